@@ -1,0 +1,91 @@
+#include "common/NumberParse.h"
+#include "common/RuntimeError.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace kestrav;
+
+namespace {
+
+int errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(NumberParse, ReadsPlainNumbers) {
+    EXPECT_EQ(parseFloat("650"), 650.0f);
+    EXPECT_EQ(parseFloat(" 4.78 "), 4.78f);
+    EXPECT_EQ(parseFloat("-.5"), -0.5f);
+    EXPECT_EQ(parseFloat("+2"), 2.0f);
+    EXPECT_EQ(parseFloat("1E-05"), 1e-5f);
+    EXPECT_EQ(parseFloat("5."), 5.0f);
+    EXPECT_EQ(parseDouble("1e-400"), 0.0);
+}
+
+TEST(NumberParse, WholeNumbersRoundHalvesToEven) {
+    struct {
+        const char* text;
+        int expected;
+    } cases[] = {{"12.5", 12}, {"13.5", 14}, {"-2.5", -2}, {"2.4999", 2}, {"32767.4", 32767}, {"-32768", -32768}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parseInt16(c.text), c.expected);
+    }
+    EXPECT_EQ(parseByte("254.5"), 254);
+    EXPECT_EQ(parseByte("0.5"), 0);
+}
+
+TEST(NumberParse, RefusesWhatIsNoNumberOrTooLarge) {
+    struct {
+        const char* name;
+        std::function<void()> action;
+        int error;
+    } cases[] = {
+        {"empty", [] { parseFloat(""); }, 13},
+        {"word", [] { parseFloat("abc"); }, 13},
+        {"nan", [] { parseFloat("NaN"); }, 13},
+        {"inf", [] { parseDouble("inf"); }, 13},
+        {"infinity", [] { parseDouble("-Infinity"); }, 13},
+        {"trailing text", [] { parseFloat("12kg"); }, 13},
+        {"two points", [] { parseFloat("1.2.3"); }, 13},
+        {"comma", [] { parseFloat("1,5"); }, 13},
+        {"lone sign", [] { parseFloat("-"); }, 13},
+        {"lone point", [] { parseFloat("."); }, 13},
+        {"float overflow", [] { parseFloat("1e39"); }, 6},
+        {"double overflow", [] { parseDouble("1e400"); }, 6},
+        {"int16 overflow", [] { parseInt16("32767.5"); }, 6},
+        {"int16 underflow", [] { parseInt16("-32769"); }, 6},
+        {"byte of 256", [] { parseByte("256"); }, 6},
+        {"negative byte", [] { parseByte("-1"); }, 6},
+        {"boolean word", [] { parseBoolean("yes"); }, 13},
+        {"narrow infinity", [] { toInt16(1e300 * 1e300); }, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(errorOf(c.action), c.error);
+    }
+}
+
+TEST(NumberParse, Booleans) {
+    EXPECT_TRUE(parseBoolean("True"));
+    EXPECT_FALSE(parseBoolean("False"));
+    EXPECT_TRUE(parseBoolean("true"));
+    EXPECT_FALSE(parseBoolean("0"));
+    EXPECT_TRUE(parseBoolean("-1"));
+    EXPECT_TRUE(parseBoolean("2.5"));
+}
+
+TEST(NumberParse, IsNumeric) {
+    EXPECT_TRUE(isNumeric(" 12 "));
+    EXPECT_FALSE(isNumeric("12 kg"));
+    EXPECT_FALSE(isNumeric("nan"));
+}
+
+} // namespace

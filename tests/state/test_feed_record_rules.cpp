@@ -1,0 +1,37 @@
+#include "state/FeedRecordRules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace kestrav;
+
+TEST(FeedRecordRules, NdfDigestibilityFromComposition) {
+    const auto value = ndfDigestibilityFromComposition(40, 4, 6);
+    ASSERT_TRUE(value.has_value());
+    const double expected = 0.75 * 30 * (1 - std::pow(6.0 / 36.0, 0.667)) / 40;
+    EXPECT_FLOAT_EQ(*value, static_cast<float>(expected));
+    EXPECT_NEAR(*value, 0.392, 0.001);
+}
+
+TEST(FeedRecordRules, NdfDigestibilityThatCannotBeComputed) {
+    EXPECT_FALSE(ndfDigestibilityFromComposition(0, 0, 0).has_value());
+    EXPECT_FALSE(ndfDigestibilityFromComposition(10, 10, 1).has_value());
+    EXPECT_FALSE(ndfDigestibilityFromComposition(40, 4, -6).has_value());
+}
+
+TEST(FeedRecordRules, CalfDigestibleProtein) {
+    EXPECT_FLOAT_EQ(calfDigestibleCP("Calf Feed - Milk", 25), 23.25f);
+    EXPECT_FLOAT_EQ(calfDigestibleCP("Calf Feed - Starter", 20), 15.0f);
+    EXPECT_FLOAT_EQ(calfDigestibleCP("Calf Feed - Vitamin/Mineral", 4), 3.0f);
+    EXPECT_EQ(calfDigestibleCP("Energy Source", 9), 0.0f);
+}
+
+TEST(FeedRecordRules, ZeroBioavailabilitiesBecomeOne) {
+    FeedRecord f;
+    f.PBio = 0.7f;
+    applyBioavailabilityDefaults(f);
+    EXPECT_EQ(f.CaBio, 1.0f);
+    EXPECT_EQ(f.PBio, 0.7f);
+    EXPECT_EQ(f.ZnBio, 1.0f);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "state/Defaults.h"
+#include "state/SimulationState.h"
+
+#include <initializer_list>
+#include <string>
+
+// Named builders of fresh states for tests.
+namespace kestrav::testing {
+
+inline SimulationState makeLactatingCow() {
+    SimulationState s;
+    SetDefaultProgramSettings(s);
+    applyFactoryDefaultSimulation(s);
+    return s;
+}
+
+inline FeedRecord makeFeed(const std::string& name, const std::string& category, float amount) {
+    FeedRecord f;
+    f.FeedName = name;
+    f.Category = category;
+    f.Amount = amount;
+    return f;
+}
+
+inline SimulationState withFeeds(SimulationState s, std::initializer_list<FeedRecord> feeds) {
+    s.resetFeeds(0);
+    s.TotalDMI = 0;
+    for (const FeedRecord& f : feeds) {
+        s.appendFeed(f);
+        s.TotalDMI += f.Amount;
+    }
+    return s;
+}
+
+} // namespace kestrav::testing
