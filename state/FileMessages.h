@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace kestrav {
+
+enum class MessageIcon { Information, Question, Critical };
+
+// A message a file reader reports: title, icon and text (lines separated by a single CR).
+struct FileMessage {
+    std::string title;
+    MessageIcon icon = MessageIcon::Information;
+    std::string text;
+};
+
+// Where the readers report their failures. The shell shows them in message boxes; tests record
+// them.
+class FileMessageSink {
+public:
+    virtual ~FileMessageSink() = default;
+    virtual void show(const FileMessage& message) = 0;
+};
+
+} // namespace kestrav
