@@ -1,0 +1,7 @@
+#include "model/Model.h"
+
+namespace kestrav {
+
+void CalcBodyReserves(SimulationState& /*s*/) {}
+
+} // namespace kestrav

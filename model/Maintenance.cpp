@@ -1,0 +1,7 @@
+#include "model/Model.h"
+
+namespace kestrav {
+
+void CalcMaintenance(SimulationState& /*s*/) {}
+
+} // namespace kestrav

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "state/SimulationState.h"
+
+#include <cstdint>
+#include <string>
+
+namespace kestrav {
+
+// Runs the nutrition model once over `s` and overwrites the results it reaches in s.Results (and
+// the inputs a run rewrites: DaysPregnant, the feeds' energy values, TotalDMI of a young calf).
+// A fault (RuntimeError 5, 6, 9 or 11) abandons the run and leaves all of these as they were.
+void RunComputations(SimulationState& s);
+
+// The topic procedures, in the order a run calls them. Each reads the state and the results of
+// the procedures before it and writes its own results into s.Results.
+void CalcPregnancy(SimulationState& s);
+void CalcLactation(SimulationState& s);
+void CalcTargetWeights(SimulationState& s);
+void CalcProteinSupply(SimulationState& s); // begins with CalcFeedEnergyValues
+void CalcAminoAcids(SimulationState& s);
+void PredictDMI(SimulationState& s);
+void CalcMaintenance(SimulationState& s);
+void CalcGrowth(SimulationState& s);
+void CalcMineralsVitamins(SimulationState& s);
+void CalcEnergyProteinBalance(SimulationState& s);
+void CalcBodyReserves(SimulationState& s);
+void CalcSummary(SimulationState& s);
+void CalcYoungCalf(SimulationState& s); // calls CalcFeedEnergyValues itself
+
+// Per-feed energy values and ration energy supply; called by CalcProteinSupply and CalcYoungCalf.
+void CalcFeedEnergyValues(SimulationState& s);
+
+// Mature weight of a breed in kg; 0 for a breed the table does not know. Also used by the inputs.
+int16_t MatureWeightByBreed(const std::string& breed);
+// Calf birth weight in kg from s.MatureWeight.
+float CalfBirthWeightFromMW(const SimulationState& s);
+
+} // namespace kestrav

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "common/RuntimeError.h"
+
+#include <functional>
+
+namespace kestrav::testing {
+
+// The number of the RuntimeError `action` raises; 0 when it raises none.
+inline int errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+} // namespace kestrav::testing
