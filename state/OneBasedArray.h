@@ -33,6 +33,18 @@ template <std::size_t Capacity> struct FeedArray {
     std::array<float, Capacity> items{};
     int elementCount = 0;
 
+    FeedArray() = default;
+    FeedArray(const FeedArray&) = default;
+    // Copies only the elements in use: the rest are 0 on both sides. Keeps saving the results before
+    // a run cheap.
+    FeedArray& operator=(const FeedArray& other) {
+        const int used = elementCount > other.elementCount ? elementCount : other.elementCount;
+        for (int i = 0; i < used; ++i)
+            items[static_cast<std::size_t>(i)] = other.items[static_cast<std::size_t>(i)];
+        elementCount = other.elementCount;
+        return *this;
+    }
+
     int count() const { return elementCount; }
 
     // Empties the array and sizes it to `newCount` zeros (0..Capacity).

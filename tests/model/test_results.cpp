@@ -103,4 +103,18 @@ TEST(ModelResults, PerFeedArraysHoldTheRunsFeeds) {
     EXPECT_EQ(a, PerFeedArray{});
 }
 
+TEST(ModelResults, AssigningAPerFeedArrayCopiesItWhole) {
+    PerFeedArray longer;
+    longer.reset(5);
+    longer[5] = 1;
+    PerFeedArray shorter;
+    shorter.reset(2);
+    shorter[1] = 3;
+    PerFeedArray target = longer;
+    target = shorter;
+    EXPECT_EQ(target, shorter);
+    target = longer;
+    EXPECT_EQ(target, longer);
+}
+
 } // namespace
