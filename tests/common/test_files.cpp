@@ -2,6 +2,8 @@
 #include "common/RuntimeError.h"
 #include "common/SafeFileWriter.h"
 
+#include "support/ErrorOf.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 using namespace kestrav;
+using kestrav::testing::errorOf;
 namespace fs = std::filesystem;
 
 namespace {
@@ -35,14 +38,6 @@ protected:
         std::ostringstream s;
         s << in.rdbuf();
         return s.str();
-    }
-    static int errorOf(const std::function<void()>& action) {
-        try {
-            action();
-        } catch (const RuntimeError& e) {
-            return e.number();
-        }
-        return 0;
     }
 
     fs::path m_dir;

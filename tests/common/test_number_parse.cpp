@@ -1,6 +1,8 @@
 #include "common/NumberParse.h"
 #include "common/RuntimeError.h"
 
+#include "support/ErrorOf.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,14 +12,7 @@ using namespace kestrav;
 
 namespace {
 
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using kestrav::testing::errorOf;
 
 TEST(NumberParse, ReadsPlainNumbers) {
     EXPECT_EQ(parseFloat("650"), 650.0f);

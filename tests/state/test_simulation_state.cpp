@@ -1,6 +1,7 @@
 #include "common/RuntimeError.h"
 #include "state/Defaults.h"
 #include "state/Vocabulary.h"
+#include "support/ErrorOf.h"
 #include "support/StateBuilders.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +10,6 @@ using namespace kestrav;
 using namespace kestrav::testing;
 
 namespace {
-
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(SimulationState, FactoryDefaultIsALactatingHolstein) {
     const SimulationState s = makeLactatingCow();
