@@ -1,0 +1,361 @@
+// The report frame: set-up, header and footer texts, zoom, section dispatch, room check and the
+// orientation protocol, on a recording document.
+#include "reports/ReportFrame.h"
+#include "reports/ReportStamp.h"
+
+#include "support/StateBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace kestrav;
+using kestrav::testing::makeLactatingCow;
+
+namespace {
+
+const QDateTime FIXED_NOW(QDate(2026, 12, 14), QTime(15, 27, 5));
+
+const std::vector<std::string> COW_LIST = {
+    "Summary Report",         "Energy and Protein Supply", "Duodenal Amino Acid Supply",
+    "Dry Matter Intake",      "Maintenance Requirements",  "Growth Requirements",
+    "Target Weights and ADG", "Pregnancy Requirements",    "Lactation Requirements",
+    "Reserves Requirements",  "Mineral Requirements"};
+
+std::vector<ReportListItem> listWithTicks(const std::vector<std::string>& texts, std::vector<int> ticked) {
+    std::vector<ReportListItem> items;
+    for (const std::string& text : texts)
+        items.push_back({text, false});
+    for (int i : ticked)
+        items[std::size_t(i)].ticked = true;
+    return items;
+}
+
+struct FrameFixture : ::testing::Test {
+    SimulationState state = makeLactatingCow();
+    ReportDocument doc;
+    ReportFrame frame{doc, state};
+
+    FrameFixture() {
+        frame.setClock([] { return FIXED_NOW; });
+    }
+
+    std::vector<std::string> texts(const ReportStamp& stamp) {
+        return {stamp[0].text, stamp[1].text, stamp[2].text};
+    }
+    // Writes blank lines until the write position is at least `y`.
+    void moveDownTo(double y) {
+        while (doc.CurrentY() < y)
+            doc.AppendText("\r\n");
+    }
+};
+
+TEST_F(FrameFixture, SetUpStartsAnEmptyDocumentWithTheReportSettings) {
+    doc.setFontSize(7);
+    frame.SetUpPrinter();
+    EXPECT_EQ(doc.DocName(), "Kestrav - Report");
+    EXPECT_EQ(doc.FontName(), "Times New Roman");
+    EXPECT_EQ(doc.FontSize(), 12);
+    EXPECT_EQ(doc.HeaderFont().name, "Times New Roman");
+    EXPECT_EQ(doc.HeaderFont().size, 8);
+    EXPECT_DOUBLE_EQ(doc.MarginLeft(), 720);
+    EXPECT_DOUBLE_EQ(doc.MarginRight(), 720);
+    EXPECT_DOUBLE_EQ(doc.MarginTop(), 1080);
+    EXPECT_DOUBLE_EQ(doc.MarginBottom(), DEFAULT_MARGIN_BOTTOM);
+    EXPECT_DOUBLE_EQ(doc.HeaderMargin(), 360);
+    EXPECT_DOUBLE_EQ(doc.FooterMargin(), 360);
+    EXPECT_EQ(doc.Header()[0].text, "Non-Empty");
+    EXPECT_TRUE(doc.isOpen());
+    EXPECT_TRUE(frame.documentIsEmpty());
+}
+
+TEST_F(FrameFixture, DefaultZoomGivesTheModeAndAClampedPercentage) {
+    const struct {
+        const char* setting;
+        ZoomMode mode;
+        int parsed; // percentage as the setting reads
+        int shown;  // percentage the preview uses
+    } cases[] = {
+        {"Page Width", ZoomMode::PageWidth, 100, 100}, {"Thumbnail", ZoomMode::Thumbnail, 100, 100},
+        {"Two Pages", ZoomMode::TwoPages, 100, 100},   {"Whole Page", ZoomMode::WholePage, 100, 100},
+        {"75%", ZoomMode::Percentage, 75, 75},         {"400%", ZoomMode::Percentage, 400, 400},
+        {"", ZoomMode::Percentage, 100, 100},          {"abc%", ZoomMode::Percentage, 100, 100},
+        {"%", ZoomMode::Percentage, 100, 100},         {"0%", ZoomMode::Percentage, 100, 100},
+        {"-20%", ZoomMode::Percentage, 100, 100},      {"99999%", ZoomMode::Percentage, 100, 100},
+        {"7.5%", ZoomMode::Percentage, 8, 10},         {"75", ZoomMode::Percentage, 7, 10},
+        {"1000%", ZoomMode::Percentage, 1000, 400},    {"page width", ZoomMode::Percentage, 100, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        const ZoomSetting zoom = zoomFromSetting(c.setting);
+        EXPECT_EQ(zoom.mode, c.mode);
+        EXPECT_EQ(zoom.percent, c.parsed);
+        state.DefaultZoom = c.setting;
+        doc.setZoom(100);
+        frame.SetUpPrinter();
+        EXPECT_EQ(doc.zoomMode(), c.mode);
+        EXPECT_EQ(doc.Zoom(), c.shown);
+    }
+}
+
+TEST_F(FrameFixture, HeaderAndFooterItemsGiveTheirTexts) {
+    state.SimulationFileName = "Herd A.orv";
+    const struct {
+        const char* item;
+        const char* text;
+    } cases[] = {
+        {"General Date", "12/14/2026 3:27:05 PM"},
+        {"Long Date", "Monday, December 14, 2026"},
+        {"Medium Date", "14-Dec-26"},
+        {"Short Date", "14-Dec-26"},
+        {"Long Time", "3:27:05 PM"},
+        {"Short Time", "3:27 PM"},
+        {"24 Hr Time (15:27)", "15:27"},
+        {"24 Hr Time", "15:27"},
+        {"Simulation File Name", "Herd A"},
+        {"", ""},
+        {"Smith Farm", "Smith Farm"},
+        {"long date", "long date"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const ReportStampPart part = stampPartForItem(c.item, state.SimulationFileName, FIXED_NOW);
+        EXPECT_EQ(part.text, c.text);
+        EXPECT_FALSE(part.pageNumber);
+    }
+    EXPECT_EQ(stampPartForItem("Page Number", "", FIXED_NOW), (ReportStampPart{"Page %d", true}));
+}
+
+TEST_F(FrameFixture, ShortFileNameDropsTheLastFourCharactersOnlyWhenItHoldsOrv) {
+    const struct {
+        const char* name;
+        const char* shortName;
+    } cases[] = {{"Herd A.orv", "Herd A"},
+                 {"HERD.ORV", "HERD.ORV"},
+                 {"a.orv.txt", "a.orv"},
+                 {"plain", "plain"},
+                 {"", ""},
+                 {"Hérd.orv", "Hérd"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(shortSimulationName(c.name), c.shortName);
+    }
+}
+
+TEST_F(FrameFixture, HeaderWithOnlyACentreItemAndUserTextsThatLookLikeCodes) {
+    state.ReportHeaders = {"", "Long Date", ""};
+    state.ReportFooters = {"100%d farm | <b>x</b>", "Page Number", "Simulation File Name"};
+    state.SimulationFileName = "Herd A.orv";
+    frame.SetUpPrinter();
+    frame.PrintSelectedSections({});
+    EXPECT_EQ(texts(doc.Header()), (std::vector<std::string>{"", "Monday, December 14, 2026", ""}));
+    EXPECT_EQ(texts(doc.Footer()), (std::vector<std::string>{"100%d farm | <b>x</b>", "Page %d", "Herd A"}));
+
+    ASSERT_EQ(doc.pages().size(), 1u);
+    std::vector<std::string> stamped;
+    for (const ReportTextItem& item : doc.pages()[0].texts)
+        stamped.push_back(item.text);
+    EXPECT_EQ(stamped, (std::vector<std::string>{"Monday, December 14, 2026", "100%d farm | <b>x</b>",
+                                                 "Page 1", "Herd A"}));
+}
+
+TEST_F(FrameFixture, TickedSectionsAreWrittenInListOrderAndRemembered) {
+    std::vector<std::string> written;
+    const auto record = [&](ReportSection section, const char* name) {
+        frame.setSectionWriter(section, [&written, name] { written.push_back(name); });
+    };
+    record(ReportSection::SummaryReport, "summary");
+    record(ReportSection::AminoAcidSupply, "amino");
+    record(ReportSection::Minerals, "minerals");
+    record(ReportSection::DMI, "dmi");
+
+    frame.GenerateReport(listWithTicks(COW_LIST, {10, 2, 0}));
+    EXPECT_EQ(written, (std::vector<std::string>{"summary", "amino", "minerals"}));
+    EXPECT_EQ(state.ReportSelection, 1029);
+    EXPECT_FALSE(state.ReportListWasCalf);
+    EXPECT_FALSE(doc.isOpen()) << "the document is finished";
+
+    written.clear();
+    frame.GenerateReport(listWithTicks(COW_LIST, {}));
+    EXPECT_TRUE(written.empty());
+    EXPECT_EQ(state.ReportSelection, 0);
+
+    // An item that names no section writes nothing but counts in the selection.
+    state.AnimalType = "Young Calf";
+    frame.GenerateReport(
+        listWithTicks({"Calf Requirements", "No Such Section", "Dry Matter Intake"}, {1, 2}));
+    EXPECT_EQ(written, (std::vector<std::string>{"dmi"}));
+    EXPECT_EQ(state.ReportSelection, 6);
+    EXPECT_TRUE(state.ReportListWasCalf);
+}
+
+TEST_F(FrameFixture, EveryListItemTextSelectsItsSection) {
+    const struct {
+        const char* text;
+        ReportSection section;
+    } cases[] = {{"Summary Report", ReportSection::SummaryReport},
+                 {"Pregnancy Requirements", ReportSection::Pregnancy},
+                 {"Lactation Requirements", ReportSection::Lactation},
+                 {"Growth Requirements", ReportSection::Growth},
+                 {"Reserves Requirements", ReportSection::Reserves},
+                 {"Target Weights and ADG", ReportSection::TargetWeights},
+                 {"Energy and Protein Supply", ReportSection::EnergyProteinSupply},
+                 {"Mineral Requirements", ReportSection::Minerals},
+                 {"Duodenal Amino Acid Supply", ReportSection::AminoAcidSupply},
+                 {"Maintenance Requirements", ReportSection::Maintenance},
+                 {"Dry Matter Intake", ReportSection::DMI},
+                 {"Calf Requirements", ReportSection::CalfRequirements}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(sectionForItem(c.text), c.section);
+    }
+    EXPECT_EQ(sectionForItem("summary report"), std::nullopt);
+    EXPECT_EQ(sectionForItem("Summary Report "), std::nullopt);
+}
+
+TEST_F(FrameFixture, RoomCheckShrinksTheFontOnlyUntilTheSamplesFit) {
+    frame.SetUpPrinter();
+    const double line = doc.PageWidth() - 720 - 720;
+    const auto total = [&](const std::vector<std::string>& samples) {
+        double sum = 0;
+        for (const std::string& s : samples)
+            sum += doc.TextWidth(s);
+        return sum;
+    };
+
+    const std::vector<std::string> fitting = {std::string(75, ' '), std::string(75, ' ')};
+    frame.EnsureRoom(0, fitting, false);
+    EXPECT_EQ(doc.FontSize(), 12);
+
+    // Twelve columns of 23 blanks and a long name: too wide at 12 points, fits a little smaller.
+    std::vector<std::string> wide(11, std::string(23, ' '));
+    wide.insert(wide.begin(), "A rather long feed name for the table     ");
+    ASSERT_GT(total(wide), line);
+    frame.EnsureRoom(0, wide, false);
+    const float reached = doc.FontSize();
+    EXPECT_LT(reached, 12);
+    EXPECT_LE(total(wide), line);
+    doc.setFontSize(reached + 1);
+    EXPECT_GT(total(wide), line) << "one point larger would not fit";
+
+    // Samples that fit at no size stop at the smallest size.
+    frame.SetUpPrinter();
+    frame.EnsureRoom(0, {std::string(2000, 'W')}, false);
+    EXPECT_EQ(doc.FontSize(), MIN_FONT_SIZE);
+}
+
+TEST_F(FrameFixture, RoomCheckAddsBlankLinesOrBeginsAPage) {
+    frame.SetUpPrinter();
+    const double h = doc.TextHeight("A");
+
+    // Near the top: nothing is written.
+    frame.EnsureRoom(15, true);
+    EXPECT_DOUBLE_EQ(doc.CurrentY(), 1080);
+    doc.AppendText("text\r\n");
+    moveDownTo(5 * h + 1);
+    double y = doc.CurrentY();
+    frame.EnsureRoom(15, false);
+    EXPECT_DOUBLE_EQ(doc.CurrentY(), y) << "no blank lines unless asked";
+
+    // Further down: five line breaks.
+    frame.EnsureRoom(15, true);
+    EXPECT_NEAR(doc.CurrentY(), y + 5 * h, 1e-6);
+    EXPECT_EQ(doc.CurrentPage(), 1);
+
+    // 20 line heights (15 + 5) measured from the bottom edge of the paper, not the margin.
+    const double limit = doc.PageHeight() - 20 * h;
+    moveDownTo(limit - 2 * h);
+    y = doc.CurrentY();
+    ASSERT_LE(y, limit + 1);
+    frame.EnsureRoom(15, false);
+    EXPECT_EQ(doc.CurrentPage(), 1);
+    doc.AppendText("\r\n\r\n\r\n");
+    ASSERT_GT(doc.CurrentY(), limit + 1);
+    frame.EnsureRoom(15, true);
+    EXPECT_EQ(doc.CurrentPage(), 2);
+    EXPECT_DOUBLE_EQ(doc.CurrentY(), 1080);
+}
+
+TEST_F(FrameFixture, RoomCheckNeverLeavesAnUntouchedPageBehind) {
+    frame.SetUpPrinter();
+    doc.setOrientation(ORIENTATION_LANDSCAPE);
+    doc.AppendText("first page\r\n");
+    doc.NewPage();
+    // More lines than a landscape page holds: breaking again would only add a blank page.
+    frame.EnsureRoom(60, true);
+    EXPECT_EQ(doc.CurrentPage(), 2);
+    EXPECT_DOUBLE_EQ(doc.CurrentY(), 1080);
+}
+
+// --- Orientation between sections ---
+
+struct OrientationFixture : FrameFixture {
+    OrientationFixture() {
+        const auto portraitSection = [this](const char* title) {
+            return [this, title] {
+                frame.RestoreUserOrientation();
+                frame.EnsureRoom(15, true);
+                doc.AppendText(std::string(title) + "\r\n\r\n");
+            };
+        };
+        frame.setSectionWriter(ReportSection::SummaryReport, portraitSection("Summary Report"));
+        frame.setSectionWriter(ReportSection::DMI, portraitSection("Dry Matter Intake"));
+        frame.setSectionWriter(ReportSection::EnergyProteinSupply, [this] {
+            frame.RestoreUserOrientation();
+            frame.BeginLandscape();
+            frame.EnsureRoom(15, true);
+            doc.AppendText("Energy and Protein Supply\r\n\r\n");
+            frame.EndLandscape();
+        });
+        state.ReportFooters = {"", "Page Number", ""};
+    }
+
+    // Orientation and first body line of every page.
+    std::vector<std::pair<int, std::string>> pageSummary() {
+        std::vector<std::pair<int, std::string>> pages;
+        for (const ReportPage& page : doc.pages()) {
+            std::string first;
+            for (const ReportTextItem& item : page.texts)
+                if (item.role == ReportItemRole::Body) {
+                    first = item.text;
+                    break;
+                }
+            pages.push_back({page.orientation, first});
+        }
+        return pages;
+    }
+};
+
+TEST_F(OrientationFixture, PortraitReportGivesTheLandscapeSectionPagesOfItsOwn) {
+    doc.setOrientation(ORIENTATION_PORTRAIT);
+    frame.GenerateReport(listWithTicks(COW_LIST, {0, 1, 3}));
+    using P = std::pair<int, std::string>;
+    EXPECT_EQ(
+        pageSummary(),
+        (std::vector<P>{{0, "Summary Report"}, {1, "Energy and Protein Supply"}, {0, "Dry Matter Intake"}}));
+    EXPECT_FALSE(frame.RestoreOrientation);
+}
+
+TEST_F(OrientationFixture, LandscapeSectionFirstReplacesTheEmptyPortraitDocument) {
+    doc.setOrientation(ORIENTATION_PORTRAIT);
+    frame.GenerateReport(listWithTicks(COW_LIST, {1, 3}));
+    using P = std::pair<int, std::string>;
+    EXPECT_EQ(pageSummary(), (std::vector<P>{{1, "Energy and Protein Supply"}, {0, "Dry Matter Intake"}}));
+    // The restarted document keeps the header and footer set before it.
+    bool numbered = false;
+    for (const ReportTextItem& item : doc.pages()[0].texts)
+        numbered = numbered || item.text == "Page 1";
+    EXPECT_TRUE(numbered);
+}
+
+TEST_F(OrientationFixture, LandscapeReportStaysLandscape) {
+    doc.setOrientation(ORIENTATION_LANDSCAPE);
+    frame.GenerateReport(listWithTicks(COW_LIST, {0, 1, 3}));
+    EXPECT_EQ(frame.UserOrientation, ORIENTATION_LANDSCAPE);
+    ASSERT_EQ(doc.pages().size(), 1u) << "no page break for the orientation";
+    EXPECT_EQ(doc.pages()[0].orientation, ORIENTATION_LANDSCAPE);
+    EXPECT_FALSE(frame.RestoreOrientation);
+}
+
+} // namespace
