@@ -140,6 +140,8 @@ void ReportDocument::stampPage(ReportPage& page, int number) {
     const auto stamp = [&](const ReportStamp& parts, double top, ReportItemRole role) {
         for (std::size_t i = 0; i < parts.size(); ++i) {
             QString text = QString::fromStdString(parts[i].text);
+            text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            text.replace(u'\r', u' ').replace(u'\n', u' ');
             if (parts[i].pageNumber) text.replace(QStringLiteral("%d"), QString::number(number));
             if (text.isEmpty()) continue;
             const double width = metrics.horizontalAdvance(text);
@@ -228,8 +230,12 @@ void ReportDocument::addRun(const QString& text) {
         if (take == 0 && m_lineRuns.empty()) take = std::max<qsizetype>(fit, 1);
         if (take > 0) {
             const QString part = rest.left(take);
-            m_lineRuns.push_back({part, m_font, m_x, widthOf(part, m_font)});
+            const double partWidth = widthOf(part, m_font);
+            m_lineRuns.push_back({part, m_font, m_x, partWidth});
+            m_x += partWidth;
             rest = rest.mid(blank > 0 && take == blank ? take + 1 : take);
+            // Blanks past the right margin are dropped, not carried onto a line of their own.
+            if (rest.trimmed().isEmpty()) return;
         }
         endLine();
     }

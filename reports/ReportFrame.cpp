@@ -140,7 +140,7 @@ void ReportFrame::EnsureRoom(int16_t nLines, bool AddBlankLines) {
 }
 
 bool ReportFrame::documentIsEmpty() const {
-    return m_document.CurrentPage() == 1 && m_document.CurrentY() == m_document.MarginTop();
+    return m_document.CurrentPage() == 1 && m_document.pageIsEmpty();
 }
 
 void ReportFrame::RestoreUserOrientation() {

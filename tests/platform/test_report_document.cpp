@@ -160,6 +160,11 @@ TEST(ReportDocumentText, LongTextWrapsAtBlanksInsideTheMargins) {
     }
     EXPECT_EQ(joined.substr(0, 30), text.substr(0, 30));
     EXPECT_NE(joined.find("word59"), std::string::npos);
+
+    // Blanks running past the margin do not make a line of their own.
+    const double y = doc.CurrentY();
+    doc.AppendText("label" + std::string(400, ' ') + "\r\nnext\r\n");
+    EXPECT_DOUBLE_EQ(doc.CurrentY(), y + 2 * doc.TextHeight("A"));
 }
 
 TEST(ReportDocumentPages, LinesFlowOntoNewPagesAboveTheBottomMargin) {
