@@ -21,13 +21,14 @@ QString installedFamily(const std::string& name) {
     return QString::fromStdString(name);
 }
 
-// Metrics of a font at 1440 dpi. Fonts are few (body, title, header), so every one is kept.
+// Metrics of a font at 1440 dpi. Fonts are few (body, title, header), so every one is kept, for the
+// life of the program: they must not be destroyed after the application's font system is gone.
 const QFontMetricsF& metricsOf(const ReportFontSpec& spec) {
     using Key = std::tuple<std::string, float, bool, bool>;
-    static std::map<Key, QFontMetricsF> cache;
+    static auto* cache = new std::map<Key, QFontMetricsF>;
     const Key key{spec.name, spec.size, spec.bold, spec.italic};
-    auto found = cache.find(key);
-    if (found == cache.end()) found = cache.emplace(key, QFontMetricsF(reportQFont(spec))).first;
+    auto found = cache->find(key);
+    if (found == cache->end()) found = cache->emplace(key, QFontMetricsF(reportQFont(spec))).first;
     return found->second;
 }
 

@@ -28,9 +28,12 @@ QPageLayout reportPageLayout(const ReportPage& page) {
     const double shortSide = std::min(page.width, page.height) / TWIPS_PER_POINT;
     const double longSide = std::max(page.width, page.height) / TWIPS_PER_POINT;
     const QPageSize paper(QSizeF(shortSide, longSide), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
-    return QPageLayout(
+    QPageLayout layout(
         paper, page.orientation == ORIENTATION_LANDSCAPE ? QPageLayout::Landscape : QPageLayout::Portrait,
         QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    // Printers refuse margins inside their unprintable border unless told the page is used whole.
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
 }
 
 bool renderReportDocument(const ReportDocument& document, QPagedPaintDevice& device) {

@@ -3,9 +3,12 @@
 #include "platform/ReportPreview.h"
 #include "platform/ReportRenderer.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +180,27 @@ TEST(ReportRenderer, DrawsTextAndLinesWhereThePageModelPutsThem) {
     EXPECT_GT(inkIn(line.x1, line.y1 - 20, line.x2, line.y2 + 20), 100) << "the table's top line";
     EXPECT_EQ(inkIn(text.x + text.width + 400, text.top, page.width - 720, text.baseline), 0)
         << "nothing else";
+}
+
+TEST_F(SeamReset, PrinterGetsEveryPageInItsOwnOrientation) {
+    // The production print path, with the printer writing a file instead of going to paper.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("printed.pdf");
+    ReportPreview::setPrintSeam([&](const ReportDocument& doc, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return renderReportDocument(doc, printer);
+    });
+    ReportPreview preview;
+    fillDocument(preview, 3, false);
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QStringList boxes;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression(R"(MediaBox \[0 0 (\d+)[.0-9]* (\d+))").globalMatch(QString::fromLatin1(bytes)))
+        boxes << m.captured(1) + "x" + m.captured(2);
+    EXPECT_EQ(boxes, (QStringList{"612x792", "792x612", "612x792"}));
 }
 
 TEST(ReportRenderer, PdfFileCannotBeWrittenToAMissingFolder) {
