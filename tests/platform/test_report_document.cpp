@@ -1,7 +1,7 @@
 // The report page model, read through what it records on its pages.
 #include "platform/ReportDocument.h"
 
-#include "common/RuntimeError.h"
+#include "support/ErrorOf.h"
 
 #include <QFontInfo>
 
@@ -11,6 +11,7 @@
 #include <string>
 
 using namespace kestrav;
+using kestrav::testing::errorOf;
 
 namespace {
 
@@ -430,22 +431,14 @@ TEST(ReportDocumentTables, UnsetWidthsFitTheTextAndBadCellsAreRefused) {
     doc.TableCell(TableSetting::Rows, 1);
     doc.TableCell(TableSetting::Text, 1, 1, "Feed Name");
     doc.TableCell(TableSetting::Text, 1, 2, "x");
-    const auto number = [](auto call) {
-        try {
-            call();
-        } catch (const RuntimeError& error) {
-            return error.number();
-        }
-        return 0;
-    };
-    EXPECT_EQ(number([&] { doc.TableCell(TableSetting::Text, 2, 1, "no such row"); }), 9);
-    EXPECT_EQ(number([&] { doc.TableCell(TableSetting::ColWidth, 0, 3, 100.0); }), 9);
-    EXPECT_EQ(number([&] { doc.TableCell(TableSetting::Bold, 1, 1, "yes"); }), 13);
+    EXPECT_EQ(errorOf([&] { doc.TableCell(TableSetting::Text, 2, 1, "no such row"); }), 9);
+    EXPECT_EQ(errorOf([&] { doc.TableCell(TableSetting::ColWidth, 0, 3, 100.0); }), 9);
+    EXPECT_EQ(errorOf([&] { doc.TableCell(TableSetting::Bold, 1, 1, "yes"); }), 13);
     doc.EndTable();
     const ReportTextItem* second = findText(doc.pages()[0], "x");
     ASSERT_NE(second, nullptr);
     EXPECT_NEAR(second->x, 720 + doc.TextWidth("Feed Name") + 3 * CELL_PADDING_X, 1e-6);
-    EXPECT_EQ(number([&] { doc.TableCell(TableSetting::Text, 1, 1, "after the table"); }), 5);
+    EXPECT_EQ(errorOf([&] { doc.TableCell(TableSetting::Text, 1, 1, "after the table"); }), 5);
 }
 
 } // namespace
