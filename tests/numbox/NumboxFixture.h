@@ -13,6 +13,13 @@
 #include <memory>
 #include <vector>
 
+#include <ostream>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace duvex::test {
 
 // The library as the program loads it: from the program folder, by ProgID.
