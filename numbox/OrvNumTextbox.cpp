@@ -50,7 +50,7 @@ void OrvNumTextbox::resetToBlank() {
     m_DecFormat.clear();
     m_Units.clear();
     // The edit's own initial settings.
-    m_txtValue->setText("0");
+    writeText("0");
     m_txtValue->setEnabled(true);
     m_txtValue->setFont(QFont()); // inherited from the host window
     m_foreColor = SYSTEM_COLOR_WINDOW_TEXT;
@@ -67,6 +67,11 @@ void OrvNumTextbox::InitProperties() {
     m_MaxValue = NEW_MAX_VALUE;
     m_Natural = true;
     m_DecFormat = NEW_DEC_FORMAT;
+}
+
+void OrvNumTextbox::writeText(const QString& text) {
+    m_txtValue->setText(text);
+    m_txtValue->setCursorPosition(0);
 }
 
 void OrvNumTextbox::propertyChanged(const char* name) {
@@ -125,7 +130,7 @@ void OrvNumTextbox::SetText(const QString& value) {
         const QString limit = formOf(number < m_MinValue ? m_MinValue : m_MaxValue);
         text = m_Natural && limit.contains('.') ? Text() : limit;
     }
-    m_txtValue->setText(text);
+    writeText(text);
     propertyChanged("Text");
 }
 

@@ -112,6 +112,8 @@ class OrvNumTextbox : public QWidget, public OrvNumTextboxInterface {
     QString formattedEntry(const QString& text) const;
     // The saved value with the unit, wholly selected: what a rejected entry is replaced by.
     void putBackSavedValue();
+    // Text written by code starts with the caret at its beginning, as in every text box.
+    void writeText(const QString& text);
     void propertyChanged(const char* name);
     QFont ambientFont() const;
     // The design settings of the edit, and of the members before anything is set or loaded.

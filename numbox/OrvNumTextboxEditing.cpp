@@ -115,7 +115,7 @@ bool OrvNumTextbox::txtValue_LostFocus() {
             this, [this, saved = SavedValue] { showRangeMessage(saved); }, Qt::QueuedConnection);
         return false;
     }
-    m_txtValue->setText(formattedEntry(text));
+    writeText(formattedEntry(text));
     return true;
 }
 
@@ -148,7 +148,7 @@ void OrvNumTextbox::Validate(bool& Cancel) {
     (void)Cancel; // the focus always moves on
     const QString text = Text();
     if (isNumberEntry(text) && !isOutOfRange(text))
-        m_txtValue->setText(formattedEntry(text));
+        writeText(formattedEntry(text));
     else
         putBackSavedValue();
 }

@@ -125,7 +125,7 @@ void OrvNumTextbox::ReadProperties(PropertyBag& bag) {
     if (auto value = readSingle(bag.ReadProperty("MinValue", DEFAULT_MIN_VALUE))) m_MinValue = *value;
     if (auto value = readSingle(bag.ReadProperty("MaxValue", DEFAULT_MAX_VALUE))) m_MaxValue = *value;
     if (auto value = readBoolean(bag.ReadProperty("Natural", DEFAULT_NATURAL))) m_Natural = *value;
-    if (auto value = readString(bag.ReadProperty("Text", DEFAULT_TEXT))) m_txtValue->setText(*value);
+    if (auto value = readString(bag.ReadProperty("Text", DEFAULT_TEXT))) writeText(*value);
     if (auto value = readBoolean(bag.ReadProperty("Enabled", DEFAULT_ENABLED)))
         m_txtValue->setEnabled(*value);
     if (auto value = readFont(bag.ReadProperty("Font", QVariant::fromValue(ambientFont())))) SetFont(*value);

@@ -115,6 +115,26 @@ TEST_F(EditingTest, LeavingOutOfRangeWarnsAfterTheFocusChangeAndPutsBackTheSaved
     EXPECT_EQ(messages.size(), 1u);
 }
 
+TEST_F(EditingTest, AWindowClosedBeforeTheRangeMessageShowsNone) {
+    tabIn();
+    type("2000");
+    QTest::keyClick(edit(), Qt::Key_Tab);
+    window->hide();
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(box->Text(), "650 kg"); // put back all the same
+    EXPECT_EQ(hostEvents.last(), "LostFocus 650 kg");
+}
+
+TEST_F(EditingTest, ABoxDestroyedBeforeTheRangeMessageShowsNone) {
+    tabIn();
+    type("2000");
+    QTest::keyClick(edit(), Qt::Key_Tab);
+    delete box->widget();
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(EditingTest, ANumberBeyondTheFloatRangeIsOutOfRange) {
     for (const char* pasted : {"1e39", "-1e999", "1e999"}) {
         SCOPED_TRACE(pasted);
