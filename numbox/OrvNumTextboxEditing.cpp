@@ -122,8 +122,9 @@ bool OrvNumTextbox::txtValue_LostFocus() {
 void OrvNumTextbox::showRangeMessage(float savedValue) {
     // A box whose window was closed or that was disabled meanwhile cannot take the focus back.
     const bool canReturn = isVisible() && m_txtValue->isEnabled();
+    // The message box and the host's handler run other events; the box may be gone after them.
+    const QPointer<OrvNumTextbox> self(this);
     if (canReturn) {
-        QPointer<OrvNumTextbox> self(this);
         showCriticalMessage(window(), "Invalid Entry",
                             "Value must be between " + QString::fromStdString(textForm(m_MinValue)) +
                                 " and " + QString::fromStdString(textForm(m_MaxValue)) + ".");
@@ -132,7 +133,7 @@ void OrvNumTextbox::showRangeMessage(float savedValue) {
     SavedValue = savedValue;
     putBackSavedValue();
     if (m_events.LostFocus) m_events.LostFocus();
-    if (!canReturn) return;
+    if (!self || !canReturn) return;
     if (!m_txtValue->hasFocus()) {
         m_txtValue->setFocus(Qt::OtherFocusReason);
         return;

@@ -64,18 +64,11 @@ std::optional<int64_t> readInteger(const QVariant& value, int64_t lowest, int64_
     return number;
 }
 
-std::optional<int16_t> readInt16(const QVariant& value) {
+template <typename Integer> std::optional<Integer> readIntegerOf(const QVariant& value) {
     const auto number =
-        readInteger(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
+        readInteger(value, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max());
     if (!number) return std::nullopt;
-    return static_cast<int16_t>(*number);
-}
-
-std::optional<int32_t> readInt32(const QVariant& value) {
-    const auto number =
-        readInteger(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-    if (!number) return std::nullopt;
-    return static_cast<int32_t>(*number);
+    return static_cast<Integer>(*number);
 }
 
 // A colour value is a 32-bit integer, signed (0x80000008 stored as -2147483640) or unsigned.
@@ -137,14 +130,17 @@ void OrvNumTextbox::ReadProperties(PropertyBag& bag) {
     if (auto value = readString(bag.ReadProperty("Units", QString()))) m_Units = *value;
     if (auto value = readString(bag.ReadProperty("DecFormat", DEFAULT_DEC_FORMAT))) m_DecFormat = *value;
     if (auto value = readSingle(bag.ReadProperty("FontSize", DEFAULT_FONT_SIZE))) applyFontSize(*value);
-    if (auto value = readInt16(bag.ReadProperty("Alignment", static_cast<int>(DEFAULT_ALIGNMENT))))
+    if (auto value =
+            readIntegerOf<int16_t>(bag.ReadProperty("Alignment", static_cast<int>(DEFAULT_ALIGNMENT))))
         applyAlignment(*value);
-    if (auto value = readInt16(bag.ReadProperty("Appearance", static_cast<int>(DEFAULT_APPEARANCE))))
+    if (auto value =
+            readIntegerOf<int16_t>(bag.ReadProperty("Appearance", static_cast<int>(DEFAULT_APPEARANCE))))
         applyAppearance(*value);
-    if (auto value = readInt16(bag.ReadProperty("BorderStyle", static_cast<int>(DEFAULT_BORDER_STYLE))))
+    if (auto value =
+            readIntegerOf<int16_t>(bag.ReadProperty("BorderStyle", static_cast<int>(DEFAULT_BORDER_STYLE))))
         applyBorderStyle(*value);
-    if (auto value = readInt32(bag.ReadProperty("SelLength", 0))) applySelLength(*value);
-    if (auto value = readInt32(bag.ReadProperty("SelStart", 0))) applySelStart(*value);
+    if (auto value = readIntegerOf<int32_t>(bag.ReadProperty("SelLength", 0))) applySelLength(*value);
+    if (auto value = readIntegerOf<int32_t>(bag.ReadProperty("SelStart", 0))) applySelStart(*value);
     if (auto value = readString(bag.ReadProperty("SelText", QString()))) m_txtValue->insert(*value);
     if (auto value = readString(bag.ReadProperty("TextBoxName", QString()))) m_TextBoxName = *value;
 }
