@@ -1,0 +1,162 @@
+#include "SupplyFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace kestrav;
+using namespace kestrav::testing;
+
+namespace {
+
+// A lactating cow on a forage, a grain, a protein meal, a fat and a mineral.
+SimulationState cowOnTypicalRation() {
+    FeedRecord hay = composedFeed("Alfalfa Hay", "Grass/Legume Forage", "Forage", 8);
+    hay.ForageDescription = "Dry";
+    hay.NDF = 42;
+    hay.ADF = 33;
+    hay.CP = 19;
+    hay.NDFIP = 2.5f;
+    hay.ADFIP = 1.6f;
+    hay.PrtA = 30;
+    hay.PrtB = 55;
+    hay.Kd = 10;
+    hay.RUPDigest = 70;
+    hay.Fat = 2.4f;
+    hay.Ash = 9.5f;
+    hay.NDFDigest = 0.45f;
+    hay.Lys = 4.4f;
+    hay.Met = 1.5f;
+    FeedRecord corn = composedFeed("Ground Corn", "Energy Source", "Concentrate", 7);
+    corn.NDF = 9.5f;
+    corn.ADF = 3.4f;
+    corn.CP = 9.4f;
+    corn.NDFIP = 1;
+    corn.ADFIP = 0.3f;
+    corn.PrtA = 25;
+    corn.PrtB = 70;
+    corn.Kd = 4.9f;
+    corn.RUPDigest = 90;
+    corn.Fat = 4.2f;
+    corn.Ash = 1.5f;
+    corn.NDFDigest = 0.6f;
+    corn.Lys = 2.8f;
+    corn.Met = 2.1f;
+    FeedRecord meal = composedFeed("Soybean Meal", "Plant Protein", "Concentrate", 3);
+    meal.NDF = 10;
+    meal.CP = 49.9f;
+    meal.NDFIP = 1.2f;
+    meal.ADFIP = 0.8f;
+    meal.PrtA = 15;
+    meal.PrtB = 83;
+    meal.Kd = 7.5f;
+    meal.RUPDigest = 93;
+    meal.Fat = 1.6f;
+    meal.Ash = 7.2f;
+    meal.NDFDigest = 0.8f;
+    meal.Lys = 6.3f;
+    meal.Met = 1.4f;
+    meal.Trp = 1.3f;
+    SimulationState s =
+        withFeeds(makeLactatingCow(), {hay, corn, meal, fattyAcids32(0.4f), mineralMix(0.3f)});
+    s.MilkProduction = 35;
+    s.MilkFat = 3.7f;
+    return s;
+}
+
+TEST(RunComputations, RepeatedRunsGiveIdenticalResults) {
+    for (const std::string type : {"Lactating Cow", "Dry Cow", "Replacement Heifer"}) {
+        SCOPED_TRACE(type);
+        SimulationState s = cowOnTypicalRation();
+        s.AnimalType = type;
+        s.DaysPregnant = 285;
+        RunComputations(s);
+        const SimulationState first = s;
+        RunComputations(s);
+        EXPECT_EQ(s.Results, first.Results);
+        EXPECT_EQ(s.Feeds, first.Feeds);
+        EXPECT_EQ(s.DaysPregnant, 279);
+    }
+}
+
+// Without intake only pregnancy, lactation and the target weights are refreshed; every other
+// result and the feeds stay as the last run with intake left them.
+TEST(RunComputations, NoIntakeRefreshesOnlyPregnancyLactationAndTargets) {
+    for (const bool noFeeds : {false, true}) {
+        SCOPED_TRACE(noFeeds ? "no feeds" : "no intake");
+        SimulationState s = cowOnTypicalRation();
+        RunComputations(s);
+        s.feed(1).TDN = 99; // typed by the user: no energy step runs to replace it
+        if (noFeeds)
+            s.resetFeeds(0);
+        else
+            s.TotalDMI = 0;
+        s.DaysPregnant = 300;
+        s.MilkProduction = 20;
+        const SimulationState before = s;
+
+        RunComputations(s);
+
+        ModelResults expected = before.Results;
+        const ModelResults& r = s.Results;
+        for (float ModelResults::*refreshed : {&ModelResults::ConceptusWeight,
+                                               &ModelResults::ADGPreg,
+                                               &ModelResults::MEPreg,
+                                               &ModelResults::NElPreg,
+                                               &ModelResults::MPPreg,
+                                               &ModelResults::NElPerKgMilk,
+                                               &ModelResults::NElMilk,
+                                               &ModelResults::NElLact,
+                                               &ModelResults::MilkProteinYield,
+                                               &ModelResults::MilkFatYield,
+                                               &ModelResults::MPLact,
+                                               &ModelResults::FCM,
+                                               &ModelResults::SBW,
+                                               &ModelResults::TgtAgeBreeding,
+                                               &ModelResults::TgtAgeCalving1,
+                                               &ModelResults::TgtAgeCalving2,
+                                               &ModelResults::TgtAgeCalving3,
+                                               &ModelResults::TgtWtBreeding,
+                                               &ModelResults::TgtWtCalving1,
+                                               &ModelResults::TgtWtCalving2,
+                                               &ModelResults::TgtWtCalving3,
+                                               &ModelResults::TgtADGBreeding,
+                                               &ModelResults::TgtADGCalving1,
+                                               &ModelResults::TgtADGCalving2,
+                                               &ModelResults::TgtADGCalving3,
+                                               &ModelResults::HeiferADGBreeding,
+                                               &ModelResults::TargetADG})
+            expected.*refreshed = r.*refreshed;
+        EXPECT_EQ(r, expected);
+        EXPECT_EQ(s.Feeds, before.Feeds);
+        EXPECT_EQ(s.TotalDMI, before.TotalDMI);
+        EXPECT_EQ(s.DaysPregnant, 279);
+        expectWorked(r.FCM, 0.037 * 15 * 20 + 0.4 * 20, "FCM of the new milk yield");
+        expectWorked(r.ConceptusWeight, 18 + 0.665 * 89, "ConceptusWeight at day 279");
+    }
+}
+
+// A run replaces the TDN, DE and NFC digestibility typed for an ordinary feed; a calf feed keeps
+// its own.
+TEST(RunComputations, TypedEnergyValuesOfOrdinaryFeedsAreReplaced) {
+    SimulationState s = cowOnTypicalRation();
+    FeedRecord starter = makeFeed("Calf Starter", "Calf Feed - Starter", 0.5f);
+    starter.TDN = 80;
+    starter.DE = 3.5f;
+    starter.NFCDigest = 0.9f;
+    s.appendFeed(starter);
+    s.TotalDMI += 0.5f;
+    RunComputations(s);
+    const FeedRecord computed = s.feed(2);
+
+    s.feed(2).TDN = 99;
+    s.feed(2).DE = 1;
+    s.feed(2).NFCDigest = 0.5f;
+    RunComputations(s);
+    EXPECT_EQ(s.feed(2), computed);
+    EXPECT_EQ(s.feed(6).TDN, 80);
+    EXPECT_EQ(s.feed(6).DE, 3.5f);
+    EXPECT_EQ(s.feed(6).NFCDigest, 0.9f);
+}
+
+} // namespace
