@@ -94,4 +94,31 @@ inline SimulationState coldHeifer() {
     return s;
 }
 
+// A 250 kg heifer of 10 months (mature weight 650, first calving at 24 months, 12-month interval),
+// not pregnant, with 2 Mcal of NEg left for gain out of 6 kg DM.
+inline SimulationState growingHeifer() {
+    SimulationState s = makeLactatingCow();
+    s.AnimalType = "Replacement Heifer";
+    s.Age = 10;
+    s.BodyWeight = 250;
+    s.MatureWeight = 650;
+    s.AgeAtFirstCalving = 24;
+    s.CalvingInterval = 12;
+    s.DaysPregnant = 0;
+    s.MilkProduction = 0;
+    s.DesiredADG = 700;
+    s.UseTargetADG = false;
+    s.TotalDMI = 6;
+    ModelResults& r = s.Results;
+    r.SBW = 240;
+    r.TargetADG = 0.5f;
+    r.NEAvailGain = 2;
+    r.NEmSupply = 9;
+    r.NEgSupply = 5.4f;
+    r.NEgToME = 0.45f;
+    r.DMIMaintTotal = 4;
+    r.DMILactating = 7; // not taken off for a heifer
+    return s;
+}
+
 } // namespace kestrav::testing
