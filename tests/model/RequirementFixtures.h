@@ -121,4 +121,39 @@ inline SimulationState growingHeifer() {
     return s;
 }
 
+// A lactating cow past first calving whose ration supplies 40 Mcal NEl against 10 for maintenance,
+// 3 for pregnancy, 22 for lactation and 2 for growth, and 2180 g MP (800 from digestible RUP,
+// 1280 microbial, 100 endogenous) against 700, 100, 1000 and 150.
+inline SimulationState balancedCow() {
+    SimulationState s = makeLactatingCow();
+    s.TotalDMI = 20;
+    ModelResults& r = s.Results;
+    r.NElSupply = 40;
+    r.MESupply = 60;
+    r.NEmTotal = 10;
+    r.NElPreg = 3;
+    r.NElLact = 22;
+    r.NEGrowth = 2;
+    r.EBG = 0.3f;
+    r.MCP = 2000;
+    r.DigRUPSupply = 0.8f;
+    r.MPEndogenous = 100;
+    r.MPMaint = 700;
+    r.MPPreg = 100;
+    r.MPLact = 1000;
+    r.MPGrowth = 150;
+    r.CPSupply = 3200;
+    r.RDPSupply = 2;
+    r.RUPDigestibility = 0.8f;
+    r.TotalTDNDisc = 14000;
+    r.SWGFromRE = 0.7;
+    r.NEAvailGain = 3;
+    r.EffMPGrowth = 0.5f;
+    r.TargetSWG = 0.6f;
+    r.REGrowth = 1.5f;
+    r.ADGPreg = 150;
+    r.PredictedDMI = 22;
+    return s;
+}
+
 } // namespace kestrav::testing
