@@ -89,7 +89,7 @@ void CalcEnergyProteinBalance(SimulationState& s) {
     b[6].Total = storeFloat(static_cast<double>(b[4].Total) - b[5].Total);
 
     r.PredictedDMIOut = r.PredictedDMI;
-    r.ActualDMIOut = s.TotalDMI;
+    r.ActualDMIOut = storeFloat(s.TotalDMI);
     r.DietCPFrac = s.TotalDMI > 0 ? storeFloat(divide(r.CPSupply, s.TotalDMI * 1000.0)) : 0.0f;
     if (r.CPSupply > 0) {
         r.RDPFracCP = storeFloat(divide(1000.0 * r.RDPSupply, r.CPSupply));

@@ -36,7 +36,7 @@ void CalcTargetWeights(SimulationState& s) {
 
     r.SBW = storeFloat(0.96 * bw);
 
-    r.TgtAgeCalving1 = s.AgeAtFirstCalving;
+    r.TgtAgeCalving1 = storeFloat(s.AgeAtFirstCalving);
     r.TgtAgeCalving2 = storeFloat(static_cast<double>(s.AgeAtFirstCalving) + s.CalvingInterval);
     r.TgtAgeCalving3 = storeFloat(static_cast<double>(r.TgtAgeCalving2) + s.CalvingInterval);
     r.TgtAgeBreeding = storeFloat(s.AgeAtFirstCalving - 280 / DAYS_PER_MONTH); // bred 280 days before calving
@@ -44,7 +44,7 @@ void CalcTargetWeights(SimulationState& s) {
     r.TgtWtBreeding = storeFloat(0.55 * mw);
     r.TgtWtCalving1 = storeFloat(0.82 * mw);
     r.TgtWtCalving2 = storeFloat(0.92 * mw);
-    r.TgtWtCalving3 = s.MatureWeight;
+    r.TgtWtCalving3 = storeFloat(s.MatureWeight);
 
     r.TgtADGBreeding = gainToTarget(r.TgtWtBreeding - bw, static_cast<double>(r.TgtAgeBreeding) - s.Age);
     r.TgtADGCalving1 = gainToTarget(r.TgtWtCalving1 - (bw - r.ConceptusWeight),
