@@ -27,8 +27,6 @@ void expectRow(const BalanceRow& row, const char* label, const char* units, cons
 
 TEST(CalcEnergyProteinBalance, CowSupplyCascadesOverTheUses) {
     SimulationState s = balancedCow();
-    // Reserves of the difference rows are never written: whatever is there stays.
-    s.Results.BalanceTable[3].Reserves = 0;
     CalcEnergyProteinBalance(s);
     const BalanceTableArray& b = s.Results.BalanceTable;
     expectRow(b[1], "NE Supplied", "Mcal/day", {40, 40, 30, 27, 5, 3});
@@ -37,6 +35,7 @@ TEST(CalcEnergyProteinBalance, CowSupplyCascadesOverTheUses) {
     expectRow(b[4], "MP Diet", "g/day", {2180, 2180, 1480, 1380, 380, 230});
     expectRow(b[5], "MP Required", "g/day", {1950, 700, 100, 1000, 150, 0}); // MPGrowth: past first calving
     expectRow(b[6], "MP (Diet - Req.)", "g/day", {230, 1480, 1380, 380, 230, 0});
+    // Reserves of rows 3, 5 and 6 are never written: they stay as they were (0 from the start).
 }
 
 TEST(CalcEnergyProteinBalance, CowWithoutGainPassesTheEnergyOnToReserves) {
