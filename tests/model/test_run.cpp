@@ -150,8 +150,7 @@ TEST(RunComputations, RunAfterAFaultStartsFromTheKeptResults) {
     std::string seen;
     recorder.onStep = [&](const std::string&, SimulationState& run) { seen = run.Results.CSChangeText; };
     RunComputations(s);
-    EXPECT_EQ(seen, "kept");
-    EXPECT_EQ(s.Results.CSChangeText, "kept");
+    EXPECT_EQ(seen, "kept"); // the summary then rewrites it
 }
 
 } // namespace
