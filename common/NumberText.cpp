@@ -2,8 +2,9 @@
 
 #include "common/RuntimeError.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace kestrav {
@@ -17,9 +18,13 @@ std::string generalWithDigits(double value, int digits) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
     if (value == 0) return "0"; // also for -0
+    // to_chars, unlike printf, never takes the decimal separator from the C locale (which a Qt
+    // program sets from the environment).
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
-    return buffer;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits).ptr;
+    std::string text(buffer, end);
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
 }
 
 std::string printedFromGeneral(std::string text) {
@@ -34,7 +39,9 @@ std::string printedFromGeneral(std::string text) {
 std::string fixedWithDigits(double value, int digits, int decimals) {
     if (!std::isfinite(value)) return generalWithDigits(value, digits);
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, std::fabs(value));
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
+                                   std::chars_format::scientific, digits - 1).ptr;
+    *end = '\0';
     // buffer is "d.ddddde[+-]XX": collect the mantissa digits and the exponent.
     std::string mantissa;
     const char* p = buffer;

@@ -21,4 +21,8 @@ void SaveSimulationDataFile(const SimulationState& s, const std::string& path);
 bool LoadSimulationDataFile(SimulationState& s, const std::string& path, FileMessageSink& sink,
                             const std::string& lastLine = LOAD_FAILURE_LAST_LINE);
 
+// The same reading from the bytes of a simulation file held in memory (Windows-1252).
+bool LoadSimulationDataText(SimulationState& s, const std::string& fileBytes, FileMessageSink& sink,
+                            const std::string& lastLine = LOAD_FAILURE_LAST_LINE);
+
 } // namespace kestrav

@@ -1,0 +1,514 @@
+#include "common/LineReader.h"
+#include "common/NumberText.h"
+#include "common/RuntimeError.h"
+#include "state/SimulationFile.h"
+#include "support/FileTestSupport.h"
+#include "support/StateBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <utility>
+
+using namespace kestrav;
+using namespace kestrav::testing;
+
+namespace {
+
+const std::vector<std::string> FACTORY_DEFAULT_LINES = {
+    "Orv Davur Cattle Simulation Data File",
+    "",
+    "Long Date",
+    "",
+    "",
+    "Page Number",
+    "",
+    "", // no comments
+    "Lactating Cow",
+    "65",
+    "650",
+    "122",
+    "3",
+    "100",
+    "4",
+    "24",
+    "12",
+    "0",
+    "False",
+    "0",
+    "20",
+    "650",
+    "False",
+    "Holstein",
+    "45",
+    "False",
+    "70",
+    "3",
+    "3",
+    "4.78",
+    "20",
+    "False",
+    "Flat",
+    "0",
+    "0",
+    "20",
+    "1",
+    "Clean/Dry",
+    "None",
+    "0.25",
+    "True",
+    " 0 ", // NumFeeds
+    " 0 ", // TotalDMI
+    "Orv Davur Cattle Simulation Data File - END",
+};
+
+// Indexes into FACTORY_DEFAULT_LINES.
+constexpr std::size_t FIRST_INPUT_LINE = 8;
+constexpr std::size_t NUM_FEEDS_LINE = 41;
+constexpr std::size_t TOTAL_DMI_LINE = 42;
+
+// Each float field of a feed with its line in the feed block, in the order of FeedRecord.
+const std::vector<std::pair<float FeedRecord::*, int>> FEED_FLOAT_LINES = {
+    {&FeedRecord::Amount, 79},
+    {&FeedRecord::TDN, 8},
+    {&FeedRecord::PAF, 7},
+    {&FeedRecord::DE, 9},
+    {&FeedRecord::DM, 10},
+    {&FeedRecord::NDF, 11},
+    {&FeedRecord::ADF, 12},
+    {&FeedRecord::Lignin, 13},
+    {&FeedRecord::CP, 14},
+    {&FeedRecord::NDFIP, 15},
+    {&FeedRecord::ADFIP, 16},
+    {&FeedRecord::PrtA, 17},
+    {&FeedRecord::PrtB, 18},
+    {&FeedRecord::PrtC, 19},
+    {&FeedRecord::Kd, 20},
+    {&FeedRecord::RUPDigest, 21},
+    {&FeedRecord::Fat, 22},
+    {&FeedRecord::Ash, 23},
+    {&FeedRecord::Ca, 24},
+    {&FeedRecord::CaBio, 25},
+    {&FeedRecord::P, 26},
+    {&FeedRecord::PBio, 27},
+    {&FeedRecord::Mg, 28},
+    {&FeedRecord::MgBio, 29},
+    {&FeedRecord::Cl, 30},
+    {&FeedRecord::ClBio, 31},
+    {&FeedRecord::K, 32},
+    {&FeedRecord::KBio, 33},
+    {&FeedRecord::Na, 34},
+    {&FeedRecord::NaBio, 35},
+    {&FeedRecord::S, 36},
+    {&FeedRecord::SBio, 37},
+    {&FeedRecord::Co, 38},
+    {&FeedRecord::CoBio, 39},
+    {&FeedRecord::Cu, 40},
+    {&FeedRecord::CuBio, 41},
+    {&FeedRecord::I, 42},
+    {&FeedRecord::IBio, 43},
+    {&FeedRecord::Fe, 44},
+    {&FeedRecord::FeBio, 45},
+    {&FeedRecord::Mn, 46},
+    {&FeedRecord::MnBio, 47},
+    {&FeedRecord::Se, 48},
+    {&FeedRecord::SeBio, 49},
+    {&FeedRecord::Zn, 50},
+    {&FeedRecord::ZnBio, 51},
+    {&FeedRecord::Met, 60},
+    {&FeedRecord::Lys, 59},
+    {&FeedRecord::Arg, 55},
+    {&FeedRecord::His, 56},
+    {&FeedRecord::Ile, 57},
+    {&FeedRecord::Leu, 58},
+    {&FeedRecord::Phe, 61},
+    {&FeedRecord::Thr, 62},
+    {&FeedRecord::Trp, 63},
+    {&FeedRecord::Val, 64},
+    {&FeedRecord::VitA, 52},
+    {&FeedRecord::VitD, 53},
+    {&FeedRecord::VitE, 54},
+    {&FeedRecord::NFCDigest, 65},
+    {&FeedRecord::CPDigest, 66},
+    {&FeedRecord::NDFDigest, 67},
+    {&FeedRecord::FatDigest, 68},
+    {&FeedRecord::cDM, 76},
+    {&FeedRecord::cGE, 69},
+    {&FeedRecord::cDE, 70},
+    {&FeedRecord::cME, 71},
+    {&FeedRecord::cNEm, 72},
+    {&FeedRecord::cNEg, 73},
+    {&FeedRecord::cCP, 74},
+    {&FeedRecord::cDigestibleCP, 75},
+    {&FeedRecord::cEE, 77},
+    {&FeedRecord::cAsh, 78},
+};
+
+// A feed whose float on line n of its block holds n + offset, so every line is told apart.
+FeedRecord numberedFeed(const std::string& name, float offset) {
+    FeedRecord f;
+    f.FeedName = name;
+    f.ReadOnly = true;
+    f.Category = "Plant Protein";
+    f.IFN = "5-04-604";
+    f.EnergyEqClass = "Concentrate";
+    f.ForageDescription = "Wet";
+    for (const auto& [field, line] : FEED_FLOAT_LINES)
+        f.*field = static_cast<float>(line) + offset;
+    return f;
+}
+
+std::vector<std::string> numberedFeedLines(const std::string& name, float offset) {
+    std::vector<std::string> lines = {name, "True", "Plant Protein", "5-04-604", "Concentrate", "Wet"};
+    for (int line = 7; line <= 79; ++line)
+        lines.push_back(generalText(static_cast<float>(line) + offset));
+    return lines;
+}
+
+// Every animal input holds a value of its own.
+SimulationState distinctSimulation() {
+    SimulationState s = makeLactatingCow();
+    s.ReportHeaders = {"Page Number", "", "Simulation File Name"};
+    s.ReportFooters = {"Long Date", "Short Time", "Farm 7"};
+    s.Comments = "First line\r\nSecond line";
+    s.AnimalType = "Replacement Heifer";
+    s.Age = 1.5f;
+    s.BodyWeight = 2.25f;
+    s.DaysPregnant = 3;
+    s.ConditionScore = 4.5f;
+    s.DaysInMilk = 5;
+    s.LactationNumber = 6;
+    s.AgeAtFirstCalving = 7.5f;
+    s.CalvingInterval = 8.5f;
+    s.DesiredADG = 9;
+    s.UseTargetADG = true;
+    s.CalfBodyWeight = 11.5f;
+    s.CalfTemperature = -12.5f;
+    s.MatureWeight = 13.5f;
+    s.MWFromBreed = true;
+    s.Breed = "Jersey";
+    s.CalfBirthWeight = 16.5f;
+    s.CBWFromMW = false;
+    s.MilkProduction = 18.5f;
+    s.MilkFat = 19.5f;
+    s.MilkTrueProtein = 20.5f;
+    s.MilkLactose = 21.5f;
+    s.Temperature = 22.5f;
+    s.Grazing = true;
+    s.Topography = "Hilly";
+    s.Distance = 26;
+    s.OneWayTrips = 27;
+    s.PreviousTemperature = 28.5f;
+    s.WindSpeed = 29.5f;
+    s.CoatCondition = "Some Mud";
+    s.HeatStress = "Open Mouth";
+    s.HairDepth = 0.0032f;
+    s.NightCooling = false;
+    return s;
+}
+
+const std::vector<std::string> DISTINCT_INPUT_LINES = {
+    "Replacement Heifer",
+    "1.5",
+    "2.25",
+    "3",
+    "4.5",
+    "5",
+    "6",
+    "7.5",
+    "8.5",
+    "9",
+    "True",
+    "11.5",
+    "-12.5",
+    "13.5",
+    "True",
+    "Jersey",
+    "16.5",
+    "False",
+    "18.5",
+    "19.5",
+    "20.5",
+    "21.5",
+    "22.5",
+    "True",
+    "Hilly",
+    "26",
+    "27",
+    "28.5",
+    "29.5",
+    "Some Mud",
+    "Open Mouth",
+    "0.0032",
+    "False",
+};
+
+std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+class SimulationFileTest : public ::testing::Test {
+  protected:
+    std::string saved(const SimulationState& s) {
+        SaveSimulationDataFile(s, m_folder.file("written.orv"));
+        return fileBytes(m_folder.file("written.orv"));
+    }
+    // Loads `bytes` into `s` through a file.
+    bool load(SimulationState& s, const std::string& bytes) {
+        writeBytes(m_folder.file("read.orv"), bytes);
+        return LoadSimulationDataFile(s, m_folder.file("read.orv"), m_sink);
+    }
+
+    TempFolder m_folder;
+    RecordingSink m_sink;
+};
+
+TEST_F(SimulationFileTest, FactoryDefaultIsWrittenByteForByte) {
+    EXPECT_EQ(saved(makeLactatingCow()), crlfLines(FACTORY_DEFAULT_LINES));
+}
+
+TEST_F(SimulationFileTest, EveryFieldHasItsLineAndReadsBack) {
+    SimulationState s = withFeeds(distinctSimulation(),
+                                  {numberedFeed("Soybean meal", 0.25f), numberedFeed("Corn silage", 100.5f)});
+    // Neither Cys nor the model's outputs are stored.
+    s.feed(1).Cys = 2.5f;
+    s.feed(1).NElp = 1.6f;
+    s.feed(2).TDNp = 70;
+    const std::string bytes = saved(s);
+    EXPECT_EQ(bytes,
+              crlfLines(concat({
+                  {"Orv Davur Cattle Simulation Data File", "Page Number", "", "Simulation File Name",
+                   "Long Date", "Short Time", "Farm 7", "First line", "Second line", "** End of Comments **"},
+                  DISTINCT_INPUT_LINES,
+                  {" 2 "},
+                  numberedFeedLines("Soybean meal", 0.25f),
+                  numberedFeedLines("Corn silage", 100.5f),
+                  {" " + generalText(s.TotalDMI) + " ", "Orv Davur Cattle Simulation Data File - END"},
+              })));
+
+    SimulationState loaded = makeLactatingCow();
+    loaded.SimulationFileName = "kept";
+    ASSERT_TRUE(load(loaded, bytes));
+    EXPECT_TRUE(m_sink.messages.empty());
+    EXPECT_EQ(saved(loaded), bytes);
+    EXPECT_EQ(loaded.Feeds, (std::vector<FeedRecord>{numberedFeed("Soybean meal", 0.25f),
+                                                     numberedFeed("Corn silage", 100.5f)}));
+    EXPECT_EQ(loaded.NumFeeds, 2);
+    EXPECT_EQ(loaded.TotalDMI, s.TotalDMI);
+    EXPECT_EQ(loaded.SimulationFileName, "kept");
+}
+
+TEST_F(SimulationFileTest, CommentsAreWrittenSoTheyReadBack) {
+    struct Case {
+        const char* name;
+        std::string comments;
+        std::vector<std::string> block; // the comment lines of the file
+        std::string readBack;
+    };
+    const std::string end = "** End of Comments **";
+    const Case cases[] = {
+        {"empty", "", {""}, ""},
+        {"two lines", "A\r\nB", {"A", "B", end}, "A\r\nB"},
+        {"paragraphs", "A\r\n\r\nB", {"A", "", "B", end}, "A\r\n\r\nB"},
+        {"trailing break", "A\r\n", {"A", "", end}, "A\r\n"},
+        {"trailing breaks", "A\r\n\r\n", {"A", "", "", end}, "A\r\n\r\n"},
+        {"bare line feeds", "A\nB", {"A", "B", end}, "A\r\nB"},
+        {"leading breaks dropped", "\r\n\r\nA", {"A", end}, "A"},
+        {"only breaks", "\r\n\n", {""}, ""},
+        {"marker line", "x\r\n" + end + "\r\ny", {"x", end + " ", "y", end}, "x\r\n" + end + " \r\ny"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulationState s = makeLactatingCow();
+        s.Comments = c.comments;
+        std::vector<std::string> expected(FACTORY_DEFAULT_LINES.begin(), FACTORY_DEFAULT_LINES.begin() + 7);
+        expected.insert(expected.end(), c.block.begin(), c.block.end());
+        expected.insert(expected.end(), FACTORY_DEFAULT_LINES.begin() + FIRST_INPUT_LINE,
+                        FACTORY_DEFAULT_LINES.end());
+        const std::string bytes = saved(s);
+        EXPECT_EQ(bytes, crlfLines(expected));
+
+        SimulationState loaded = makeLactatingCow();
+        EXPECT_TRUE(load(loaded, bytes));
+        EXPECT_EQ(loaded.Comments, c.readBack);
+    }
+}
+
+TEST_F(SimulationFileTest, ReportItemsKeepToOneLine) {
+    SimulationState s = makeLactatingCow();
+    s.ReportHeaders = {"Farm\r\nName", "a\nb\rc", ""};
+    s.ReportFooters[2] = "x\r\n";
+    std::vector<std::string> lines = splitLines(saved(s));
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 7),
+              (std::vector<std::string>{"Farm Name", "a b c", "", "", "Page Number", "x "}));
+}
+
+TEST_F(SimulationFileTest, ReaderConvertsByTheVariableType) {
+    struct Case {
+        const char* name;
+        std::size_t line;
+        std::string text;
+        std::function<bool(const SimulationState&)> holds;
+    };
+    const std::size_t distance = FIRST_INPUT_LINE + 25, daysPregnant = FIRST_INPUT_LINE + 3,
+                      lactation = FIRST_INPUT_LINE + 6, grazing = FIRST_INPUT_LINE + 23,
+                      nightCooling = FIRST_INPUT_LINE + 32, age = FIRST_INPUT_LINE + 1;
+    const Case cases[] = {
+        {"distance halves down to even", distance, "12.5", [](auto& s) { return s.Distance == 12; }},
+        {"distance halves up to even", distance, "13.5", [](auto& s) { return s.Distance == 14; }},
+        {"16-bit integer halves to even", daysPregnant, "122.5",
+         [](auto& s) { return s.DaysPregnant == 122; }},
+        {"byte through a 16-bit integer", lactation, "3.5", [](auto& s) { return s.LactationNumber == 4; }},
+        {"Boolean from zero", nightCooling, "0", [](auto& s) { return !s.NightCooling; }},
+        {"Boolean from a number", grazing, "-1", [](auto& s) { return s.Grazing; }},
+        {"Boolean in other case", grazing, "true", [](auto& s) { return s.Grazing; }},
+        {"float in exponent form", age, "1E-05", [](auto& s) { return s.Age == 1e-05f; }},
+        {"printed total", TOTAL_DMI_LINE, " .85 ", [](auto& s) { return s.TotalDMI == 0.85f; }},
+        {"string unchanged", FIRST_INPUT_LINE, " lactating cow",
+         [](auto& s) { return s.AnimalType == " lactating cow"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = FACTORY_DEFAULT_LINES;
+        lines[c.line] = c.text;
+        SimulationState s = makeLactatingCow();
+        EXPECT_TRUE(load(s, crlfLines(lines)));
+        EXPECT_TRUE(c.holds(s));
+        EXPECT_TRUE(m_sink.messages.empty());
+    }
+}
+
+TEST_F(SimulationFileTest, NoFeedsEmptiesTheRationAndLineFeedsRead) {
+    SimulationState s = withFeeds(makeLactatingCow(), {makeFeed("Hay", "Grass/Legume Forage", 10)});
+    std::string bytes;
+    for (const std::string& line : FACTORY_DEFAULT_LINES)
+        bytes += line + "\n";
+    EXPECT_TRUE(load(s, bytes));
+    EXPECT_EQ(s.NumFeeds, 0);
+    EXPECT_TRUE(s.Feeds.empty());
+    EXPECT_EQ(s.TotalDMI, 0);
+}
+
+TEST_F(SimulationFileTest, FailuresReportAndInstallTheFactoryDefault) {
+    const FileMessage notFound{"Default Simulation Data File Not Found", MessageIcon::Information,
+                               "No default simulation data file has been found.\r\rTherefore, a default "
+                               "simulation has been created."};
+    const FileMessage corrupted{
+        "Corrupted File", MessageIcon::Information,
+        "The simulation data file has been corrupted.\r\rTherefore, a default simulation has been created."};
+    auto errorBox = [](const std::string& numberAndDescription) {
+        return FileMessage{"Error", MessageIcon::Critical,
+                           "Error Number :  " + numberAndDescription +
+                               "\r\rCannot Load Default Data File.  Creating a new simulation instead."};
+    };
+    const FileMessage overflow = errorBox(" 6\rError Description :  Overflow");
+    const FileMessage pastEnd = errorBox(" 62\rError Description :  Input past end of file");
+    auto replaced = [](std::size_t index, const std::string& text) {
+        std::vector<std::string> lines = FACTORY_DEFAULT_LINES;
+        lines[index] = text;
+        return crlfLines(lines);
+    };
+    auto truncated = [](std::size_t count) {
+        return crlfLines({FACTORY_DEFAULT_LINES.begin(), FACTORY_DEFAULT_LINES.begin() + count});
+    };
+    struct Case {
+        const char* name;
+        std::optional<std::string> bytes; // none: the file is missing
+        FileMessage expected;
+        std::string file = "read.orv";
+    };
+    const Case cases[] = {
+        {"missing file", std::nullopt, notFound},
+        {"first line in other case", replaced(0, "orv davur cattle simulation data file"), corrupted},
+        {"wrong last line", replaced(43, "Orv Davur Cattle Simulation Data File - End"), corrupted},
+        {"not a number", replaced(FIRST_INPUT_LINE + 1, "sixty-five"), corrupted},
+        {"NaN", replaced(FIRST_INPUT_LINE + 2, "NaN"), corrupted},
+        {"not a Boolean", replaced(FIRST_INPUT_LINE + 10, "yes"), corrupted},
+        {"256 feeds", replaced(NUM_FEEDS_LINE, " 256 "), overflow},
+        {"negative count", replaced(NUM_FEEDS_LINE, "-1"), overflow},
+        {"16-bit overflow", replaced(FIRST_INPUT_LINE + 5, "40000"), overflow},
+        {"float overflow", replaced(FIRST_INPUT_LINE + 2, "1E+39"), overflow},
+        {"ends early", truncated(42), pastEnd},
+        {"empty file", "", pastEnd},
+        {"comments without end", truncated(7) + "A comment\r\n", pastEnd},
+        {"folder missing", std::nullopt, errorBox(" 76\rError Description :  Path not found"),
+         "no-folder/read.orv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(m_folder.file("read.orv"));
+        if (c.bytes) writeBytes(m_folder.file("read.orv"), *c.bytes);
+        SimulationState s = withFeeds(distinctSimulation(), {numberedFeed("Soybean meal", 0.25f)});
+        s.SimulationFileName = "kept";
+        s.MetricUnits = false;
+        m_sink.messages.clear();
+
+        EXPECT_FALSE(LoadSimulationDataFile(s, m_folder.file(c.file), m_sink));
+        m_sink.expectOnly(c.expected);
+        EXPECT_EQ(saved(s), crlfLines(FACTORY_DEFAULT_LINES));
+        EXPECT_EQ(s.SimulationFileName, "kept");
+        EXPECT_FALSE(s.MetricUnits);
+    }
+}
+
+TEST_F(SimulationFileTest, CallerChoosesTheLastLineOfTheErrorBox) {
+    SimulationState s = makeLactatingCow();
+    EXPECT_FALSE(LoadSimulationDataText(s, "", m_sink, "Skipping this file."));
+    ASSERT_EQ(m_sink.messages.size(), 1u);
+    EXPECT_EQ(m_sink.messages[0].text,
+              "Error Number :   62\rError Description :  Input past end of file\r\rSkipping this file.");
+}
+
+TEST_F(SimulationFileTest, FailedSaveKeepsTheOldFile) {
+    const std::string path = m_folder.file("cow.orv");
+    SaveSimulationDataFile(makeLactatingCow(), path);
+    const SimulationState big = withFeeds(makeLactatingCow(), {numberedFeed("Soybean meal", 0.25f)});
+    int error = 0;
+    {
+        const FileSizeLimit limit(crlfLines(FACTORY_DEFAULT_LINES).size() + 10);
+        try {
+            SaveSimulationDataFile(big, path);
+        } catch (const RuntimeError& e) {
+            error = e.number();
+        }
+    }
+    EXPECT_EQ(error, 61);
+    EXPECT_EQ(fileBytes(path), crlfLines(FACTORY_DEFAULT_LINES));
+    EXPECT_EQ(m_folder.entryCount(), 1u);
+}
+
+// A Qt program takes the C library's locale from the environment; a comma locale must change
+// nothing in the file.
+TEST_F(SimulationFileTest, DecimalPointWhateverTheLocale) {
+    struct RestoreLocale {
+        ~RestoreLocale() { std::setlocale(LC_ALL, "C"); }
+    } restore;
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
+        const std::string locales = m_folder.file("locales");
+        std::filesystem::create_directories(locales);
+        const std::string command =
+            "localedef -i de_DE -f UTF-8 '" + locales + "/de_DE.UTF-8' >/dev/null 2>&1";
+        [[maybe_unused]] const int status = std::system(command.c_str()); // warnings give a non-zero status
+        ::setenv("LOCPATH", locales.c_str(), 1);
+        const bool available = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+        ::unsetenv("LOCPATH");
+        if (!available) GTEST_SKIP() << "no locale with a decimal comma";
+    }
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    SimulationState s = withFeeds(makeLactatingCow(), {makeFeed("Hay", "Grass/Legume Forage", 12.75f)});
+    const std::string bytes = saved(s);
+    SimulationState loaded = makeLactatingCow();
+    EXPECT_TRUE(load(loaded, bytes));
+    EXPECT_NE(bytes.find("\r\n4.78\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\n 12.75 \r\n"), std::string::npos);
+    EXPECT_EQ(loaded.TotalDMI, 12.75f);
+}
+
+} // namespace
