@@ -1,6 +1,7 @@
 #include "common/RuntimeError.h"
 #include "state/Defaults.h"
 #include "state/ProgramSettingsFile.h"
+#include "support/ErrorOf.h"
 #include "support/FileTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -162,15 +163,10 @@ TEST_F(ProgramSettingsFileTest, FailedSaveKeepsTheOldFile) {
     SaveProgramSettings(settingsOfTheLines(), path);
     EXPECT_THROW(SaveProgramSettings(settingsOfTheLines(), m_folder.file("no-folder/settings")),
                  RuntimeError);
-    int error = 0;
-    {
+    const int error = [&] {
         const FileSizeLimit limit(10);
-        try {
-            SaveProgramSettings(SimulationState{}, path);
-        } catch (const RuntimeError& e) {
-            error = e.number();
-        }
-    }
+        return errorOf([&] { SaveProgramSettings(SimulationState{}, path); });
+    }();
     EXPECT_EQ(error, 61);
     EXPECT_EQ(fileBytes(path), crlfLines(SETTINGS_LINES));
 }

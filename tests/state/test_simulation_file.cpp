@@ -2,6 +2,7 @@
 #include "common/NumberText.h"
 #include "common/RuntimeError.h"
 #include "state/SimulationFile.h"
+#include "support/ErrorOf.h"
 #include "support/FileTestSupport.h"
 #include "support/StateBuilders.h"
 
@@ -470,15 +471,10 @@ TEST_F(SimulationFileTest, FailedSaveKeepsTheOldFile) {
     const std::string path = m_folder.file("cow.orv");
     SaveSimulationDataFile(makeLactatingCow(), path);
     const SimulationState big = withFeeds(makeLactatingCow(), {numberedFeed("Soybean meal", 0.25f)});
-    int error = 0;
-    {
+    const int error = [&] {
         const FileSizeLimit limit(crlfLines(FACTORY_DEFAULT_LINES).size() + 10);
-        try {
-            SaveSimulationDataFile(big, path);
-        } catch (const RuntimeError& e) {
-            error = e.number();
-        }
-    }
+        return errorOf([&] { SaveSimulationDataFile(big, path); });
+    }();
     EXPECT_EQ(error, 61);
     EXPECT_EQ(fileBytes(path), crlfLines(FACTORY_DEFAULT_LINES));
     EXPECT_EQ(m_folder.entryCount(), 1u);
