@@ -136,18 +136,24 @@ void writeComments(TextFileWriter& out, const std::string& comments) {
     out.writeLine(END_OF_COMMENTS);
 }
 
-// The lines of a file held in memory, read like LineReader reads a file.
+// The lines of a file held in memory, read as LineReader reads a file: a line ends with CR LF, LF or
+// a lone CR, and a final line break ends the last line.
 class TextLines {
   public:
-    explicit TextLines(const std::string& fileBytes) : m_lines(splitLines(cp1252ToUtf8(fileBytes))) {}
+    explicit TextLines(const std::string& fileBytes) : m_text(cp1252ToUtf8(fileBytes)) {}
 
     std::string readLine() {
-        if (m_next >= m_lines.size()) throw RuntimeError(ErrorNumber::InputPastEndOfFile);
-        return std::move(m_lines[m_next++]);
+        if (m_next >= m_text.size()) throw RuntimeError(ErrorNumber::InputPastEndOfFile);
+        std::size_t end = m_next;
+        while (end < m_text.size() && m_text[end] != '\r' && m_text[end] != '\n')
+            ++end;
+        std::string line = m_text.substr(m_next, end - m_next);
+        m_next = end + (m_text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        return line;
     }
 
   private:
-    std::vector<std::string> m_lines;
+    std::string m_text;
     std::size_t m_next = 0;
 };
 
@@ -174,10 +180,15 @@ template <typename Lines> void readSimulation(Lines& in, SimulationState& staged
     staged.Comments = readComments(in);
     for (const Field<S>& field : ANIMAL_INPUTS)
         readField(staged, field, in.readLine());
-    staged.resetFeeds(toByte(parseInt16(in.readLine())));
-    for (FeedRecord& feed : staged.Feeds)
+    // Feeds are appended as they are read, so a count that the file does not hold costs nothing.
+    const uint8_t count = toByte(parseInt16(in.readLine()));
+    staged.resetFeeds(0);
+    for (int i = 0; i < count; ++i) {
+        FeedRecord feed;
         for (const Field<F>& field : FEED_FIELDS)
             readField(feed, field, in.readLine());
+        staged.appendFeed(std::move(feed));
+    }
     staged.TotalDMI = parseFloat(in.readLine());
     expectLine(in.readLine(), LAST_LINE);
 }

@@ -386,15 +386,39 @@ TEST_F(SimulationFileTest, ReaderConvertsByTheVariableType) {
     }
 }
 
-TEST_F(SimulationFileTest, NoFeedsEmptiesTheRationAndLineFeedsRead) {
+TEST_F(SimulationFileTest, NoFeedsEmptiesTheRation) {
     SimulationState s = withFeeds(makeLactatingCow(), {makeFeed("Hay", "Grass/Legume Forage", 10)});
-    std::string bytes;
-    for (const std::string& line : FACTORY_DEFAULT_LINES)
-        bytes += line + "\n";
-    EXPECT_TRUE(load(s, bytes));
+    EXPECT_TRUE(load(s, crlfLines(FACTORY_DEFAULT_LINES)));
     EXPECT_EQ(s.NumFeeds, 0);
     EXPECT_TRUE(s.Feeds.empty());
     EXPECT_EQ(s.TotalDMI, 0);
+}
+
+// A file on disk and the same bytes in memory read alike, whatever ends the lines.
+TEST_F(SimulationFileTest, LineEndsReadAlikeFromFileAndMemory) {
+    const std::vector<std::string> lines = concat({FACTORY_DEFAULT_LINES, {"", "after the end"}});
+    for (const std::string ending : {"\r\n", "\n", "\r"}) {
+        for (const std::size_t count : {lines.size(), lines.size() - 2, std::size_t{43}}) {
+            std::string bytes;
+            for (std::size_t i = 0; i < count; ++i)
+                bytes += lines[i] + ending;
+            for (const bool finalBreak : {true, false}) {
+                if (!finalBreak) bytes.resize(bytes.size() - ending.size());
+                SCOPED_TRACE(::testing::PrintToString(bytes.substr(bytes.size() - 20)));
+                SimulationState fromFile = makeLactatingCow(), fromMemory = makeLactatingCow();
+                RecordingSink memorySink;
+                const bool read = load(fromFile, bytes);
+                EXPECT_EQ(LoadSimulationDataText(fromMemory, bytes, memorySink), read);
+                EXPECT_EQ(read, count != 43);
+                EXPECT_EQ(saved(fromMemory), saved(fromFile));
+                ASSERT_EQ(memorySink.messages.size(), m_sink.messages.size());
+                if (!read) {
+                    EXPECT_EQ(memorySink.messages[0].text, m_sink.messages[0].text);
+                }
+                m_sink.messages.clear();
+            }
+        }
+    }
 }
 
 TEST_F(SimulationFileTest, FailuresReportAndInstallTheFactoryDefault) {

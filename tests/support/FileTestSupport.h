@@ -58,9 +58,13 @@ inline void writeBytes(const std::string& path, const std::string& bytes) {
 
 // The bytes of a text file of these lines, each ended by CR LF.
 inline std::string crlfLines(const std::vector<std::string>& lines) {
-    std::string bytes;
+    std::size_t size = 0;
     for (const std::string& line : lines)
-        bytes += line + "\r\n";
+        size += line.size() + 2;
+    std::string bytes;
+    bytes.reserve(size);
+    for (const std::string& line : lines)
+        bytes.append(line).append("\r\n");
     return bytes;
 }
 
