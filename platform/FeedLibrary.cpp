@@ -304,11 +304,7 @@ struct FeedLibrary::Impl {
         }
     }
 
-    void requireOpen() const {
-        if (!db) fail(FeedLibraryErrors::Closed, "Object invalid or no longer set.");
-    }
     void requireWritable() const {
-        requireOpen();
         if (how.readOnly)
             fail(FeedLibraryErrors::ReadOnly, "Cannot update. Database or object is read-only.");
     }
@@ -476,15 +472,19 @@ void FeedLibrary::createWithKey(const std::string& path, std::string_view key) {
     execute(connection.db, createTableSql());
 }
 
+FeedLibrary::Impl& FeedLibrary::impl() const {
+    if (!m_impl || !m_impl->db) fail(FeedLibraryErrors::Closed, "Object invalid or no longer set.");
+    return *m_impl;
+}
+
 void FeedLibrary::moveFirst() {
-    m_impl->requireOpen();
-    if (m_impl->rows.empty()) fail(FeedLibraryErrors::NoCurrentRecord, "No current record.");
-    m_impl->moveTo(0);
+    Impl& d = impl();
+    if (d.rows.empty()) fail(FeedLibraryErrors::NoCurrentRecord, "No current record.");
+    d.moveTo(0);
 }
 
 void FeedLibrary::moveNext() {
-    Impl& d = *m_impl;
-    d.requireOpen();
+    Impl& d = impl();
     if (d.currentDeleted) {
         // The records after a deleted one have moved up into its place.
         d.moveTo(d.position);
@@ -495,13 +495,13 @@ void FeedLibrary::moveNext() {
 }
 
 bool FeedLibrary::eof() const {
-    m_impl->requireOpen();
-    return !m_impl->currentDeleted && m_impl->position >= m_impl->rows.size();
+    const Impl& d = impl();
+    return !d.currentDeleted && d.position >= d.rows.size();
 }
 
 bool FeedLibrary::findFeedName(std::string_view feedName) {
     moveFirst();
-    Impl& d = *m_impl;
+    Impl& d = impl();
     Statement find(d.db, "SELECT rowid FROM " + tableName() + " WHERE " + quotedName("Feed Name") +
                              " = ?1 COLLATE BINARY ORDER BY rowid LIMIT 1");
     find.bindText(1, feedName);
@@ -516,8 +516,7 @@ bool FeedLibrary::findFeedName(std::string_view feedName) {
 }
 
 FeedLibraryValue FeedLibrary::field(std::string_view name) const {
-    const Impl& d = *m_impl;
-    d.requireOpen();
+    const Impl& d = impl();
     const std::size_t index = fieldIndexOrFail(name);
     if (!d.present[index]) fail(FeedLibraryErrors::FieldNotFound, "Item not found in this collection.");
     const FeedLibraryFieldKind kind = FEED_LIBRARY_FIELDS[index].kind;
@@ -528,7 +527,7 @@ FeedLibraryValue FeedLibrary::field(std::string_view name) const {
 }
 
 void FeedLibrary::addNew() {
-    Impl& d = *m_impl;
+    Impl& d = impl();
     d.requireWritable();
     d.buffer.fill(StoredValue{});
     d.changed.fill(false);
@@ -536,7 +535,7 @@ void FeedLibrary::addNew() {
 }
 
 void FeedLibrary::edit() {
-    Impl& d = *m_impl;
+    Impl& d = impl();
     d.requireWritable();
     d.requireCurrent();
     d.loadCurrent();
@@ -546,8 +545,7 @@ void FeedLibrary::edit() {
 }
 
 void FeedLibrary::setField(std::string_view name, FeedLibraryValue value) {
-    Impl& d = *m_impl;
-    d.requireOpen();
+    Impl& d = impl();
     const std::size_t index = fieldIndexOrFail(name);
     if (!d.present[index]) fail(FeedLibraryErrors::FieldNotFound, "Item not found in this collection.");
     if (d.pending == Impl::Pending::None)
@@ -557,7 +555,7 @@ void FeedLibrary::setField(std::string_view name, FeedLibraryValue value) {
 }
 
 void FeedLibrary::update() {
-    Impl& d = *m_impl;
+    Impl& d = impl();
     d.requireWritable();
     const Impl::Pending pending = d.pending;
     if (pending == Impl::Pending::None)
@@ -571,7 +569,7 @@ void FeedLibrary::update() {
 }
 
 void FeedLibrary::remove() {
-    Impl& d = *m_impl;
+    Impl& d = impl();
     d.requireWritable();
     d.requireCurrent();
     d.pending = Impl::Pending::None;

@@ -87,6 +87,8 @@ class FeedLibrary {
   private:
     struct Impl;
     explicit FeedLibrary(std::unique_ptr<Impl> impl);
+    // The open library; a closed or moved-from one raises an error.
+    Impl& impl() const;
     std::unique_ptr<Impl> m_impl;
 };
 

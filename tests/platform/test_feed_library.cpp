@@ -147,6 +147,7 @@ TEST_F(FeedLibraryStore, DestroyingOrMovingAnOpeningReleasesTheFileOnce) {
         FeedLibrary first = FeedLibrary::open(path, OPEN_FOR_WRITING);
         FeedLibrary moved = std::move(first);
         first.close(); // a moved-from opening holds nothing
+        EXPECT_EQ(errorNumberOf([&] { first.moveFirst(); }), 3420);
         EXPECT_NE(errorNumberOf([&] { FeedLibrary::open(path, OPEN_FOR_READING); }), 0);
     }
     EXPECT_EQ(errorNumberOf([&] { FeedLibrary::open(path, OPEN_FOR_READING); }), 0);
