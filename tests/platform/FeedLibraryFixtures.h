@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FeedLibrary.h"
+#include "support/ErrorOf.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
@@ -9,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace kestrav::testing {
@@ -39,16 +39,6 @@ inline void executeDirectly(const std::string& path, const std::string& sql) {
     EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "");
     sqlite3_free(message);
     sqlite3_close(db);
-}
-
-// The error number raised by an action, or 0 when it succeeds.
-inline int errorNumberOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 // Adds one record with a name and category, other fields Null.

@@ -204,8 +204,8 @@ TEST(DefaultFeeds, ShippedLibraryOpensOnlyWithThePassword) {
     std::string header(16, '\0');
     file.read(header.data(), 16);
     EXPECT_NE(header, std::string("SQLite format 3\0", 16));
-    const int withoutKey = errorNumberOf([] { FeedLibrary::openWithKey(SHIPPED, OPEN_FOR_READING, ""); });
+    const int withoutKey = errorOf([] { FeedLibrary::openWithKey(SHIPPED, OPEN_FOR_READING, ""); });
     EXPECT_NE(withoutKey, 0);
     EXPECT_NE(withoutKey, static_cast<int>(ErrorNumber::FeedLibraryNotFound));
-    EXPECT_EQ(errorNumberOf([] { FeedLibrary::open(SHIPPED, OPEN_FOR_READING); }), 0);
+    EXPECT_EQ(errorOf([] { FeedLibrary::open(SHIPPED, OPEN_FOR_READING); }), 0);
 }

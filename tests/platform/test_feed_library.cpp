@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 #include <sys/wait.h>
@@ -20,7 +21,7 @@ constexpr int NOT_FOUND = static_cast<int>(ErrorNumber::FeedLibraryNotFound);
 
 std::vector<std::string> namesInStoredOrder(FeedLibrary& library) {
     std::vector<std::string> names;
-    if (errorNumberOf([&] { library.moveFirst(); }) != 0) return names; // empty table
+    if (errorOf([&] { library.moveFirst(); }) != 0) return names; // empty table
     for (; !library.eof(); library.moveNext())
         names.push_back(textOf(library.field("Feed Name")));
     return names;
@@ -53,7 +54,7 @@ TEST(FeedLibraryOpening, MissingFileIsNotFoundAndNotCreated) {
         EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
     }
     // A missing folder is a missing file too.
-    EXPECT_EQ(errorNumberOf([&] { FeedLibrary::open(folder.path("gone") + "/x.db", OPEN_FOR_READING); }),
+    EXPECT_EQ(errorOf([&] { FeedLibrary::open(folder.path("gone") + "/x.db", OPEN_FOR_READING); }),
               NOT_FOUND);
 }
 
@@ -93,7 +94,7 @@ TEST(FeedLibraryOpening, UnusableFilesGiveOtherErrorsThanNotFound) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const int number = errorNumberOf([&] {
+        const int number = errorOf([&] {
             if (c.key.empty())
                 FeedLibrary::open(c.path, OPEN_FOR_READING);
             else
@@ -109,24 +110,24 @@ TEST_F(FeedLibraryStore, ExclusiveOpeningIsRefusedToEveryOtherOpeningInThisProce
     for (FeedLibraryOpening holder : {OPEN_FOR_READING, OPEN_FOR_WRITING}) {
         FeedLibrary held = FeedLibrary::open(path, holder);
         for (FeedLibraryOpening other : {OPEN_FOR_READING, OPEN_FOR_WRITING, sharedReading}) {
-            const int number = errorNumberOf([&] { FeedLibrary::open(path, other); });
+            const int number = errorOf([&] { FeedLibrary::open(path, other); });
             EXPECT_NE(number, 0);
             EXPECT_NE(number, NOT_FOUND);
         }
         // Through another name of the same file as well.
         const std::string link = folder.path("link.db");
         std::filesystem::create_symlink(path, link);
-        EXPECT_NE(errorNumberOf([&] { FeedLibrary::open(link, OPEN_FOR_READING); }), 0);
+        EXPECT_NE(errorOf([&] { FeedLibrary::open(link, OPEN_FOR_READING); }), 0);
         std::filesystem::remove(link);
         // The holder is not disturbed by the refusals.
         EXPECT_TRUE(held.eof());
         held.close();
-        EXPECT_EQ(errorNumberOf([&] { FeedLibrary::open(path, OPEN_FOR_WRITING); }), 0);
+        EXPECT_EQ(errorOf([&] { FeedLibrary::open(path, OPEN_FOR_WRITING); }), 0);
     }
     // Openings that are not exclusive share the file but keep an exclusive one out.
     FeedLibrary first = FeedLibrary::open(path, sharedReading);
-    EXPECT_EQ(errorNumberOf([&] { FeedLibrary::open(path, sharedReading); }), 0);
-    EXPECT_NE(errorNumberOf([&] { FeedLibrary::open(path, OPEN_FOR_READING); }), 0);
+    EXPECT_EQ(errorOf([&] { FeedLibrary::open(path, sharedReading); }), 0);
+    EXPECT_NE(errorOf([&] { FeedLibrary::open(path, OPEN_FOR_READING); }), 0);
 }
 
 TEST_F(FeedLibraryStore, ExclusiveOpeningIsRefusedToAnotherProcess) {
@@ -134,7 +135,7 @@ TEST_F(FeedLibraryStore, ExclusiveOpeningIsRefusedToAnotherProcess) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const int number = errorNumberOf([&] { FeedLibrary::open(path, OPEN_FOR_READING); });
+        const int number = errorOf([&] { FeedLibrary::open(path, OPEN_FOR_READING); });
         _exit(number != 0 && number != NOT_FOUND ? 0 : 1);
     }
     int status = 0;
@@ -147,10 +148,10 @@ TEST_F(FeedLibraryStore, DestroyingOrMovingAnOpeningReleasesTheFileOnce) {
         FeedLibrary first = FeedLibrary::open(path, OPEN_FOR_WRITING);
         FeedLibrary moved = std::move(first);
         first.close(); // a moved-from opening holds nothing
-        EXPECT_EQ(errorNumberOf([&] { first.moveFirst(); }), 3420);
-        EXPECT_NE(errorNumberOf([&] { FeedLibrary::open(path, OPEN_FOR_READING); }), 0);
+        EXPECT_EQ(errorOf([&] { first.moveFirst(); }), 3420);
+        EXPECT_NE(errorOf([&] { FeedLibrary::open(path, OPEN_FOR_READING); }), 0);
     }
-    EXPECT_EQ(errorNumberOf([&] { FeedLibrary::open(path, OPEN_FOR_READING); }), 0);
+    EXPECT_EQ(errorOf([&] { FeedLibrary::open(path, OPEN_FOR_READING); }), 0);
 }
 
 TEST_F(FeedLibraryStore, RecordsStayInStoredOrderThroughAddsAndDeletes) {
@@ -162,7 +163,7 @@ TEST_F(FeedLibraryStore, RecordsStayInStoredOrderThroughAddsAndDeletes) {
 
     ASSERT_TRUE(library.findFeedName("Barley Grain"));
     library.remove();
-    EXPECT_EQ(errorNumberOf([&] { library.field("Feed Name"); }), 3167);
+    EXPECT_EQ(errorOf([&] { library.field("Feed Name"); }), 3167);
     library.moveNext();
     EXPECT_EQ(textOf(library.field("Feed Name")), "Corn Silage");
     addNamed(library, "Apple Pomace");
@@ -208,7 +209,7 @@ TEST_F(FeedLibraryStore, EmptyTableHasNoFirstRecord) {
     for (auto action : std::vector<std::function<void()>>{
              [&] { library.moveFirst(); }, [&] { library.findFeedName("Corn Silage"); },
              [&] { library.field("Feed Name"); }, [&] { library.edit(); }, [&] { library.remove(); }}) {
-        const int number = errorNumberOf(action);
+        const int number = errorOf(action);
         EXPECT_NE(number, 0);
         EXPECT_NE(number, NOT_FOUND);
     }
@@ -279,10 +280,10 @@ TEST_F(FeedLibraryStore, RefusedOperations) {
     };
     for (const Case& c : onReadOnly) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(errorNumberOf([&] { c.action(*readingPtr); }), c.number);
+        EXPECT_EQ(errorOf([&] { c.action(*readingPtr); }), c.number);
     }
     reading.close();
-    EXPECT_EQ(errorNumberOf([&] { reading.moveFirst(); }), 3420);
+    EXPECT_EQ(errorOf([&] { reading.moveFirst(); }), 3420);
 
     FeedLibrary library = openForWriting();
     const Case onWritable[] = {
@@ -312,7 +313,7 @@ TEST_F(FeedLibraryStore, RefusedOperations) {
     for (const Case& c : onWritable) {
         SCOPED_TRACE(c.name);
         library.moveFirst();
-        EXPECT_EQ(errorNumberOf([&] { c.action(library); }), c.number);
+        EXPECT_EQ(errorOf([&] { c.action(library); }), c.number);
     }
     EXPECT_EQ(namesInStoredOrder(library), (std::vector<std::string>{"Oats", "Wheat"}));
 }
@@ -325,7 +326,7 @@ TEST(FeedLibraryFile, IsEncryptedWithTheProgramsKey) {
     std::string header(16, '\0');
     file.read(header.data(), 16);
     EXPECT_NE(header, std::string("SQLite format 3\0", 16));
-    EXPECT_NE(errorNumberOf([&] { FeedLibrary::openWithKey(path, OPEN_FOR_READING, ""); }), 0);
-    EXPECT_EQ(errorNumberOf([&] { FeedLibrary::open(path, OPEN_FOR_READING); }), 0);
-    EXPECT_EQ(errorNumberOf([&] { FeedLibrary::create(path); }), 3204); // never overwritten
+    EXPECT_NE(errorOf([&] { FeedLibrary::openWithKey(path, OPEN_FOR_READING, ""); }), 0);
+    EXPECT_EQ(errorOf([&] { FeedLibrary::open(path, OPEN_FOR_READING); }), 0);
+    EXPECT_EQ(errorOf([&] { FeedLibrary::create(path); }), 3204); // never overwritten
 }
