@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -17,7 +18,17 @@ using namespace kestrav::testing;
 
 namespace {
 
-const std::string SHIPPED = KESTRAV_SHIPPED_FEED_LIBRARY;
+// A private copy of the shipped library: an opening holds its file exclusively, and tests of this
+// folder may run in parallel processes.
+const std::string& shippedLibrary() {
+    static const LibraryFolder folder;
+    static const std::string copy = [] {
+        const std::string path = folder.path();
+        std::filesystem::copy_file(KESTRAV_SHIPPED_FEED_LIBRARY, path);
+        return path;
+    }();
+    return copy;
+}
 
 // One default feed: its numbers and texts by field name (Null fields absent).
 struct DefaultFeed {
@@ -38,7 +49,7 @@ struct DefaultFeed {
 
 std::vector<DefaultFeed> readShippedFeeds() {
     std::vector<DefaultFeed> feeds;
-    FeedLibrary library = FeedLibrary::open(SHIPPED, OPEN_FOR_READING);
+    FeedLibrary library = FeedLibrary::open(shippedLibrary(), OPEN_FOR_READING);
     for (library.moveFirst(); !library.eof(); library.moveNext()) {
         DefaultFeed feed;
         for (const FeedLibraryField& f : FEED_LIBRARY_FIELDS) {
@@ -200,12 +211,12 @@ TEST(DefaultFeeds, EveryCategoryHasFeeds) {
 }
 
 TEST(DefaultFeeds, ShippedLibraryOpensOnlyWithThePassword) {
-    std::ifstream file(SHIPPED, std::ios::binary);
+    std::ifstream file(shippedLibrary(), std::ios::binary);
     std::string header(16, '\0');
     file.read(header.data(), 16);
     EXPECT_NE(header, std::string("SQLite format 3\0", 16));
-    const int withoutKey = errorOf([] { FeedLibrary::openWithKey(SHIPPED, OPEN_FOR_READING, ""); });
+    const int withoutKey = errorOf([] { FeedLibrary::openWithKey(shippedLibrary(), OPEN_FOR_READING, ""); });
     EXPECT_NE(withoutKey, 0);
     EXPECT_NE(withoutKey, static_cast<int>(ErrorNumber::FeedLibraryNotFound));
-    EXPECT_EQ(errorOf([] { FeedLibrary::open(SHIPPED, OPEN_FOR_READING); }), 0);
+    EXPECT_EQ(errorOf([] { FeedLibrary::open(shippedLibrary(), OPEN_FOR_READING); }), 0);
 }
