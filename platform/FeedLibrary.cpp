@@ -75,6 +75,13 @@ std::string quotedName(std::string_view name) {
     return quoted + '"';
 }
 
+// The numbered SQL parameter "?n".
+std::string parameter(std::size_t number) {
+    std::string text(1, '?');
+    text += std::to_string(number);
+    return text;
+}
+
 const std::string& tableName() {
     static const std::string name = quotedName(FEED_LIBRARY_TABLE);
     return name;
@@ -369,7 +376,7 @@ struct FeedLibrary::Impl {
             }
             fields.push_back(i);
             columns += quotedName(FEED_LIBRARY_FIELDS[i].name);
-            placeholders += "?" + std::to_string(fields.size());
+            placeholders += parameter(fields.size());
         }
         const std::string sql = fields.empty() ? "INSERT INTO " + tableName() + " DEFAULT VALUES"
                                                : "INSERT INTO " + tableName() + " (" + columns +
@@ -390,11 +397,11 @@ struct FeedLibrary::Impl {
             if (!changed[i]) continue;
             if (!fields.empty()) assignments += ", ";
             fields.push_back(i);
-            assignments += quotedName(FEED_LIBRARY_FIELDS[i].name) + " = ?" + std::to_string(fields.size());
+            assignments += quotedName(FEED_LIBRARY_FIELDS[i].name) + " = " + parameter(fields.size());
         }
         if (fields.empty()) return;
-        Statement change(db, "UPDATE " + tableName() + " SET " + assignments + " WHERE rowid = ?" +
-                                 std::to_string(fields.size() + 1));
+        Statement change(db, "UPDATE " + tableName() + " SET " + assignments +
+                                 " WHERE rowid = " + parameter(fields.size() + 1));
         for (std::size_t n = 0; n < fields.size(); ++n)
             bindStored(change, static_cast<int>(n + 1), buffer[fields[n]]);
         change.bindInt(static_cast<int>(fields.size() + 1), rows[position]);
