@@ -82,6 +82,7 @@ class FeedLibrary {
     // Deletes the current record; the next move goes on to the record after it.
     void remove();
 
+    // Lets go of the file, as the destructor does; closing twice is harmless.
     void close();
 
   private:
