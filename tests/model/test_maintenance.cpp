@@ -186,7 +186,8 @@ TEST(CalcMaintenance, ExternalInsulationByCoatAndWind) {
         const char* name;
         const char* coat;
         float wind;
-        float expected; // with 0.25 cm of hair
+        float expected;     // with 0.25 cm of hair
+        float previous = 1; // coat factor of the run before
     };
     const Case cases[] = {
         {"clean and dry", "Clean/Dry", 1, 6.16120005f}, // (7.36 - 0.296 + 0.6375) x 1 x 0.8
@@ -194,12 +195,14 @@ TEST(CalcMaintenance, ExternalInsulationByCoatAndWind) {
         {"wet and matted", "Wet/Matted", 1, 3.08060002f},
         {"covered with snow", "Covered with Snow/Mud", 1, 1.23224008f},
         {"strong wind never below 0", "Clean/Dry", 40, 0.0f}, // 7.36 - 11.84 + 0.6375 < 0
+        {"unknown coat keeps the factor", "Muddy", 1, 3.08060002f, 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SimulationState s = maintenanceCow();
         s.CoatCondition = c.coat;
         s.WindSpeed = c.wind;
+        s.Results.MudFactor = c.previous;
         CalcMaintenance(s);
         EXPECT_FLOAT_EQ(s.Results.ExternalInsulation, c.expected);
         EXPECT_EQ(s.Results.TotalInsulation, s.Results.ExternalInsulation + 9.0f);
