@@ -1,12 +1,13 @@
+#include "shell/ShellSession.h"
+#include "shell/StartUp.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Kestrav");
-    QMainWindow window;
-    window.setWindowTitle("Kestrav");
-    window.resize(800, 600);
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("Kestrav"));
+    // The session owns the windows; made after the application, it is destroyed before it.
+    kestrav::shell::ShellSession session;
+    if (!kestrav::shell::Main(QCoreApplication::applicationDirPath().toStdString())) return 0;
     return QApplication::exec();
 }

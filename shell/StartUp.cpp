@@ -1,0 +1,155 @@
+#include "shell/StartUp.h"
+
+#include "platform/MessageBoxes.h"
+#include "platform/TwipsGeometry.h"
+#include "shell/AppPath.h"
+#include "shell/ErrorReport.h"
+#include "shell/ShellSession.h"
+#include "shell/WorkWindow.h"
+#include "shell/frmParent.h"
+#include "state/Defaults.h"
+#include "state/ProgramSettingsFile.h"
+#include "state/SimulationFile.h"
+#include "state/SimulationState.h"
+
+#include <QDir>
+
+#include <exception>
+#include <vector>
+
+namespace kestrav::shell {
+
+namespace {
+
+using platform::MessageAnswer;
+using platform::MessageButtons;
+
+bool askToContinueOnSmallScreen() {
+    const std::string text = "The Kestrav is designed for a minimum screen  resolution of 800x600.\r\n"
+                             "\r\n"
+                             "It is recommended that you close the program, increase your screen resolution, "
+                             "and run the program again.\r\n"
+                             "\r\n"
+                             "Do you wish to continue running the program?\r\n"
+                             "\r\n"
+                             "(Yes = Continue, No = Exit Program)";
+    return platform::showMessage("Screen Resolution Too Low", MessageIcon::Question, MessageButtons::YesNo,
+                                 text) == MessageAnswer::Yes;
+}
+
+struct FailedWrite {
+    std::string report; // the error's two lines
+    std::string what;   // "Cannot Save ... ."
+};
+
+// A write that failed at exit is reported, and the user decides whether to end anyway.
+bool exitDespiteFailedWrites(const std::vector<FailedWrite>& failures) {
+    std::string text;
+    for (const FailedWrite& failure : failures)
+        text += failure.report + "\r\r" + failure.what + "\r\r";
+    text += "Do you wish to exit the program anyway?\r\r(Yes = Exit Program, No = Return to Program)";
+    return platform::showMessage("Error Saving File", MessageIcon::Critical, MessageButtons::YesNo, text) ==
+           MessageAnswer::Yes;
+}
+
+} // namespace
+
+std::string defaultSimulationPath() {
+    return state().AppPath + "/" + DEFAULT_SIMULATION_FILE_NAME;
+}
+
+bool Main(const std::string& programFolder) {
+    SimulationState& s = state();
+    s.ProgramLoading = true;
+    s.ReportSelection = 0;
+
+    if (platform::screenMetrics().widthPx < MINIMUM_SCREEN_WIDTH_PX && !askToContinueOnSmallScreen())
+        return false;
+
+    s.AppPath = resolveAppPath(programFolder);
+    s.HelpPath = QDir::cleanPath(QString::fromStdString(programFolder)).toStdString();
+    s.SimulationFolder = QDir::currentPath().toStdString() + "/";
+    s.SimulationFileName = DEFAULT_SIMULATION_FILE_NAME;
+
+    ShellSession& session = ShellSession::current();
+    session.HelpFile = s.HelpPath + "/" + HELP_FILE_NAME;
+    session.showSplash();
+    return true;
+}
+
+void StartUp() {
+    platform::MessageBoxFileSink sink;
+    LoadProgramSettings(state(), programSettingsPath(state()), sink);
+    LoadDefaultSimulation();
+}
+
+void LoadDefaultSimulation() {
+    platform::MessageBoxFileSink sink;
+    if (!LoadSimulationDataFile(state(), defaultSimulationPath(), sink)) SetDefaultSimulation();
+
+    frmParent& mainWindow = ShellSession::current().mainWindow();
+    QString key = QString::fromStdString(state().CurrentForm);
+    if (!isWorkWindowKey(key)) key = INPUTS_KEY;
+    mainWindow.SetUpButtons(key);
+}
+
+void SetDefaultSimulation() {
+    ShellSession& session = ShellSession::current();
+    SimulationState& s = state();
+    frmParent* mainWindow = session.existingMainWindow();
+    if (mainWindow) mainWindow->closeWorkWindow(QString::fromStdString(s.CurrentForm));
+
+    applyFactoryDefaultSimulation(s);
+
+    if (!mainWindow) {
+        // At start-up the opening shows the work window of `CurrentForm`: make it the inputs window,
+        // so that it is the only one shown.
+        s.CurrentForm = INPUTS_KEY;
+        session.mainWindow().SetUpButtons(INPUTS_KEY);
+        return;
+    }
+    mainWindow->SetUpButtons(INPUTS_KEY);
+    mainWindow->openWorkWindow(INPUTS_KEY);
+}
+
+void SaveDefaultSimulation() {
+    SaveSimulationDataFile(state(), defaultSimulationPath());
+}
+
+bool ExitProgram() {
+    SimulationState& s = state();
+
+    // A window that has closed stored itself as it closed; only one still open is stored here.
+    frmParent* mainWindow = ShellSession::current().existingMainWindow();
+    if (WorkWindow* front = mainWindow ? mainWindow->frontWorkWindow() : nullptr) {
+        if (s.CurrentForm == INPUTS_KEY && front->key() == INPUTS_KEY) front->retrieveShownInputTab();
+        if (s.CurrentForm == RATION_KEY && front->key() == RATION_KEY) front->RetrieveRation();
+    }
+
+    // Each write is tried on its own, so one failing does not skip the other.
+    std::vector<FailedWrite> failures;
+    try {
+        SaveProgramSettings(s, programSettingsPath(s));
+    } catch (const std::exception& error) {
+        failures.push_back({errorReportLines(error), "Cannot Save Program Settings Data File."});
+    }
+
+    bool saveDefaults = s.AutoSaveDefaults;
+    if (!saveDefaults) {
+        saveDefaults = platform::showMessage(
+                           "Save Defaults Before Exiting?", MessageIcon::Question, MessageButtons::YesNo,
+                           "'Auto-Save Default Data' is not enabled.  Would you like to update "
+                           "your default data before exiting the program?") == MessageAnswer::Yes;
+    }
+    if (saveDefaults) {
+        try {
+            SaveDefaultSimulation();
+        } catch (const std::exception& error) {
+            failures.push_back({errorReportLines(error), "Cannot Save Default Simulation Data File."});
+        }
+    }
+
+    return failures.empty() || exitDespiteFailedWrites(failures);
+}
+
+} // namespace kestrav::shell

@@ -1,0 +1,48 @@
+#include "shell/WorkWindow.h"
+
+#include <QMdiSubWindow>
+
+namespace kestrav::shell {
+
+bool isWorkWindowKey(const QString& key) {
+    return key == INPUTS_KEY || key == FEEDS_KEY || key == RATION_KEY || key == REPORTS_KEY;
+}
+
+WorkWindow::WorkWindow(const QString& key, QWidget* parent) : QWidget(parent), m_key(key), m_design(this) {
+    setObjectName(key);
+    setWindowTitle(key);
+}
+
+void WorkWindow::retrieveShownInputTab() {
+    switch (shownInputTab()) {
+    case 0:
+        RetrieveProgramSettings();
+        break;
+    case 1:
+        RetrieveDescription();
+        break;
+    case 2:
+        RetrieveProduction();
+        break;
+    case 3:
+        RetrieveManagement();
+        break;
+    default:
+        break;
+    }
+}
+
+void WorkWindow::placeInClientArea() {
+    const QWidget* area = platform::clientAreaWidget();
+    const QSize size = area ? area->size() : this->size();
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame) frame = this;
+    frame->move(0, 0);
+    frame->resize(size);
+    resize(size);
+    const platform::ScreenMetrics screen = platform::screenMetrics();
+    m_design.outer = {static_cast<float>(size.width() * screen.twipsPerPixelX),
+                      static_cast<float>(size.height() * screen.twipsPerPixelY)};
+}
+
+} // namespace kestrav::shell

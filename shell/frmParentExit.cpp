@@ -1,0 +1,59 @@
+#include "shell/frmParent.h"
+
+#include "platform/MessageBoxes.h"
+#include "shell/ShellSession.h"
+#include "shell/StartUp.h"
+#include "shell/WorkWindow.h"
+#include "state/SimulationState.h"
+
+#include <QCloseEvent>
+
+namespace kestrav::shell {
+
+void frmParent::mnuExitProgram_Click() {
+    close();
+}
+
+void frmParent::closeEvent(QCloseEvent* event) {
+    if (m_ending) {
+        event->accept();
+        return;
+    }
+    // As the window system does, the work window in front closes first and stores its data.
+    if (m_front) closeWorkWindow(m_front->key());
+    bool cancel = false;
+    MDIForm_Unload(cancel);
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    m_ending = true;
+    event->accept();
+    ShellSession::current().endProgram();
+}
+
+void frmParent::MDIForm_Unload(bool& Cancel) {
+    std::string question = "Are you sure you want to quit?";
+    if (state().AutoSaveDefaults)
+        question += "\r\n\r\nNote:  Program will save current simulation as the Default, not by name.";
+    const platform::MessageAnswer answer = platform::showMessage("Exit Program?", MessageIcon::Critical,
+                                                                 platform::MessageButtons::YesNo, question);
+    if (answer == platform::MessageAnswer::Yes && ExitProgram()) return;
+    Cancel = true;
+    reopenAfterCancelledExit();
+}
+
+void frmParent::reopenAfterCancelledExit() {
+    const QString key = QString::fromStdString(state().CurrentForm);
+    if (key == FEEDS_KEY || key == RATION_KEY) {
+        openWorkWindow(key);
+    } else if (key == REPORTS_KEY) {
+        openWorkWindow(key);
+        if (m_front) m_front->SetUpReports();
+    } else {
+        openWorkWindow(INPUTS_KEY);
+        if (m_front) m_front->SetUpInputs();
+    }
+}
+
+} // namespace kestrav::shell
