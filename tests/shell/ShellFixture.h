@@ -1,0 +1,123 @@
+#pragma once
+
+#include "platform/MessageBoxes.h"
+#include "platform/TwipsGeometry.h"
+#include "shell/ShellSession.h"
+#include "shell/WorkWindow.h"
+#include "shell/WorkWindowRegistry.h"
+#include "shell/frmParent.h"
+#include "state/Defaults.h"
+#include "state/SimulationState.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kestrav::testing {
+
+// A work window that records its handlers and hooks as "<key>:<what>" and stores nothing.
+class RecordingWorkWindow : public shell::WorkWindow {
+  public:
+    RecordingWorkWindow(const QString& key, std::vector<std::string>& log) : WorkWindow(key), m_log(log) {}
+
+    void Form_Load() override {
+        placeInClientArea();
+        record("Load");
+        m_tab = state().CurrentInputTab;
+        state().CurrentForm = key().toStdString();
+    }
+    void Form_Unload() override { record("Unload"); }
+    void SetUpInputs() override { record("SetUpInputs"); }
+    void RetrieveProgramSettings() override { record("RetrieveProgramSettings"); }
+    void RetrieveDescription() override { record("RetrieveDescription"); }
+    void RetrieveProduction() override { record("RetrieveProduction"); }
+    void RetrieveManagement() override { record("RetrieveManagement"); }
+    void RetrieveRation() override { record("RetrieveRation"); }
+    void SetUpReports() override { record("SetUpReports"); }
+    int shownInputTab() const override { return m_tab; }
+    void selectInputTab(int tab) override {
+        m_tab = tab;
+        record("Tab" + std::to_string(tab));
+    }
+
+  private:
+    void record(const std::string& what) { m_log.push_back(key().toStdString() + ":" + what); }
+    std::vector<std::string>& m_log;
+    int m_tab = 0;
+};
+
+// A fresh state, a fake 1000 x 750 screen at 15 twips a pixel, scripted message boxes (an unexpected
+// box fails the test) and a shell session whose end of program is only recorded.
+class ShellTest : public ::testing::Test {
+  protected:
+    static constexpr int SCREEN_WIDTH = 1000;
+    static constexpr int SCREEN_HEIGHT = 750;
+
+    void SetUp() override {
+        state() = SimulationState{};
+        SetDefaultProgramSettings(state());
+        applyFactoryDefaultSimulation(state());
+        state().ProgramLoading = true;
+        ASSERT_TRUE(folder.isValid());
+        state().AppPath = folder.path().toStdString();
+        shell::registerPlaceholderWorkWindows();
+        platform::setScreenMetricsOverride(platform::ScreenMetrics{SCREEN_WIDTH, SCREEN_HEIGHT, 15, 15});
+        messages.onUnexpected = [](const platform::MessageRequest& m) {
+            ADD_FAILURE() << "unexpected message box \"" << m.title << "\": " << m.text;
+        };
+        session.emplace();
+        session->onEndProgram = [] {};
+    }
+
+    void TearDown() override {
+        session.reset();
+        shell::registerPlaceholderWorkWindows();
+        platform::setScreenMetricsOverride(std::nullopt);
+        EXPECT_EQ(messages.pending(), 0u) << "a scripted message box was never shown";
+    }
+
+    // Work windows that record into `log`, for all four keys.
+    void useRecordingWindows() {
+        for (const char* key : {shell::INPUTS_KEY, shell::FEEDS_KEY, shell::RATION_KEY, shell::REPORTS_KEY})
+            shell::registerWorkWindow(key,
+                                      [this, k = QString(key)] { return new RecordingWorkWindow(k, log); });
+    }
+
+    // Opens the main window as start-up does, on the work window `currentForm`.
+    shell::frmParent& openMainWindow(const std::string& currentForm) {
+        state().CurrentForm = currentForm;
+        return session->mainWindow();
+    }
+
+    int workWindowCount() const {
+        const shell::frmParent* window = session->existingMainWindow();
+        return window ? static_cast<int>(window->clientArea()->subWindowList().size()) : 0;
+    }
+
+    std::vector<std::string> takeLog() { return std::exchange(log, {}); }
+
+    // Runs the event loop until `done` holds or two seconds have passed.
+    static bool processEventsUntil(const std::function<bool()>& done) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done() && timer.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+
+    QTemporaryDir folder;
+    platform::ScriptedMessageBoxes messages;
+    std::vector<std::string> log;
+    std::optional<shell::ShellSession> session;
+};
+
+} // namespace kestrav::testing
