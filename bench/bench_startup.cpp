@@ -1,0 +1,62 @@
+// Time from accepting the terms of use to the main window shown with its first work window, on a
+// first start (no settings file, no default simulation), offscreen.
+#include "platform/MessageBoxes.h"
+#include "platform/TwipsGeometry.h"
+#include "shell/ShellSession.h"
+#include "shell/StartUp.h"
+#include "shell/frmParent.h"
+#include "shell/frmSplash.h"
+#include "state/SimulationState.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+using namespace kestrav;
+
+void BM_AcceptToMainWindowShown(benchmark::State& bench) {
+    QTemporaryDir folder;
+    platform::setScreenMetricsOverride(platform::ScreenMetrics{1280, 1024, 15, 15});
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        state() = SimulationState{};
+        platform::ScriptedMessageBoxes messages;
+        messages.expect("Default Program Settings Data File Not Found");
+        messages.expect("Default Simulation Data File Not Found");
+        std::optional<shell::ShellSession> session(std::in_place);
+        session->onEndProgram = [] {};
+        if (!shell::Main(folder.path().toStdString())) bench.SkipWithError("start-up refused");
+        QPushButton* accept = session->splash()->cmdAcceptTerms;
+        bench.ResumeTiming();
+
+        accept->click();
+        QApplication::processEvents();
+
+        bench.PauseTiming();
+        if (!session->existingMainWindow() || !session->existingMainWindow()->isVisible() ||
+            !session->existingMainWindow()->frontWorkWindow())
+            bench.SkipWithError("main window not shown");
+        session.reset();
+        bench.ResumeTiming();
+    }
+    platform::setScreenMetricsOverride(std::nullopt);
+}
+BENCHMARK(BM_AcceptToMainWindowShown)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
