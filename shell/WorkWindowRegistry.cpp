@@ -8,14 +8,15 @@ namespace kestrav::shell {
 
 namespace {
 
+// Registered windows by key; a key without one gets a placeholder.
 std::map<QString, WorkWindowFactory>& factories() {
-    static std::map<QString, WorkWindowFactory> registry = [] {
-        std::map<QString, WorkWindowFactory> defaults;
-        for (const char* key : {INPUTS_KEY, FEEDS_KEY, RATION_KEY, REPORTS_KEY})
-            defaults[key] = [k = QString(key)] { return new PlaceholderWorkWindow(k); };
-        return defaults;
-    }();
+    static std::map<QString, WorkWindowFactory> registry;
     return registry;
+}
+
+DialogFactory& batchUtilityFactory() {
+    static DialogFactory factory;
+    return factory;
 }
 
 } // namespace
@@ -25,16 +26,8 @@ void registerWorkWindow(const QString& key, WorkWindowFactory factory) {
 }
 
 void registerPlaceholderWorkWindows() {
-    for (const char* key : {INPUTS_KEY, FEEDS_KEY, RATION_KEY, REPORTS_KEY})
-        registerWorkWindow(key, [k = QString(key)] { return new PlaceholderWorkWindow(k); });
+    factories().clear();
 }
-
-namespace {
-DialogFactory& batchUtilityFactory() {
-    static DialogFactory factory;
-    return factory;
-}
-} // namespace
 
 void registerBatchUtility(DialogFactory factory) {
     batchUtilityFactory() = std::move(factory);
@@ -45,8 +38,10 @@ QDialog* createBatchUtility(QWidget* parent) {
 }
 
 WorkWindow* createWorkWindow(const QString& key) {
+    if (!isWorkWindowKey(key)) return nullptr;
     const auto found = factories().find(key);
-    return found == factories().end() || !found->second ? nullptr : found->second();
+    if (found == factories().end() || !found->second) return new PlaceholderWorkWindow(key);
+    return found->second();
 }
 
 } // namespace kestrav::shell
