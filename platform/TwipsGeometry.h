@@ -81,7 +81,8 @@ class TwipsForm {
     const std::vector<TwipsControl>& controls() const { return m_controls; }
     QWidget* window() const { return m_window; }
 
-    // The window's outer size in twips.
+    // The window's outer size in twips: a work window takes the client area's size as it loads; a
+    // dialog keeps its design size.
     TwipsSize outer;
 
     // Puts every widget at its place (a control left of 0 stands on a hidden tab: it is drawn at its

@@ -287,10 +287,12 @@ TEST_F(MainWindowTest, FailedWritesAtExitAreReportedAndTheExitCanBeCancelled) {
     EXPECT_NE(report.text.find("Cannot Save Default Simulation Data File."), std::string::npos)
         << report.text;
 
+    // "Exit Program" closes the main window the same way.
     messages.expect("Exit Program?", MessageAnswer::Yes);
     messages.expect("Error Saving File", MessageAnswer::Yes);
-    EXPECT_TRUE(window.close());
+    window.mnuExitProgram->trigger();
     EXPECT_TRUE(session->programEnded());
+    EXPECT_FALSE(window.isVisible());
 }
 
 } // namespace

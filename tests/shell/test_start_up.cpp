@@ -105,6 +105,27 @@ TEST_F(StartUpTest, FirstStartInAnEmptyFolderOpensTheInputsWindowAndExitWritesBo
     EXPECT_TRUE(QFile::exists(folder.filePath(DEFAULT_SIMULATION_FILE_NAME)));
 }
 
+TEST_F(StartUpTest, DeclinedDefaultsLeaveTheDefaultSimulationWhileTheSettingsAreWritten) {
+    if (!fileWritersAvailable())
+        GTEST_SKIP() << "FOR THE LEAD: the file writers of this build are placeholders";
+    QFile old(folder.filePath(DEFAULT_SIMULATION_FILE_NAME));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("kept as it was\r\n");
+    old.close();
+
+    shell::frmParent& window = openMainWindow("Feeds");
+    state().AutoSaveDefaults = false;
+    messages.expect("Exit Program?", MessageAnswer::Yes);
+    messages.expect("Save Defaults Before Exiting?", MessageAnswer::No);
+    EXPECT_TRUE(window.close());
+
+    EXPECT_EQ(fileLines(folder.filePath(DEFAULT_SIMULATION_FILE_NAME)), QStringList{"kept as it was"});
+    EXPECT_EQ(fileLines(folder.filePath("Kestrav Settings Data File")).size(), 20);
+    EXPECT_EQ(messages.shown().back().text,
+              "'Auto-Save Default Data' is not enabled.  Would you like to update "
+              "your default data before exiting the program?");
+}
+
 TEST_F(StartUpTest, RejectingTheTermsEndsTheProgramWithoutWritingAnything) {
     const std::pair<const char*, std::function<void(shell::frmSplash&)>> ways[] = {
         {"Reject button", [](shell::frmSplash& s) { QTest::mouseClick(s.cmdRejectTerms, Qt::LeftButton); }},
