@@ -43,6 +43,9 @@ class WorkWindow : public QWidget {
     virtual void RetrieveManagement() {}
     virtual int shownInputTab() const { return 0; }
     virtual void selectInputTab(int /*tab*/) {}
+    // Feeds window: store the composition shown into its feed (the window stores it when its list
+    // selection moves), as the main window's commit before a save.
+    virtual void commitShownFeed() {}
     // Ration window: read the grid back into the ration.
     virtual void RetrieveRation() {}
     // Reports window: list the report sections for the animal type.
