@@ -4,6 +4,7 @@
 #include "shell/frmSplash.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <stdexcept>
 
@@ -16,6 +17,9 @@ ShellSession* g_current = nullptr;
 ShellSession::ShellSession() : onEndProgram([] { QCoreApplication::exit(0); }) {
     if (g_current) throw std::logic_error("one shell session at a time");
     g_current = this;
+    // The program ends only through endProgram: the boxes shown between the splash screen and the
+    // main window must not end it as the last window closes.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
 ShellSession::~ShellSession() {
