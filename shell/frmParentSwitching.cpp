@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QToolBar>
@@ -66,11 +67,22 @@ void frmParent::openWorkWindow(const QString& key) {
     frame->setWindowFlags(Qt::FramelessWindowHint);
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
     frame->setWidget(window.get());
+    frame->installEventFilter(this);
     m_clientArea->addSubWindow(frame);
     m_front = window.release();
     m_frontFrame = frame;
     m_front->Form_Load();
     frame->show();
+}
+
+// A work window leaves only through the switching, which stores it: the client area's own close
+// (its Ctrl+F4) is refused.
+bool frmParent::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close && watched == m_frontFrame) {
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmParent::goToInputTab(int tab) {

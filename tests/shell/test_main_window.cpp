@@ -165,6 +165,16 @@ TEST_F(MainWindowTest, ACurrentFormThatNamesNoWindowStillLeavesOneWorkWindow) {
     EXPECT_EQ(state().CurrentForm, "Feeds");
 }
 
+TEST_F(MainWindowTest, AWorkWindowIsNotClosedBehindTheSwitchingsBack) {
+    useRecordingWindows();
+    frmParent& window = openMainWindow("Ration");
+    takeLog();
+    window.clientArea()->closeAllSubWindows();
+    EXPECT_TRUE(takeLog().empty());
+    EXPECT_EQ(workWindowCount(), 1);
+    EXPECT_TRUE(window.frontWorkWindow()->isVisible());
+}
+
 TEST_F(MainWindowTest, CaptionNamesTheSimulation) {
     frmParent& window = openMainWindow("Feeds");
     window.setCaptionSuffix(" - cow");
