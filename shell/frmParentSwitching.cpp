@@ -48,13 +48,22 @@ void frmParent::closeWorkWindow(const QString& key) {
     WorkWindow* window = m_front;
     m_front = nullptr;
     m_frontFrame = nullptr;
-    window->Form_Unload();
-    if (frame) {
-        m_clientArea->removeSubWindow(frame);
-        delete frame; // deletes the work window with it
-    } else {
-        delete window;
+    const auto destroy = [&] {
+        if (frame) {
+            m_clientArea->removeSubWindow(frame);
+            delete frame.data(); // deletes the work window with it
+        } else {
+            delete window;
+        }
+    };
+    // The window is gone afterwards even when its unload handler fails.
+    try {
+        window->Form_Unload();
+    } catch (...) {
+        destroy();
+        throw;
     }
+    destroy();
 }
 
 void frmParent::openWorkWindow(const QString& key) {
