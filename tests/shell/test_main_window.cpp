@@ -193,7 +193,9 @@ TEST_F(MainWindowTest, KeepsEightyPercentOfTheScreen) {
     EXPECT_TRUE(processEventsUntil([&] { return !window.isMaximized() && window.size() == ruled; }));
 
     window.showMinimized();
-    processEventsUntil([] { return false; });
+    // The size rule runs as a queued call: one pass of the event loop runs it.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(window.isMinimized());
 }
 
