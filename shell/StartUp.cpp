@@ -1,13 +1,14 @@
 #include "shell/StartUp.h"
 
+#include "common/RuntimeError.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TwipsGeometry.h"
 #include "shell/AppPath.h"
-#include "shell/ErrorReport.h"
 #include "shell/ShellSession.h"
 #include "shell/WorkWindow.h"
 #include "shell/frmParent.h"
 #include "state/Defaults.h"
+#include "state/ErrorReport.h"
 #include "state/ProgramSettingsFile.h"
 #include "state/SimulationFile.h"
 #include "state/SimulationState.h"
@@ -37,19 +38,27 @@ bool askToContinueOnSmallScreen() {
                                  text) == MessageAnswer::Yes;
 }
 
-struct FailedWrite {
-    std::string report; // the error's two lines
-    std::string what;   // "Cannot Save ... ."
-};
-
-// A write that failed at exit is reported, and the user decides whether to end anyway.
-bool exitDespiteFailedWrites(const std::vector<FailedWrite>& failures) {
+// A write that failed at exit is reported (one report per failed file), and the user decides
+// whether to end anyway.
+bool exitDespiteFailedWrites(const std::vector<std::string>& reports) {
     std::string text;
-    for (const FailedWrite& failure : failures)
-        text += failure.report + "\r\r" + failure.what + "\r\r";
+    for (const std::string& report : reports)
+        text += report + "\r\r";
     text += "Do you wish to exit the program anyway?\r\r(Yes = Exit Program, No = Return to Program)";
     return platform::showMessage("Error Saving File", MessageIcon::Critical, MessageButtons::YesNo, text) ==
            MessageAnswer::Yes;
+}
+
+// Runs one write; a failure adds its report, ending with `cannotSave`.
+template <typename Write>
+void tryWrite(Write write, const std::string& cannotSave, std::vector<std::string>& reports) {
+    try {
+        write();
+    } catch (const RuntimeError& error) {
+        reports.push_back(errorReportText(error, cannotSave));
+    } catch (const std::exception& error) {
+        reports.push_back(errorReportText(RuntimeError(ErrorNumber::InvalidCall, error.what()), cannotSave));
+    }
 }
 
 } // namespace
@@ -127,12 +136,9 @@ bool ExitProgram() {
     }
 
     // Each write is tried on its own, so one failing does not skip the other.
-    std::vector<FailedWrite> failures;
-    try {
-        SaveProgramSettings(s, programSettingsPath(s));
-    } catch (const std::exception& error) {
-        failures.push_back({errorReportLines(error), "Cannot Save Program Settings Data File."});
-    }
+    std::vector<std::string> failures;
+    tryWrite([&] { SaveProgramSettings(s, programSettingsPath(s)); },
+             "Cannot Save Program Settings Data File.", failures);
 
     bool saveDefaults = s.AutoSaveDefaults;
     if (!saveDefaults) {
@@ -141,13 +147,7 @@ bool ExitProgram() {
                            "'Auto-Save Default Data' is not enabled.  Would you like to update "
                            "your default data before exiting the program?") == MessageAnswer::Yes;
     }
-    if (saveDefaults) {
-        try {
-            SaveDefaultSimulation();
-        } catch (const std::exception& error) {
-            failures.push_back({errorReportLines(error), "Cannot Save Default Simulation Data File."});
-        }
-    }
+    if (saveDefaults) tryWrite(SaveDefaultSimulation, "Cannot Save Default Simulation Data File.", failures);
 
     return failures.empty() || exitDespiteFailedWrites(failures);
 }

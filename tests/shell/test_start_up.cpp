@@ -1,13 +1,12 @@
 #include "ShellFixture.h"
 
+#include "support/StateBuilders.h"
+
 #include "shell/AppPath.h"
-#include "shell/ErrorReport.h"
 #include "shell/StartUp.h"
 #include "shell/frmSplash.h"
 #include "state/ProgramSettingsFile.h"
 #include "state/SimulationFile.h"
-
-#include "common/RuntimeError.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,18 +35,6 @@ class StartUpTest : public ShellTest {
         QString text = QString::fromLatin1(file.readAll());
         if (text.endsWith("\r\n")) text.chop(2);
         return text.split("\r\n");
-    }
-
-    // Whether this build's settings writer writes (it is a placeholder that always fails until the
-    // file formats are in).
-    static bool fileWritersAvailable() {
-        QTemporaryDir probe;
-        try {
-            SaveProgramSettings(state(), probe.filePath("probe").toStdString());
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
     }
 
     void setScreenWidth(int width) {
@@ -87,14 +74,6 @@ TEST_F(StartUpTest, FirstStartInAnEmptyFolderOpensTheInputsWindowAndExitWritesBo
 
     // Settings defaults: the default simulation is saved at exit without a question.
     messages.expect("Exit Program?", MessageAnswer::Yes);
-    if (!fileWritersAvailable()) {
-        // FOR THE LEAD: the settings and simulation writers of this build are still placeholders that
-        // always fail, so the exit reports the failed writes. Remove this branch once they write.
-        messages.expect("Error Saving File", MessageAnswer::Yes);
-        EXPECT_TRUE(window->close());
-        EXPECT_TRUE(session->programEnded());
-        GTEST_SKIP() << "the file writers are placeholders: the files written at exit are not checked";
-    }
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(session->programEnded());
 
@@ -105,9 +84,60 @@ TEST_F(StartUpTest, FirstStartInAnEmptyFolderOpensTheInputsWindowAndExitWritesBo
     EXPECT_TRUE(QFile::exists(folder.filePath(DEFAULT_SIMULATION_FILE_NAME)));
 }
 
+// Starts the program in the test folder and accepts the terms.
+void startAndAccept(shell::ShellSession& session, const std::string& folder) {
+    ASSERT_TRUE(shell::Main(folder));
+    ASSERT_NE(session.splash(), nullptr);
+    session.splash()->cmdAcceptTerms->click();
+    ASSERT_NE(session.existingMainWindow(), nullptr);
+}
+
+TEST_F(StartUpTest, ASecondStartReadsWhatTheFirstExitWrote) {
+    messages.expect("Default Program Settings Data File Not Found");
+    messages.expect("Default Simulation Data File Not Found");
+    startAndAccept(*session, folder.path().toStdString());
+    session->existingMainWindow()->toolbarButton("Ration")->trigger();
+    state().MilkProduction = 31.5f;
+    state().MetricUnits = false;
+    messages.expect("Exit Program?", MessageAnswer::Yes);
+    ASSERT_TRUE(session->existingMainWindow()->close());
+
+    session.reset();
+    state() = SimulationState{};
+    session.emplace();
+    session->onEndProgram = [] {};
+    startAndAccept(*session, folder.path().toStdString()); // no message: both files are read
+
+    EXPECT_EQ(session->existingMainWindow()->frontWorkWindow()->key(), "Ration");
+    EXPECT_TRUE(session->existingMainWindow()->isButtonPressed("Ration"));
+    EXPECT_EQ(state().MilkProduction, 31.5f);
+    EXPECT_FALSE(state().MetricUnits);
+    EXPECT_EQ(workWindowCount(), 1);
+}
+
+TEST_F(StartUpTest, TheSettingsNameTheFirstWorkWindow) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Reports", "Reports"}, {"Feed", "Inputs"}, // names no window
+    };
+    for (const auto& [currentForm, shown] : cases) {
+        SCOPED_TRACE(currentForm);
+        session.reset();
+        session.emplace();
+        session->onEndProgram = [] {};
+        SimulationState files = makeLactatingCow();
+        files.CurrentForm = currentForm;
+        SaveProgramSettings(files, folder.filePath("Kestrav Settings Data File").toStdString());
+        SaveSimulationDataFile(files, folder.filePath(DEFAULT_SIMULATION_FILE_NAME).toStdString());
+
+        startAndAccept(*session, folder.path().toStdString());
+
+        EXPECT_EQ(session->existingMainWindow()->frontWorkWindow()->key(), shown);
+        EXPECT_EQ(state().CurrentForm, shown);
+        EXPECT_TRUE(session->existingMainWindow()->isButtonPressed(shown));
+    }
+}
+
 TEST_F(StartUpTest, DeclinedDefaultsLeaveTheDefaultSimulationWhileTheSettingsAreWritten) {
-    if (!fileWritersAvailable())
-        GTEST_SKIP() << "FOR THE LEAD: the file writers of this build are placeholders";
     QFile old(folder.filePath(DEFAULT_SIMULATION_FILE_NAME));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("kept as it was\r\n");
@@ -210,11 +240,6 @@ TEST_F(StartUpTest, SetDefaultSimulationAtStartUpOpensOnlyTheInputsWindow) {
     ASSERT_NE(session->existingMainWindow(), nullptr);
     EXPECT_TRUE(session->existingMainWindow()->isButtonPressed("Inputs"));
     EXPECT_FALSE(state().ProgramLoading);
-}
-
-TEST_F(StartUpTest, ErrorReportsShowTheNumberWithABlankForItsSign) {
-    EXPECT_EQ(shell::errorReportLines(RuntimeError(ErrorNumber::PathNotFound)),
-              "Error Number :   76\rError Description :  Path not found");
 }
 
 TEST_F(StartUpTest, AppPathIsTheProgramFolderWhenItIsWritable) {
