@@ -74,6 +74,12 @@ class ShellTest : public ::testing::Test {
         messages.onUnexpected = [](const platform::MessageRequest& m) {
             ADD_FAILURE() << "unexpected message box \"" << m.title << "\": " << m.text;
         };
+        newSession();
+    }
+
+    // A new session, as a new run of the program has (the state is kept).
+    void newSession() {
+        session.reset();
         session.emplace();
         session->onEndProgram = [] {};
     }

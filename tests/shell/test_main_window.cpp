@@ -26,10 +26,8 @@ TEST_F(MainWindowTest, OpeningShowsTheWindowOfCurrentFormAtEightyPercentOfTheScr
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.currentForm);
-        session.reset();
         state().ProgramLoading = true;
-        session.emplace();
-        session->onEndProgram = [] {};
+        newSession();
 
         frmParent& window = openMainWindow(c.currentForm);
         ASSERT_NE(window.frontWorkWindow(), nullptr);
@@ -53,11 +51,10 @@ TEST_F(MainWindowTest, OpeningSetsTheFileMenuFromTheSettings) {
     EXPECT_TRUE(window.mnuSaveAsDefault->isEnabled());
     EXPECT_TRUE(window.mnuPeriodicAutoSave->isChecked());
 
-    session.reset();
     state().ProgramLoading = true;
     state().AutoSaveDefaults = true;
     state().PeriodicAutoSave = false;
-    session.emplace();
+    newSession();
     frmParent& again = openMainWindow("Feeds");
     EXPECT_TRUE(again.mnuAutoSave->isChecked());
     EXPECT_FALSE(again.mnuSaveAsDefault->isEnabled());

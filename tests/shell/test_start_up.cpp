@@ -102,10 +102,8 @@ TEST_F(StartUpTest, ASecondStartReadsWhatTheFirstExitWrote) {
     messages.expect("Exit Program?", MessageAnswer::Yes);
     ASSERT_TRUE(session->existingMainWindow()->close());
 
-    session.reset();
     state() = SimulationState{};
-    session.emplace();
-    session->onEndProgram = [] {};
+    newSession();
     startAndAccept(*session, folder.path().toStdString()); // no message: both files are read
 
     EXPECT_EQ(session->existingMainWindow()->frontWorkWindow()->key(), "Ration");
@@ -121,9 +119,7 @@ TEST_F(StartUpTest, TheSettingsNameTheFirstWorkWindow) {
     };
     for (const auto& [currentForm, shown] : cases) {
         SCOPED_TRACE(currentForm);
-        session.reset();
-        session.emplace();
-        session->onEndProgram = [] {};
+        newSession();
         SimulationState files = makeLactatingCow();
         files.CurrentForm = currentForm;
         SaveProgramSettings(files, folder.filePath("Kestrav Settings Data File").toStdString());
@@ -163,9 +159,7 @@ TEST_F(StartUpTest, RejectingTheTermsEndsTheProgramWithoutWritingAnything) {
     };
     for (const auto& [name, reject] : ways) {
         SCOPED_TRACE(name);
-        session.reset();
-        session.emplace();
-        session->onEndProgram = [] {};
+        newSession();
         ASSERT_TRUE(shell::Main(folder.path().toStdString()));
 
         reject(*session->splash());
