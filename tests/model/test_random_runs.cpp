@@ -1,0 +1,124 @@
+#include "RandomSimulation.h"
+#include "model/FeedOutputs.h"
+#include "model/Model.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <type_traits>
+
+using namespace kestrav;
+using namespace kestrav::testing;
+
+namespace {
+
+// The name of the first result or model-written feed field that is NaN or infinite; empty when
+// every one is finite.
+std::string firstNonFinite(const SimulationState& s) {
+    std::string found;
+    const auto check = [&](const std::string& name, double v) {
+        if (found.empty() && !std::isfinite(v)) found = name;
+    };
+    forEachResult(s.Results, [&](const char* name, const auto& member) {
+        using T = std::remove_cvref_t<decltype(member)>;
+        if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+            check(name, member);
+        } else if constexpr (std::is_same_v<T, PerFeedArray>) {
+            for (int i = 1; i <= member.count(); ++i)
+                check(std::string(name) + "(" + std::to_string(i) + ")", member[i]);
+        } else if constexpr (std::is_same_v<T, ScoreTable>) {
+            for (int i = 1; i <= member.size(); ++i)
+                check(std::string(name) + "(" + std::to_string(i) + ")", member[i]);
+        } else if constexpr (std::is_same_v<T, MineralTableArray> || std::is_same_v<T, BalanceTableArray>) {
+            for (int i = 1; i <= member.size(); ++i)
+                forEachField(member[i], [&](const char* field, const auto& v) {
+                    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(v)>, float>)
+                        check(std::string(name) + "(" + std::to_string(i) + ")." + field, v);
+                });
+        }
+    });
+    for (int i = 1; i <= s.NumFeeds; ++i)
+        for (const FeedOutput& out : FEED_OUTPUTS)
+            check("Feeds(" + std::to_string(i) + ")." + out.name, s.feed(i).*out.member);
+    check("TotalDMI", s.TotalDMI);
+    return found;
+}
+
+struct Outcome {
+    int finished = 0;
+    std::map<int, int> faults; // by error number
+};
+
+// Runs the model on one simulation: either every result is finite, or a fault with one of the
+// model's error numbers reaches the caller and leaves the state as it was.
+void runOne(SimulationState& s, Outcome& outcome) {
+    const SimulationState before = s;
+    try {
+        RunComputations(s);
+    } catch (const RuntimeError& e) {
+        ++outcome.faults[e.number()];
+        EXPECT_TRUE(e.number() == 5 || e.number() == 6 || e.number() == 9 || e.number() == 11) << e.number();
+        EXPECT_EQ(s.Results, before.Results);
+        EXPECT_EQ(s.Feeds, before.Feeds);
+        EXPECT_EQ(s.TotalDMI, before.TotalDMI);
+        EXPECT_EQ(s.DaysPregnant, before.DaysPregnant);
+        return;
+    }
+    ++outcome.finished;
+    EXPECT_EQ(firstNonFinite(s), "");
+}
+
+std::string summary(const Outcome& o) {
+    std::string text = std::to_string(o.finished) + " finished";
+    for (const auto& [number, count] : o.faults)
+        text += ", " + std::to_string(count) + " with error " + std::to_string(number);
+    return text;
+}
+
+constexpr int RUNS = 4000;
+
+TEST(RandomRuns, InputsWithinTheLimitsEndFiniteOrWithAFault) {
+    Outcome outcome;
+    for (int seed = 1; seed <= RUNS; ++seed) {
+        SCOPED_TRACE(seed);
+        SimulationState s = RandomSimulation(static_cast<std::uint32_t>(seed), false).make();
+        runOne(s, outcome);
+        if (HasFailure()) break;
+    }
+    RecordProperty("outcome", summary(outcome));
+    std::cout << "within the limits: " << summary(outcome) << "\n";
+    EXPECT_GT(outcome.finished, RUNS / 2);
+}
+
+TEST(RandomRuns, InputsBeyondTheLimitsEndFiniteOrWithAFault) {
+    Outcome outcome;
+    for (int seed = 1; seed <= RUNS; ++seed) {
+        SCOPED_TRACE(seed);
+        SimulationState s = RandomSimulation(static_cast<std::uint32_t>(seed) + 1000000u, true).make();
+        runOne(s, outcome);
+        if (HasFailure()) break;
+    }
+    RecordProperty("outcome", summary(outcome));
+    std::cout << "beyond the limits: " << summary(outcome) << "\n";
+}
+
+// Runs the same simulation again after a run: the results of a run that finished are finite
+// starting from any earlier results, not only from zeros.
+TEST(RandomRuns, ConsecutiveRunsOnOneState) {
+    Outcome outcome;
+    SimulationState s = RandomSimulation(7, false).make();
+    for (int seed = 1; seed <= RUNS / 4; ++seed) {
+        SCOPED_TRACE(seed);
+        SimulationState next =
+            RandomSimulation(static_cast<std::uint32_t>(seed) + 2000000u, seed % 5 == 0).make();
+        next.Results = s.Results;
+        s = next;
+        runOne(s, outcome);
+        if (HasFailure()) break;
+    }
+    std::cout << "consecutive: " << summary(outcome) << "\n";
+}
+
+} // namespace
