@@ -34,6 +34,7 @@ class StepRecorder : public ModelStepListener {
 SimulationState withAnimal(SimulationState s, const std::string& type, float totalDMI) {
     s.AnimalType = type;
     s.TotalDMI = totalDMI;
+    if (type == "Young Calf") s.CalfBodyWeight = 45; // the calf model divides by a power of it
     return s;
 }
 
