@@ -246,14 +246,29 @@ TEST(YoungCalf, ZeroCalfWeightIsAFault) {
     EXPECT_EQ(s.TotalDMI, 3);
 }
 
-// A full calf run: the intake is recomputed and the minerals follow from it.
-TEST(YoungCalf, RunRecomputesIntakeForTheMinerals) {
-    SimulationState s = youngCalf({wholeMilk(), starterPellet()});
-    s.TotalDMI = 4;
-    RunComputations(s);
-    EXPECT_FLOAT_EQ(s.TotalDMI, 1.0);
-    EXPECT_FLOAT_EQ(s.Results.MineralTable[1].TotalRequired, 7); // with starter: 7 x 1.0 kg
-    EXPECT_FLOAT_EQ(s.Results.MineralTable[1].DesiredDensity, 0.6 * 1.0 + 0.4 * 1.0);
+// A full calf run: the intake is recomputed, and the mineral requirements take the milk-only
+// column until anything outside the milk category is eaten, a calf mineral feed included.
+TEST(YoungCalf, RunChoosesTheMineralColumnByWhatIsEaten) {
+    struct Case {
+        const char* name;
+        SimulationState state;
+        double intake, caPerKg;
+    };
+    FeedRecord minerals =
+        makeCalfFeed("Calf Minerals", "Calf Feed - Vitamin/Mineral", 0.01f, 0, 0, 0, 0, 0, 0);
+    const Case cases[] = {
+        {"milk only", youngCalf({wholeMilk(0.5f), wholeMilk(0.25f)}), 0.75, 10},
+        {"milk and a starter", youngCalf({wholeMilk(), starterPellet()}), 1.0, 7},
+        {"milk and a calf mineral", youngCalf({wholeMilk(0.5f), minerals}), 0.51, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulationState s = c.state;
+        s.TotalDMI = 4; // stale
+        RunComputations(s);
+        EXPECT_FLOAT_EQ(s.TotalDMI, c.intake);
+        EXPECT_FLOAT_EQ(s.Results.MineralTable[1].TotalRequired, c.caPerKg * c.intake);
+    }
 }
 
 } // namespace
