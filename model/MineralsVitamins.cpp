@@ -15,7 +15,6 @@ using checked::storeFloat;
 namespace {
 
 constexpr int RECORD_COUNT = 18;
-constexpr int EMPTY_RECORD = 15; // holds no nutrient
 constexpr int LAST_GRAM_RECORD = 7;
 
 // What the table knows of one nutrient besides the animal's requirement parts.
@@ -53,6 +52,7 @@ const std::array<Nutrient, RECORD_COUNT> NUTRIENTS{{
     {"Vit E", "(IU/kg)", &FeedRecord::VitE, nullptr, 1, 50, 50, 50, 25, 25},
 }};
 
+// Record numbers of MineralTable; 15 holds no nutrient.
 enum Record { Ca = 1, P, Mg, Cl, K, Na, S, Co, Cu, I, Fe, Mn, Se, Zn, Empty, VitA, VitD, VitE };
 
 // The conceptus-driven requirement of Ca and P on day d of pregnancy: the day's increase of an
