@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/NumberText.h"
 #include "state/SimulationState.h"
 #include "state/Vocabulary.h"
 
@@ -190,5 +191,76 @@ class RandomSimulation {
     std::mt19937 m_rng;
     bool m_outside;
 };
+
+// The simulation as the lines of a simulation file, CR LF ended, numbers in their general form.
+inline std::string simulationFileText(const SimulationState& s) {
+    std::string text;
+    const auto line = [&](const std::string& value) { text += value + "\r\n"; };
+    const auto number = [&](float value) { line(generalText(value)); };
+    const auto whole = [&](int value) { line(std::to_string(value)); };
+    const auto flag = [&](bool value) { line(value ? "True" : "False"); };
+
+    line("Orv Davur Cattle Simulation Data File");
+    for (int i = 0; i < 6; ++i)
+        line("");
+    line(""); // no comments
+    line(s.AnimalType);
+    number(s.Age);
+    number(s.BodyWeight);
+    whole(s.DaysPregnant);
+    number(s.ConditionScore);
+    whole(s.DaysInMilk);
+    whole(s.LactationNumber);
+    number(s.AgeAtFirstCalving);
+    number(s.CalvingInterval);
+    whole(s.DesiredADG);
+    flag(s.UseTargetADG);
+    number(s.CalfBodyWeight);
+    number(s.CalfTemperature);
+    number(s.MatureWeight);
+    flag(s.MWFromBreed);
+    line(s.Breed);
+    number(s.CalfBirthWeight);
+    flag(s.CBWFromMW);
+    number(s.MilkProduction);
+    number(s.MilkFat);
+    number(s.MilkTrueProtein);
+    number(s.MilkLactose);
+    number(s.Temperature);
+    flag(s.Grazing);
+    line(s.Topography);
+    number(s.Distance);
+    whole(s.OneWayTrips);
+    number(s.PreviousTemperature);
+    number(s.WindSpeed);
+    line(s.CoatCondition);
+    line(s.HeatStress);
+    number(s.HairDepth);
+    flag(s.NightCooling);
+    line(" " + std::to_string(s.NumFeeds) + " ");
+    for (const FeedRecord& f : s.Feeds) {
+        line(f.FeedName);
+        flag(f.ReadOnly);
+        line(f.Category);
+        line(f.IFN);
+        line(f.EnergyEqClass);
+        line(f.ForageDescription);
+        for (float value :
+             {f.PAF,   f.TDN,   f.DE,        f.DM,       f.NDF,           f.ADF,       f.Lignin,    f.CP,
+              f.NDFIP, f.ADFIP, f.PrtA,      f.PrtB,     f.PrtC,          f.Kd,        f.RUPDigest, f.Fat,
+              f.Ash,   f.Ca,    f.CaBio,     f.P,        f.PBio,          f.Mg,        f.MgBio,     f.Cl,
+              f.ClBio, f.K,     f.KBio,      f.Na,       f.NaBio,         f.S,         f.SBio,      f.Co,
+              f.CoBio, f.Cu,    f.CuBio,     f.I,        f.IBio,          f.Fe,        f.FeBio,     f.Mn,
+              f.MnBio, f.Se,    f.SeBio,     f.Zn,       f.ZnBio,         f.VitA,      f.VitD,      f.VitE,
+              f.Arg,   f.His,   f.Ile,       f.Leu,      f.Lys,           f.Met,       f.Phe,       f.Thr,
+              f.Trp,   f.Val,   f.NFCDigest, f.CPDigest, f.NDFDigest,     f.FatDigest, f.cGE,       f.cDE,
+              f.cME,   f.cNEm,  f.cNEg,      f.cCP,      f.cDigestibleCP, f.cDM,       f.cEE,       f.cAsh,
+              f.Amount})
+            number(value);
+    }
+    line(printedText(s.TotalDMI) + " ");
+    line("Orv Davur Cattle Simulation Data File - END");
+    return text;
+}
 
 } // namespace kestrav::testing

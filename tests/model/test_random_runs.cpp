@@ -1,10 +1,13 @@
 #include "RandomSimulation.h"
 #include "model/FeedOutputs.h"
 #include "model/Model.h"
+#include "state/SimulationFile.h"
+#include "support/FileTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -119,6 +122,30 @@ TEST(RandomRuns, ConsecutiveRunsOnOneState) {
         if (HasFailure()) break;
     }
     std::cout << "consecutive: " << summary(outcome) << "\n";
+}
+
+// The same through simulation files: each generated simulation is written as a file and read
+// into a fresh state, as the batch utility and the Load command do, then run.
+TEST(RandomRuns, GeneratedSimulationFiles) {
+    TempFolder folder;
+    Outcome outcome;
+    for (int seed = 1; seed <= RUNS; ++seed) {
+        SCOPED_TRACE(seed);
+        const SimulationState generated =
+            RandomSimulation(static_cast<std::uint32_t>(seed) + 3000000u, seed % 4 == 0).make();
+        // A new file each time: rewriting one file in place makes some file systems flush it.
+        const std::string path = folder.file("generated-" + std::to_string(seed) + ".orv");
+        writeBytes(path, simulationFileText(generated));
+        SimulationState s;
+        RecordingSink sink;
+        const bool loaded = LoadSimulationDataFile(s, path, sink);
+        std::remove(path.c_str());
+        ASSERT_TRUE(loaded);
+        ASSERT_EQ(s.NumFeeds, generated.NumFeeds);
+        runOne(s, outcome);
+        if (HasFailure()) break;
+    }
+    std::cout << "from files: " << summary(outcome) << "\n";
 }
 
 } // namespace
