@@ -258,4 +258,19 @@ TEST(WholeRuns, YoungCalf) {
     WORKED(r.MineralTable[18].DesiredDensity, 36.95652389526367);
 }
 
+// A second run on the state a run left gives the same results and inputs: nothing accumulates
+// from one run into the next.
+TEST(WholeRuns, RunningTwiceGivesTheSameResults) {
+    for (const char* name : {"lactating-cow", "dry-cow", "replacement-heifer", "young-calf"}) {
+        SCOPED_TRACE(name);
+        SimulationState s = runFile(name);
+        const SimulationState once = s;
+        RunComputations(s);
+        EXPECT_EQ(s.Results, once.Results);
+        EXPECT_EQ(s.Feeds, once.Feeds);
+        EXPECT_EQ(s.TotalDMI, once.TotalDMI);
+        EXPECT_EQ(s.DaysPregnant, once.DaysPregnant);
+    }
+}
+
 } // namespace
