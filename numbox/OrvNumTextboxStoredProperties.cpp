@@ -30,6 +30,11 @@ QVariant colorVariant(uint32_t value) {
     return QVariant(static_cast<qint32>(value));
 }
 
+// Alignment, Appearance and BorderStyle are 16-bit integers.
+QVariant shortVariant(int16_t value) {
+    return QVariant::fromValue(value);
+}
+
 // Readers of stored values: nullopt for a value that cannot be read as the property's type, so the
 // property is skipped. Hosts may store typed values or their text (an INI file gives text).
 std::optional<float> readSingle(const QVariant& value) {
@@ -102,9 +107,9 @@ void OrvNumTextbox::WriteProperties(PropertyBag& bag) {
     bag.WriteProperty("Units", m_Units, QString());
     bag.WriteProperty("DecFormat", m_DecFormat, DEFAULT_DEC_FORMAT);
     bag.WriteProperty("FontSize", FontSize(), DEFAULT_FONT_SIZE);
-    bag.WriteProperty("Alignment", static_cast<int>(Alignment()), static_cast<int>(DEFAULT_ALIGNMENT));
-    bag.WriteProperty("Appearance", static_cast<int>(m_appearance), static_cast<int>(DEFAULT_APPEARANCE));
-    bag.WriteProperty("BorderStyle", static_cast<int>(BorderStyle()), static_cast<int>(DEFAULT_BORDER_STYLE));
+    bag.WriteProperty("Alignment", shortVariant(Alignment()), shortVariant(DEFAULT_ALIGNMENT));
+    bag.WriteProperty("Appearance", shortVariant(m_appearance), shortVariant(DEFAULT_APPEARANCE));
+    bag.WriteProperty("BorderStyle", shortVariant(BorderStyle()), shortVariant(DEFAULT_BORDER_STYLE));
     bag.WriteProperty("SelLength", SelLength(), 0);
     bag.WriteProperty("SelStart", SelStart(), 0);
     bag.WriteProperty("SelText", SelText(), QString());
@@ -130,14 +135,12 @@ void OrvNumTextbox::ReadProperties(PropertyBag& bag) {
     if (auto value = readString(bag.ReadProperty("Units", QString()))) m_Units = *value;
     if (auto value = readString(bag.ReadProperty("DecFormat", DEFAULT_DEC_FORMAT))) m_DecFormat = *value;
     if (auto value = readSingle(bag.ReadProperty("FontSize", DEFAULT_FONT_SIZE))) applyFontSize(*value);
-    if (auto value =
-            readIntegerOf<int16_t>(bag.ReadProperty("Alignment", static_cast<int>(DEFAULT_ALIGNMENT))))
+    if (auto value = readIntegerOf<int16_t>(bag.ReadProperty("Alignment", shortVariant(DEFAULT_ALIGNMENT))))
         applyAlignment(*value);
-    if (auto value =
-            readIntegerOf<int16_t>(bag.ReadProperty("Appearance", static_cast<int>(DEFAULT_APPEARANCE))))
+    if (auto value = readIntegerOf<int16_t>(bag.ReadProperty("Appearance", shortVariant(DEFAULT_APPEARANCE))))
         applyAppearance(*value);
     if (auto value =
-            readIntegerOf<int16_t>(bag.ReadProperty("BorderStyle", static_cast<int>(DEFAULT_BORDER_STYLE))))
+            readIntegerOf<int16_t>(bag.ReadProperty("BorderStyle", shortVariant(DEFAULT_BORDER_STYLE))))
         applyBorderStyle(*value);
     if (auto value = readIntegerOf<int32_t>(bag.ReadProperty("SelLength", 0))) applySelLength(*value);
     if (auto value = readIntegerOf<int32_t>(bag.ReadProperty("SelStart", 0))) applySelStart(*value);

@@ -16,9 +16,12 @@ class RecordingBag : public VariantMapPropertyBag {
     }
     void WriteProperty(const QString& name, const QVariant& value, const QVariant& defaultValue) override {
         written << name;
+        writtenTypes[name] = {value.typeId(), defaultValue.typeId()};
         VariantMapPropertyBag::WriteProperty(name, value, defaultValue);
     }
     QStringList read, written;
+    // Type of the value and of its default, by name.
+    QMap<QString, std::pair<int, int>> writtenTypes;
 };
 
 std::unique_ptr<OrvNumTextboxInterface> loaded(QWidget* host, PropertyBag& bag) {
@@ -37,6 +40,30 @@ TEST_F(StoredPropertiesTest, SavesAndLoadsAllEighteenValuesInTheirOrder) {
     EXPECT_EQ(bag.written, order);
     loaded(window.get(), bag);
     EXPECT_EQ(bag.read, order);
+}
+
+TEST_F(StoredPropertiesTest, EachValueIsStoredWithTheTypeOfItsProperty) {
+    const struct {
+        const char* name;
+        QMetaType::Type type;
+    } cases[] = {
+        {"MinValue", QMetaType::Float},   {"MaxValue", QMetaType::Float},
+        {"Natural", QMetaType::Bool},     {"Text", QMetaType::QString},
+        {"Enabled", QMetaType::Bool},     {"Font", QMetaType::QFont},
+        {"ForeColor", QMetaType::Int},    {"BackColor", QMetaType::Int},
+        {"Units", QMetaType::QString},    {"DecFormat", QMetaType::QString},
+        {"FontSize", QMetaType::Float},   {"Alignment", QMetaType::Short},
+        {"Appearance", QMetaType::Short}, {"BorderStyle", QMetaType::Short},
+        {"SelLength", QMetaType::Int},    {"SelStart", QMetaType::Int},
+        {"SelText", QMetaType::QString},  {"TextBoxName", QMetaType::QString},
+    };
+    RecordingBag bag;
+    box->WriteProperties(bag);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(bag.writtenTypes.contains(c.name));
+        EXPECT_EQ(bag.writtenTypes[c.name], std::make_pair(int(c.type), int(c.type)));
+    }
 }
 
 TEST_F(StoredPropertiesTest, AnEmptyBagGivesTheDefaults) {
