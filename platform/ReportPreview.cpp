@@ -102,6 +102,10 @@ void ReportPreview::documentFinished() {
         emit previewPageChanged(m_previewPage);
         return;
     }
+    // The printed document replaces the one previewed: what was placed for the old pages must not be
+    // painted with the new ones.
+    m_placed.clear();
+    m_canvas->update();
     QPrinter& device = printer();
     device.setDocName(QString::fromStdString(m_document.DocName()));
     const bool printed =

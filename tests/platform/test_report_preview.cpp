@@ -128,6 +128,9 @@ TEST_F(SeamReset, PrinterDialogHandsTheChosenOrientationToTheDocument) {
 
 TEST_F(SeamReset, DocumentForThePrinterGoesToThePrinterNotThePreview) {
     ReportPreview preview;
+    preview.resize(900, 700);
+    fillDocument(preview, 3); // previewed first
+    ASSERT_FALSE(preview.placedPages().empty());
     int printedPages = 0;
     std::string printedName;
     ReportPreview::setPrintSeam([&](const ReportDocument& doc, QPrinter& printer) {
