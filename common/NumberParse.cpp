@@ -2,6 +2,7 @@
 
 #include "common/RuntimeError.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -51,6 +52,30 @@ bool isPlainNumber(std::string_view s) {
     return i == s.size();
 }
 
+// For an unsigned plain number: true when its first significant digit stands at or above the
+// units place once the exponent is applied. Out of range, that tells overflow from underflow:
+// "1" with 400 zeros and "e-5" is far too large, "0.000...1e+5" far too small.
+bool beyondOne(std::string_view s) {
+    const std::size_t ePos = s.find_first_of("eE");
+    const std::string_view mantissa = s.substr(0, ePos);
+    long long exponent = 0;
+    if (ePos != std::string_view::npos) {
+        std::size_t i = ePos + 1;
+        const bool negative = s[i] == '-';
+        if (s[i] == '+' || s[i] == '-') ++i;
+        // Saturates far beyond any double's range.
+        for (; i < s.size(); ++i)
+            exponent = std::min(exponent * 10 + (s[i] - '0'), 1'000'000'000'000LL);
+        if (negative) exponent = -exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return false;
+    const long long place =
+        first < point ? static_cast<long long>(point - first - 1) : -static_cast<long long>(first - point);
+    return place + exponent >= 0;
+}
+
 template <typename Int> Int narrowRounded(double value) {
     if (!std::isfinite(value)) throw RuntimeError(ErrorNumber::Overflow);
     const double rounded = std::nearbyint(value);
@@ -71,15 +96,8 @@ double parseDouble(std::string_view text) {
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Underflow reads as 0; anything else out of range is an overflow.
-        bool nonZeroDigit = false;
-        for (char c : s) {
-            if (c == 'e' || c == 'E') break;
-            if (c >= '1' && c <= '9') nonZeroDigit = true;
-        }
-        const auto ePos = s.find_first_of("eE");
-        const bool negativeExponent = ePos != std::string_view::npos && ePos + 1 < s.size() && s[ePos + 1] == '-';
-        if (!nonZeroDigit || negativeExponent) return 0.0;
-        throw RuntimeError(ErrorNumber::Overflow);
+        if (beyondOne(s)) throw RuntimeError(ErrorNumber::Overflow);
+        return 0.0;
     }
     if (ec != std::errc() || end != s.data() + s.size()) throw RuntimeError(ErrorNumber::TypeMismatch);
     if (!std::isfinite(value)) throw RuntimeError(ErrorNumber::Overflow);

@@ -22,6 +22,7 @@ TEST(NumberParse, ReadsPlainNumbers) {
     EXPECT_EQ(parseFloat("1E-05"), 1e-5f);
     EXPECT_EQ(parseFloat("5."), 5.0f);
     EXPECT_EQ(parseDouble("1e-400"), 0.0);
+    EXPECT_EQ(parseDouble("0." + std::string(400, '0') + "1e+5"), 0.0);
 }
 
 TEST(NumberParse, WholeNumbersRoundHalvesToEven) {
@@ -55,6 +56,7 @@ TEST(NumberParse, RefusesWhatIsNoNumberOrTooLarge) {
         {"lone point", [] { parseFloat("."); }, 13},
         {"float overflow", [] { parseFloat("1e39"); }, 6},
         {"double overflow", [] { parseDouble("1e400"); }, 6},
+        {"overflow despite a negative exponent", [] { parseDouble("1" + std::string(400, '0') + "e-5"); }, 6},
         {"int16 overflow", [] { parseInt16("32767.5"); }, 6},
         {"int16 underflow", [] { parseInt16("-32769"); }, 6},
         {"byte of 256", [] { parseByte("256"); }, 6},
