@@ -129,7 +129,7 @@ void calfProtein(SimulationState& s, const CalfRationSums& sums) {
     if (r.CalfBV <= 0) r.CalfBV = 1;
 
     r.CalfADPMaint =
-        storeFloat(((static_cast<double>(r.CalfMFN) + r.CalfEUN) * (1 / r.CalfBV) - r.CalfMFN) * 6.25);
+        storeFloat(((static_cast<double>(r.CalfMFN) + r.CalfEUN) * (1.0 / r.CalfBV) - r.CalfMFN) * 6.25);
     r.CalfCPMaint = ratio > 0 ? storeFloat(r.CalfADPMaint / ratio) : 0;
     r.CalfADPGain = storeFloat(r.CalfNPGain * 1000.0 / r.CalfBV);
     r.CalfCPGain = ratio > 0 ? storeFloat(r.CalfADPGain / ratio) : 0;

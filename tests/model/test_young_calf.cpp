@@ -135,6 +135,23 @@ TEST(YoungCalf, IntakeBelowMaintenance) {
                   });
 }
 
+// The protein requirements are evaluated in double from the stored MFN, EUN and BV (BV = 0.8 on
+// milk only) and rounded once on store: a reciprocal of BV taken in single precision lands these
+// cases one unit higher.
+TEST(YoungCalf, ProteinRequirementsRoundOnlyOnStore) {
+    struct Case {
+        float milk;           // kg DM/day
+        float maintenanceADP; // ((1.9 x milk + 0.2 x 45^0.75) / 0.8 - 1.9 x milk) x 6.25
+    };
+    const Case cases[] = {{0.5f, 28.631847381591797f}, {1.0f, 30.116222381591797f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.milk << " kg milk");
+        SimulationState s = youngCalf({wholeMilk(c.milk)});
+        CalcYoungCalf(s);
+        EXPECT_EQ(s.Results.CalfADPMaint, c.maintenanceADP);
+    }
+}
+
 // An ordinary feed counts as starter with CP 75 % digestible, its own CP copied into the calf
 // fields, and its ME used at 0.75 for maintenance and 0.57 for gain. Its ME comes from the feed
 // energy step of the same run, so the expectations read it afterwards.
