@@ -120,8 +120,9 @@ void calfProtein(SimulationState& s, const CalfRationSums& sums) {
     const double co = sums.cpOther;
     const double ct = sums.cpAll;
 
-    const double dp = (0.93 * cm + 0.75 * co) * 1000;               // digestible protein supplied, g/day
-    const double ratio = cm + co > 0 ? dp / ((cm + co) * 1000) : 1; // digestible share of CP
+    // Both are 32-bit values, held in doubles so that what uses them is evaluated in double.
+    const double dp = storeFloat((0.93 * cm + 0.75 * co) * 1000); // digestible protein supplied, g/day
+    const double ratio = cm + co > 0 ? storeFloat(dp / ((cm + co) * 1000)) : 1.0; // digestible share of CP
 
     r.CalfEUN = storeFloat(0.2 * power(s.CalfBodyWeight, 0.75));
     r.CalfMFN = storeFloat(3.3 * r.CalfStarterDMI + 1.9 * r.CalfMilkDMI);

@@ -67,13 +67,13 @@ TEST(YoungCalf, MilkOnlyWorkedByHand) {
                       RESULT(CalfBV, 0.8),
                       // DP = 0.93 x 0.1524 kg CP x 1000 = 141.732 g; r = 0.93.
                       RESULT(CalfADPMaint, 28.92872428894043), // ((1.14 + 3.4749) / 0.8 - 1.14) x 6.25
-                      RESULT(CalfCPMaint, 31.106155395507812), // / 0.93
+                      RESULT(CalfCPMaint, 31.10615348815918),  // / 0.93
                       RESULT(CalfADPGain, 43.11928176879883),  // 0.034495 x 1000 / 0.8
-                      RESULT(CalfCPGain, 46.36481857299805),   // / 0.93
-                      RESULT(CalfDPBalance, 69.68399810791016),
-                      RESULT(CalfCPBalance, 74.92903137207031),            // 152.4 - 31.106 - 46.365
-                      RESULT(CalfProteinAllowableGain, 480.0139465332031), // (141.732 - 28.929) x 0.8 / 0.188
-                      RESULT(CalfFatIntake, 0.1848),                       // 0.308 x 0.6
+                      RESULT(CalfCPGain, 46.36481475830078),   // / 0.93
+                      RESULT(CalfDPBalance, 69.68400573730469),
+                      RESULT(CalfCPBalance, 74.92903900146484),             // 152.4 - 31.106 - 46.365
+                      RESULT(CalfProteinAllowableGain, 480.01397705078125), // (141.732 - 28.929) x 0.8 / 0.188
+                      RESULT(CalfFatIntake, 0.1848),                        // 0.308 x 0.6
                       RESULT(CalfDietFat, 0.308),
                   });
 }
@@ -136,19 +136,31 @@ TEST(YoungCalf, IntakeBelowMaintenance) {
 }
 
 // The protein requirements are evaluated in double from the stored MFN, EUN and BV (BV = 0.8 on
-// milk only) and rounded once on store: a reciprocal of BV taken in single precision lands these
-// cases one unit higher.
-TEST(YoungCalf, ProteinRequirementsRoundOnlyOnStore) {
+// milk only) and rounded once on store; the digestible protein supplied, DP = 0.93 x Cm x 1000,
+// and its share of CP, r = DP / (Cm x 1000), are 32-bit values. A reciprocal of BV taken in single
+// precision, or DP and r kept in double, moves these results by a unit.
+TEST(YoungCalf, ProteinRequirementsRoundWhereStored) {
     struct Case {
-        float milk;           // kg DM/day
-        float maintenanceADP; // ((1.9 x milk + 0.2 x 45^0.75) / 0.8 - 1.9 x milk) x 6.25
+        float milk;                 // kg DM/day
+        float maintenanceADP;       // ((1.9 x milk + 0.2 x 45^0.75) / 0.8 - 1.9 x milk) x 6.25
+        float maintenanceCP;        // / r
+        float digestibleBalance;    // DP - maintenance ADP - gain ADP
+        float proteinAllowableGain; // (DP - maintenance ADP) x 0.8 / 0.188
     };
-    const Case cases[] = {{0.5f, 28.631847381591797f}, {1.0f, 30.116222381591797f}};
+    const Case cases[] = {
+        {0.5f, 28.631847381591797f, 30.786931991577148f, 75.964706420898438f, 380.75811767578125f},
+        {0.6f, 28.92872428894043f, 31.10615348815918f, 69.684005737304688f, 480.01397705078125f},
+        {1.0f, 30.116222381591797f, 32.383033752441406f, 69.041458129882812f, 877.037353515625f},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.milk << " kg milk");
         SimulationState s = youngCalf({wholeMilk(c.milk)});
         CalcYoungCalf(s);
-        EXPECT_EQ(s.Results.CalfADPMaint, c.maintenanceADP);
+        const ModelResults& r = s.Results;
+        EXPECT_EQ(r.CalfADPMaint, c.maintenanceADP);
+        EXPECT_EQ(r.CalfCPMaint, c.maintenanceCP);
+        EXPECT_EQ(r.CalfDPBalance, c.digestibleBalance);
+        EXPECT_EQ(r.CalfProteinAllowableGain, c.proteinAllowableGain);
     }
 }
 
