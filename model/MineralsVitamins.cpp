@@ -78,7 +78,8 @@ void writeRequirementParts(const SimulationState& s, ModelResults& r) {
     const int dim = s.DaysInMilk;
     const float t = s.Temperature;
     const double dmi = s.TotalDMI;
-    const double wg = s.Results.TargetSWG / 0.96; // target live weight gain, kg/day
+    // Target live weight gain, kg/day: a 32-bit value, held in a double so the products are in double.
+    const double wg = storeFloat(s.Results.TargetSWG / 0.96);
     const bool lactatingCow = s.AnimalType == AnimalTypes::LactatingCow;
     const bool isCow = s.AnimalType.find("Cow") != std::string::npos;
     const bool lateGestation = d > 190; // from day 191

@@ -231,6 +231,19 @@ TEST(MineralsVitamins, GrowthRequirements) {
     }
 }
 
+// The live gain WG = TargetSWG / 0.96 is a 32-bit value: for a target of 0.5 it is
+// 0.5208333134651184, and the growth parts are that value times their factor, rounded once.
+TEST(MineralsVitamins, GrowthTakesTheStoredLiveGain) {
+    SimulationState s = lactatingCowForMinerals();
+    s.Results.TargetSWG = 0.5f;
+    CalcMineralsVitamins(s);
+    const auto& t = s.Results.MineralTable;
+    EXPECT_EQ(t[Mg].Growth, 0.2343749850988388f); // x 0.45
+    EXPECT_EQ(t[Na].Growth, 0.7291666269302368f); // x 1.4
+    EXPECT_EQ(t[Fe].Growth, 17.708332061767578f); // x 34
+    EXPECT_EQ(t[Mn].Growth, 0.3645833134651184f); // x 0.7
+}
+
 // The rules that depend on the animal type, each worked for BW 600 and DMI 20.
 TEST(MineralsVitamins, AnimalTypeRules) {
     struct Case {
