@@ -336,6 +336,15 @@ TEST_F(FileCommandsTest, PeriodicSaveRunsOnTheFirstTickAfterTheIntervalAcrossMid
     }
 }
 
+TEST_F(FileCommandsTest, OpeningWithPeriodicSavingOnStartsTheTimer) {
+    state().PeriodicAutoSave = true;
+    now = 0.25;
+    frmParent& window = openOn("Inputs");
+    ASSERT_NE(window.AutoSaveTimer, nullptr);
+    EXPECT_TRUE(window.AutoSaveTimer->isActive());
+    EXPECT_DOUBLE_EQ(*state().LastAutoSaveTime, 0.25);
+}
+
 // Answers every box with OK and, while the first is open, lets the timer tick again, as the event
 // loop of a real box would.
 class TickingMessageBoxes : public platform::MessageBoxes {
