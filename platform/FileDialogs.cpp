@@ -1,5 +1,7 @@
 #include "platform/FileDialogs.h"
 
+#include "platform/MessageBoxes.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -17,7 +19,9 @@ std::optional<FileDialogResult> showQtFileDialog(const FileDialogRequest& reques
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile
                             : (request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.askBeforeReplacing);
+    // With a required extension the question is asked after the dialog, about the extended name.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite,
+                     !request.askBeforeReplacing || !request.requiredExtension.empty());
     dialog.setDirectory(QString::fromStdString(request.initialFolder));
     const QStringList filters = qtNameFilters(request.filter);
     dialog.setNameFilters(filters);
@@ -44,8 +48,27 @@ QStringList qtNameFilters(const std::string& filter) {
     return result;
 }
 
+std::string withExtension(const std::string& path, const std::string& extension) {
+    const bool hasIt = path.size() >= extension.size() &&
+                       path.compare(path.size() - extension.size(), extension.size(), extension) == 0;
+    return hasIt ? path : path + extension;
+}
+
 std::optional<FileDialogResult> showFileDialog(const FileDialogRequest& request) {
-    return g_installed ? g_installed->show(request) : showQtFileDialog(request);
+    const bool askHere = request.kind == FileDialogKind::Save && request.askBeforeReplacing &&
+                         !request.requiredExtension.empty();
+    for (;;) {
+        std::optional<FileDialogResult> result =
+            g_installed ? g_installed->show(request) : showQtFileDialog(request);
+        if (!result || !askHere) return result;
+        const std::string target = withExtension(result->fileName, request.requiredExtension);
+        if (!QFileInfo::exists(QString::fromStdString(target))) return result;
+        const std::string question = QDir::toNativeSeparators(QString::fromStdString(target)).toStdString() +
+                                     " already exists.\rDo you want to replace it?";
+        if (showMessage("Confirm Save As", MessageIcon::Question, MessageButtons::YesNo, question) ==
+            MessageAnswer::Yes)
+            return result;
+    }
 }
 
 void installFileDialogs(FileDialogs* dialogs) {

@@ -25,6 +25,10 @@ struct FileDialogRequest {
     int filterIndex = 1;             // one-based entry of `filter` selected at first
     bool askBeforeReplacing = false; // save: confirm overwriting an existing file
     bool fileMustExist = false;      // open: only existing files can be chosen
+    // Save: the extension (".orv") the command appends to a chosen name that lacks it. The question
+    // about replacing a file is then asked for the name with the extension, the file the command
+    // will write; answering No shows the dialog again. The result keeps the name as chosen.
+    std::string requiredExtension;
 };
 
 struct FileDialogResult {
@@ -46,6 +50,9 @@ std::optional<FileDialogResult> showFileDialog(const FileDialogRequest& request)
 
 // Installs `dialogs` for every later showFileDialog; nullptr restores the real dialogs.
 void installFileDialogs(FileDialogs* dialogs);
+
+// `path` with `extension` appended unless it already ends in it (exact, case-sensitive).
+std::string withExtension(const std::string& path, const std::string& extension);
 
 // The result for a chosen path, with its title.
 FileDialogResult fileDialogResult(const std::string& path);

@@ -15,6 +15,8 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
         return QMessageBox::Question;
     case MessageIcon::Critical:
         return QMessageBox::Critical;
+    case MessageIcon::None:
+        return QMessageBox::NoIcon;
     case MessageIcon::Information:
         break;
     }

@@ -1,6 +1,7 @@
 #include "shell/StartUp.h"
 
 #include "common/RuntimeError.h"
+#include "platform/HelpContext.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TwipsGeometry.h"
 #include "shell/AppPath.h"
@@ -82,6 +83,7 @@ bool Main(const std::string& programFolder) {
 
     ShellSession& session = ShellSession::current();
     session.HelpFile = s.HelpPath + "/" + HELP_FILE_NAME;
+    platform::setHelpFilePath(QString::fromStdString(session.HelpFile));
     session.showSplash();
     return true;
 }

@@ -7,12 +7,14 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <string>
 
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QTimer;
 class QToolBar;
 
 namespace kestrav::shell {
@@ -82,6 +84,8 @@ class frmParent : public QMainWindow {
     QMenu* mnuContextMenu = nullptr;
     QAction* mnuContextWT = nullptr;
     QToolBar* Toolbar = nullptr;
+    // The periodic save's timer (30 s); made when periodic saving is first switched on.
+    QTimer* AutoSaveTimer = nullptr;
 
   public slots:
     // File menu (frmParentFileMenu.cpp).
@@ -92,6 +96,7 @@ class frmParent : public QMainWindow {
     void mnuSaveAsDefault_Click();
     void mnuAutoSave_Click();
     void mnuPeriodicAutoSave_Click();
+    void AutoSaveTimer_Timer();
     void mnuExitProgram_Click();
     // Go To menu (frmParentSwitching.cpp).
     void mnnSettings_Click();
@@ -123,6 +128,14 @@ class frmParent : public QMainWindow {
     void reopenAfterCancelledExit();
     // Switches the periodic save on as its menu item does (frmParentFileMenu.cpp).
     void switchOnPeriodicAutoSave();
+    // The front window stores its controls into the state before a save or a new simulation.
+    void commitFrontWindow();
+    // Writes the simulation where "Save Simulation" writes it; raises the error of a failed write.
+    void saveToItsFile();
+    // The save dialog of Save As and of New's save-first; writes the chosen file and says so.
+    // Returns the path written as the dialog returned it (without an added ".orv"), or nothing when
+    // the dialog was cancelled or the write failed (which has been reported).
+    std::optional<std::string> saveThroughDialog();
     void scheduleSizeRule();
     void applySizeRule();
 
@@ -132,6 +145,8 @@ class frmParent : public QMainWindow {
     std::map<QString, QAction*> m_buttons;
     bool m_sizeRulePending = false;
     bool m_ending = false;
+    // True while a periodic save runs, so that ticks during its failure message do nothing.
+    bool m_periodicSaveRunning = false;
 };
 
 } // namespace kestrav::shell

@@ -1,16 +1,240 @@
 #include "shell/frmParent.h"
 
-// The File menu's simulation commands and the periodic save. Their handlers are in place for the
-// menu and shortcuts; the commands themselves are still to come and do nothing yet.
+#include "common/RuntimeError.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxes.h"
+#include "shell/AppPath.h"
+#include "shell/StartUp.h"
+#include "shell/TimeOfDay.h"
+#include "shell/WorkWindow.h"
+#include "state/ErrorReport.h"
+#include "state/SimulationFile.h"
+#include "state/SimulationState.h"
+
+#include <QAction>
+#include <QTimer>
+
+#include <exception>
+
+// The File menu's simulation commands and the periodic save.
 namespace kestrav::shell {
 
-void frmParent::mnuNewSimulation_Click() {}
-void frmParent::mnuLoadSimulation_Click() {}
-void frmParent::mnuSaveSimulation_Click() {}
-void frmParent::mnuSaveSimulationAs_Click() {}
-void frmParent::mnuSaveAsDefault_Click() {}
-void frmParent::mnuAutoSave_Click() {}
-void frmParent::mnuPeriodicAutoSave_Click() {}
-void frmParent::switchOnPeriodicAutoSave() {}
+namespace {
+
+using platform::FileDialogKind;
+using platform::FileDialogRequest;
+using platform::MessageButtons;
+
+constexpr const char* SIMULATION_EXTENSION = ".orv";
+constexpr const char* SIMULATION_FILTER = "All Files (*.*)|*.*|Kestrav Data Files (*.orv)|*.orv";
+constexpr int AUTO_SAVE_INTERVAL_MS = 30000;
+// More than this many hundred-thousandths of a day (518.4 s) between periodic saves.
+constexpr float AUTO_SAVE_THRESHOLD = 600.0f;
+
+bool isDefaultSimulation(const SimulationState& s) {
+    return s.SimulationFileName == DEFAULT_SIMULATION_FILE_NAME;
+}
+
+// Up to and including the last separator; empty when there is none.
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string fileTitleOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+RuntimeError asRuntimeError(const std::exception& error) {
+    if (const auto* runtime = dynamic_cast<const RuntimeError*>(&error)) return *runtime;
+    return RuntimeError(ErrorNumber::InvalidCall, error.what());
+}
+
+// Runs `command`; an error it raises is reported in one critical box titled `title`.
+template <typename Command>
+bool reportingErrors(const char* title, const std::string& lastLine, Command command) {
+    try {
+        command();
+        return true;
+    } catch (const std::exception& error) {
+        std::string text = errorReportText(asRuntimeError(error), lastLine);
+        if (lastLine.empty()) text += "\r";
+        platform::showMessage(title, MessageIcon::Critical, MessageButtons::Ok, text);
+        return false;
+    }
+}
+
+constexpr const char* SAVE_FAILURE_TITLE = "Error Saving File";
+constexpr const char* SAVE_FAILURE_LAST_LINE = "Cannot Save Data File.";
+
+FileDialogRequest saveDialogRequest(const SimulationState& s) {
+    FileDialogRequest request;
+    request.kind = FileDialogKind::Save;
+    request.initialFolder = s.SimulationFolder;
+    request.proposedName = s.SimulationFileName;
+    request.filter = SIMULATION_FILTER;
+    request.filterIndex = 2;
+    request.askBeforeReplacing = true;
+    request.requiredExtension = SIMULATION_EXTENSION;
+    return request;
+}
+
+} // namespace
+
+void frmParent::commitFrontWindow() {
+    WorkWindow* front = m_front;
+    if (!front) return;
+    const std::string& current = state().CurrentForm;
+    if (current == INPUTS_KEY && front->key() == INPUTS_KEY)
+        front->retrieveShownInputTab();
+    else if (current == FEEDS_KEY && front->key() == FEEDS_KEY && state().NumFeeds > 0)
+        front->commitShownFeed();
+    else if (current == RATION_KEY && front->key() == RATION_KEY)
+        front->RetrieveRation();
+}
+
+void frmParent::saveToItsFile() {
+    const SimulationState& s = state();
+    if (isDefaultSimulation(s)) {
+        SaveDefaultSimulation();
+        return;
+    }
+    std::string folder = s.SimulationFolder;
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    SaveSimulationDataFile(s, folder + platform::withExtension(s.SimulationFileName, SIMULATION_EXTENSION));
+}
+
+std::optional<std::string> frmParent::saveThroughDialog() {
+    const std::optional<platform::FileDialogResult> chosen =
+        platform::showFileDialog(saveDialogRequest(state()));
+    if (!chosen) return std::nullopt;
+    const std::string path = platform::withExtension(chosen->fileName, SIMULATION_EXTENSION);
+    const bool saved = reportingErrors(SAVE_FAILURE_TITLE, SAVE_FAILURE_LAST_LINE,
+                                       [&] { SaveSimulationDataFile(state(), path); });
+    if (!saved) return std::nullopt;
+    platform::showMessage("Save File", MessageIcon::Information, MessageButtons::Ok,
+                          "Simulation Data File Saved");
+    return chosen->fileName;
+}
+
+void frmParent::mnuNewSimulation_Click() {
+    const platform::MessageAnswer answer = platform::showMessage(
+        "Create New Simulation?", MessageIcon::Question, MessageButtons::YesNoCancel,
+        "Creating a new simulation will totally replace the current simulation data!\r\r"
+        "Do you wish to save the current simulation first?");
+    if (answer == platform::MessageAnswer::Cancel) return;
+    if (answer == platform::MessageAnswer::Yes) {
+        commitFrontWindow();
+        if (isDefaultSimulation(state())) {
+            if (!reportingErrors(SAVE_FAILURE_TITLE, SAVE_FAILURE_LAST_LINE, [this] { saveToItsFile(); }))
+                return;
+        } else {
+            const std::optional<std::string> saved = saveThroughDialog();
+            if (!saved) return;
+            // The name as the dialog returned it; the caption keeps the old one.
+            state().SimulationFolder = folderOf(*saved);
+            state().SimulationFileName = fileTitleOf(*saved);
+        }
+    }
+    SetDefaultSimulation();
+}
+
+void frmParent::mnuLoadSimulation_Click() {
+    FileDialogRequest request;
+    request.kind = FileDialogKind::Open;
+    request.initialFolder = state().AppPath + "/" + SIMULATION_FILES_FOLDER;
+    request.filter = SIMULATION_FILTER;
+    request.filterIndex = 2;
+    request.fileMustExist = true;
+    const std::optional<platform::FileDialogResult> chosen = platform::showFileDialog(request);
+    if (!chosen) return;
+
+    reportingErrors("Error Loading Input File", "", [&] {
+        // The name loses its last four characters (its extension); a shorter name is refused before
+        // anything changes.
+        if (chosen->fileTitle.size() < 4) throw RuntimeError(ErrorNumber::InvalidCall);
+        SimulationState& s = state();
+        s.SimulationFileName = chosen->fileTitle.substr(0, chosen->fileTitle.size() - 4);
+        s.SimulationFolder = folderOf(chosen->fileName);
+
+        closeWorkWindow(QString::fromStdString(s.CurrentForm));
+        platform::MessageBoxFileSink sink;
+        if (!LoadSimulationDataFile(s, chosen->fileName, sink)) SetDefaultSimulation();
+
+        const QString current = QString::fromStdString(s.CurrentForm);
+        const bool reopens = current == INPUTS_KEY || current == FEEDS_KEY || current == RATION_KEY;
+        Toolbar_ButtonClick(reopens ? current : QString(INPUTS_KEY));
+        setCaptionSuffix(" - " + s.SimulationFileName);
+    });
+}
+
+void frmParent::mnuSaveSimulation_Click() {
+    commitFrontWindow();
+    reportingErrors(SAVE_FAILURE_TITLE, SAVE_FAILURE_LAST_LINE, [this] { saveToItsFile(); });
+}
+
+void frmParent::mnuSaveSimulationAs_Click() {
+    commitFrontWindow();
+    const std::optional<std::string> saved = saveThroughDialog();
+    if (!saved) return;
+    const std::string path = platform::withExtension(*saved, SIMULATION_EXTENSION);
+    const std::string title = fileTitleOf(path);
+    state().SimulationFolder = folderOf(path);
+    state().SimulationFileName = title.substr(0, title.size() - std::string(SIMULATION_EXTENSION).size());
+    setCaptionSuffix(" - " + state().SimulationFileName);
+}
+
+void frmParent::mnuSaveAsDefault_Click() {
+    reportingErrors(SAVE_FAILURE_TITLE, "Cannot Save Default Simulation Data File.",
+                    [] { SaveDefaultSimulation(); });
+}
+
+void frmParent::mnuAutoSave_Click() {
+    SimulationState& s = state();
+    s.AutoSaveDefaults = !s.AutoSaveDefaults;
+    mnuAutoSave->setChecked(s.AutoSaveDefaults);
+    mnuSaveAsDefault->setEnabled(!s.AutoSaveDefaults);
+}
+
+void frmParent::mnuPeriodicAutoSave_Click() {
+    if (!state().PeriodicAutoSave) {
+        switchOnPeriodicAutoSave();
+        return;
+    }
+    mnuPeriodicAutoSave->setChecked(false);
+    if (AutoSaveTimer) AutoSaveTimer->stop();
+    state().PeriodicAutoSave = false;
+}
+
+void frmParent::switchOnPeriodicAutoSave() {
+    if (!AutoSaveTimer) {
+        AutoSaveTimer = new QTimer(this);
+        AutoSaveTimer->setObjectName(QStringLiteral("AutoSaveTimer"));
+        AutoSaveTimer->setInterval(AUTO_SAVE_INTERVAL_MS);
+        connect(AutoSaveTimer, &QTimer::timeout, this, &frmParent::AutoSaveTimer_Timer);
+    }
+    mnuPeriodicAutoSave->setChecked(true);
+    AutoSaveTimer->start();
+    state().LastAutoSaveTime = timeOfDayNow();
+    state().PeriodicAutoSave = true;
+}
+
+void frmParent::AutoSaveTimer_Timer() {
+    // A tick that arrives while the failure message of the last save is open does nothing.
+    if (m_periodicSaveRunning) return;
+    SimulationState& s = state();
+    const double now = timeOfDayNow();
+    double elapsed = now - s.LastAutoSaveTime.value_or(now);
+    // Midnight passed since the last save.
+    if (elapsed < 0) elapsed += 1.0;
+    const auto d = static_cast<float>(elapsed * 100000.0);
+    if (!(d > AUTO_SAVE_THRESHOLD)) return;
+    m_periodicSaveRunning = true;
+    // Set first: a failed save is tried again after the next interval, not on every tick.
+    s.LastAutoSaveTime = now;
+    mnuSaveSimulation_Click();
+    m_periodicSaveRunning = false;
+}
 
 } // namespace kestrav::shell

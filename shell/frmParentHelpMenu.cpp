@@ -1,12 +1,26 @@
 #include "shell/frmParent.h"
 
-// Help contents, What's This and the about box. Their handlers are in place for the menu, the
-// toolbar's "Help" button and the context menu; the help itself is still to come.
+#include "platform/HelpContext.h"
+#include "shell/frmAbout.h"
+
+// Help contents, What's This, the context menu's item and the about box.
 namespace kestrav::shell {
 
-void frmParent::mnuContents_Click() {}
-void frmParent::mnuWhatsThis_Click() {}
-void frmParent::mnuAbout_Click() {}
-void frmParent::mnuContextWT_Click() {}
+void frmParent::mnuContents_Click() {
+    platform::showHelpContents();
+}
+
+void frmParent::mnuWhatsThis_Click() {
+    platform::enterWhatsThisMode();
+}
+
+void frmParent::mnuAbout_Click() {
+    frmAbout::showAbout(this);
+}
+
+// Runs while the context menu is open, so the right-clicked control is still remembered.
+void frmParent::mnuContextWT_Click() {
+    platform::showContextHelp(platform::WhatsThisControl());
+}
 
 } // namespace kestrav::shell

@@ -1,9 +1,12 @@
 #include "shell/frmParent.h"
 
+#include "platform/HelpContext.h"
+#include "platform/HelpIdentifiers.h"
 #include "shell/WorkWindow.h"
 
 #include <QAction>
 #include <QIcon>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -72,6 +75,7 @@ void frmParent::buildMenus() {
     mnuContextMenu = new QMenu(this);
     mnuContextMenu->setObjectName(QStringLiteral("mnuContextMenu"));
     mnuContextWT = addItem(mnuContextMenu, "mnuContextWT", QStringLiteral("&What's This?"));
+    platform::setContextHelpMenu(mnuContextMenu);
 
     const std::pair<QAction*, void (frmParent::*)()> handlers[] = {
         {mnuNewSimulation, &frmParent::mnuNewSimulation_Click},
@@ -106,6 +110,8 @@ void frmParent::buildToolbar() {
     Toolbar->setFloatable(false);
     Toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Toolbar->setIconSize(QSize(32, 32));
+    platform::setHelpIdentifier(Toolbar, platform::help_id::MAIN_TOOLBAR);
+    platform::setHelpIdentifier(m_clientArea, platform::help_id::MAIN_WINDOW);
     const std::pair<const char*, const char*> buttons[] = {
         {INPUTS_KEY, ":/pictures/inputs.png"}, {FEEDS_KEY, ":/pictures/feeds.png"},
         {RATION_KEY, ":/pictures/ration.png"}, {REPORTS_KEY, ":/pictures/reports.png"},

@@ -1,5 +1,6 @@
 #include "shell/frmSplash.h"
 
+#include "shell/ProgramTexts.h"
 #include "shell/ProgramVersion.h"
 #include "shell/ShellSession.h"
 #include "shell/StartUp.h"
@@ -15,27 +16,6 @@
 #include <QVBoxLayout>
 
 namespace kestrav::shell {
-
-namespace {
-
-const char* const EDITION = "Fourth Revised Edition";
-const char* const PUBLISHER = "Published by the Lactorum Council on Animal Nutrition, "
-                              "Board on Livestock Science.";
-const char* const AUTHORING_GROUP =
-    "Prepared by the Working Group on the Nutrient Requirements of Dairy Animals.";
-const char* const MEMBERS = "Helena Marsh, Chair, Northfield College of Agriculture\n"
-                            "Tomas Arvid, Lindgren Institute of Animal Science\n"
-                            "Priya Raman, Eastmoor University\n"
-                            "Daniel Okafor, Riverbend Dairy Research Station\n"
-                            "Ingrid Soderholm, Westvale Agricultural University\n"
-                            "Marco Bellandi, Southport Veterinary School";
-const char* const DISCLAIMER =
-    "This program follows the model of the publication named above. Because of the many variables involved, "
-    "and the judgement needed in choosing the inputs, interpreting the outputs and applying the results, the "
-    "publisher makes no claim for the accuracy of this software. The user alone bears the entire risk of its "
-    "use.";
-
-} // namespace
 
 QString splashVersionCaption() {
     return QString::fromStdString(programVersionLabel()) + " (December 2012)";
@@ -61,7 +41,7 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Window) {
         l->setFont(f);
         return l;
     };
-    lblVersion2 = label("lblVersion2", QStringLiteral("Lactorum"), 20, true);
+    lblVersion2 = label("lblVersion2", QLatin1String(PUBLICATION_TITLE), 20, true);
     lblVersion = label("lblVersion", QLatin1String(EDITION), 11, false);
     // The design text is replaced as the window loads.
     lblSubVersion = label("lblSubVersion", QStringLiteral("Version 1.1.9  (December 2012)"), 10, false);

@@ -4,7 +4,8 @@
 
 namespace kestrav {
 
-enum class MessageIcon { Information, Question, Critical };
+// None: a box without an icon.
+enum class MessageIcon { Information, Question, Critical, None };
 
 // A message a file reader reports: title, icon and text (lines separated by a single CR).
 struct FileMessage {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/HelpContext.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TwipsGeometry.h"
 #include "shell/ShellSession.h"
@@ -55,8 +56,17 @@ class RecordingWorkWindow : public shell::WorkWindow {
     int m_tab = 0;
 };
 
+// Records the help shown instead of showing it.
+class RecordingHelpViewer : public platform::HelpViewer {
+  public:
+    void showContents(const QString& helpFile) override { contents.push_back(helpFile); }
+    void showTopic(const QString&, int id, const QPoint&) override { topics.push_back(id); }
+    std::vector<QString> contents;
+    std::vector<int> topics;
+};
+
 // A fresh state, a fake 1000 x 750 screen at 15 twips a pixel, scripted message boxes (an unexpected
-// box fails the test) and a shell session whose end of program is only recorded.
+// box fails the test), help that is only recorded and a shell session whose end of program is only recorded.
 class ShellTest : public ::testing::Test {
   protected:
     static constexpr int SCREEN_WIDTH = 1000;
@@ -71,6 +81,7 @@ class ShellTest : public ::testing::Test {
         state().AppPath = folder.path().toStdString();
         shell::registerPlaceholderWorkWindows();
         platform::setScreenMetricsOverride(platform::ScreenMetrics{SCREEN_WIDTH, SCREEN_HEIGHT, 15, 15});
+        platform::installHelpViewer(&help);
         messages.onUnexpected = [](const platform::MessageRequest& m) {
             ADD_FAILURE() << "unexpected message box \"" << m.title << "\": " << m.text;
         };
@@ -88,6 +99,7 @@ class ShellTest : public ::testing::Test {
         session.reset();
         shell::registerPlaceholderWorkWindows();
         platform::setScreenMetricsOverride(std::nullopt);
+        platform::installHelpViewer(nullptr);
         EXPECT_EQ(messages.pending(), 0u) << "a scripted message box was never shown";
     }
 
@@ -122,6 +134,7 @@ class ShellTest : public ::testing::Test {
 
     QTemporaryDir folder;
     platform::ScriptedMessageBoxes messages;
+    RecordingHelpViewer help;
     std::vector<std::string> log;
     std::optional<shell::ShellSession> session;
 };

@@ -146,6 +146,7 @@ TEST_F(MainWindowTest, HelpKeepsTheWorkWindowAndLeavesNoButtonPressed) {
     takeLog();
     window.toolbarButton("Help")->trigger();
     EXPECT_TRUE(takeLog().empty());
+    EXPECT_EQ(help.contents.size(), 1u) << "the help contents were not opened";
     EXPECT_EQ(window.frontWorkWindow()->key(), "Reports");
     for (const char* key : {"Inputs", "Feeds", "Ration", "Reports", "Help"})
         EXPECT_FALSE(window.isButtonPressed(key)) << key;

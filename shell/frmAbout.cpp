@@ -1,0 +1,189 @@
+#include "shell/frmAbout.h"
+
+#include "platform/MessageBoxes.h"
+#include "platform/ProgramStarter.h"
+#include "platform/Registry.h"
+#include "shell/ProgramTexts.h"
+#include "state/SimulationState.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <exception>
+
+namespace kestrav::shell {
+
+namespace {
+
+QPointer<frmAbout> g_about;
+
+constexpr const char* SYSINFO_PATH_KEY = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+constexpr const char* SYSINFO_PATH_VALUE = "PATH";
+constexpr const char* SYSINFO_FOLDER_KEY = "SOFTWARE\\Microsoft\\Shared Tools Location";
+constexpr const char* SYSINFO_FOLDER_VALUE = "MSINFO";
+constexpr const char* SYSINFO_PROGRAM = "/MSINFO32.EXE";
+// The size of the buffer a value is read into, its NUL included.
+constexpr std::size_t VALUE_BUFFER_SIZE = 1024;
+
+bool startSystemInformation(const std::string& path) {
+    return platform::startProgram(QString::fromStdString(path));
+}
+
+} // namespace
+
+std::string registryStorePath() {
+    return state().HelpPath + "/" + platform::REGISTRY_STORE_FILE_NAME;
+}
+
+frmAbout* frmAbout::showAbout(QWidget* parent) {
+    if (!g_about) {
+        g_about = new frmAbout(parent);
+        g_about->Form_Load();
+    }
+    g_about->show();
+    g_about->raise();
+    g_about->activateWindow();
+    return g_about;
+}
+
+frmAbout* frmAbout::existing() {
+    return g_about;
+}
+
+frmAbout::frmAbout(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(QFont(QStringLiteral("Arial"), 9));
+
+    const auto label = [this](const char* name, bool bold = false) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        l->setWordWrap(true);
+        QFont f = font();
+        f.setBold(bold);
+        l->setFont(f);
+        return l;
+    };
+    picIcon = label("picIcon");
+    picIcon->setPixmap(QPixmap(QStringLiteral(":/pictures/kestrav.png")));
+    lblTitle = label("lblTitle", true);
+    lblVersion = label("lblVersion");
+    lblTitle2 = label("lblTitle2", true);
+    lblTitle2->setText(QLatin1String(AUTHORING_GROUP));
+    lblDescription = label("lblDescription");
+    lblTitle3 = label("lblTitle3", true);
+    lblTitle3->setText(QLatin1String(PROGRAMMER_HEADING));
+    lblMyName = label("lblMyName");
+    lblMyName->setText(QLatin1String(PROGRAMMER));
+    Label1 = label("Label1", true);
+    Label1->setText(QStringLiteral("Disclaimer"));
+    lblDisclaimer = label("lblDisclaimer");
+
+    const QFont buttonFont(QStringLiteral("MS Sans Serif"), 8);
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setFont(buttonFont);
+    cmdOK->setDefault(true);
+    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    cmdSysInfo->setFont(buttonFont);
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+
+    auto* Line1 = new QFrame(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::HLine);
+
+    auto* texts = new QVBoxLayout;
+    for (QWidget* w : {lblTitle, lblVersion, lblTitle2, lblDescription, lblTitle3, lblMyName})
+        texts->addWidget(w);
+    auto* top = new QHBoxLayout;
+    top->addWidget(picIcon, 0, Qt::AlignTop);
+    top->addLayout(texts, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdSysInfo);
+    buttons->addStretch();
+    auto* bottom = new QHBoxLayout;
+    auto* disclaimer = new QVBoxLayout;
+    disclaimer->addWidget(Label1);
+    disclaimer->addWidget(lblDisclaimer);
+    bottom->addLayout(disclaimer, 1);
+    bottom->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(Line1);
+    layout->addLayout(bottom);
+    resize(560, 440);
+}
+
+void frmAbout::Form_Load() {
+    setWindowTitle(QStringLiteral("About the Orv Lactorum Program"));
+    lblVersion->setText(QLatin1String(EDITION));
+    lblTitle->setText(
+        QStringLiteral("%1\n%2").arg(QLatin1String(PUBLISHER_NAME), QLatin1String(PUBLICATION_TITLE)));
+    lblDescription->setText(QLatin1String(MEMBERS));
+    lblDisclaimer->setText(QLatin1String(DISCLAIMER));
+}
+
+void frmAbout::cmdOK_Click() {
+    close();
+}
+
+void frmAbout::cmdSysInfo_Click() {
+    StartSysInfo();
+}
+
+void frmAbout::StartSysInfo() {
+    try {
+        std::string path;
+        if (GetKeyValue(platform::REGISTRY_ROOT_LOCAL_MACHINE, SYSINFO_PATH_KEY, SYSINFO_PATH_VALUE, path)) {
+            if (startSystemInformation(path)) return;
+        } else if (GetKeyValue(platform::REGISTRY_ROOT_LOCAL_MACHINE, SYSINFO_FOLDER_KEY,
+                               SYSINFO_FOLDER_VALUE, path)) {
+            const std::string program = path + SYSINFO_PROGRAM;
+            if (QFileInfo::exists(QString::fromStdString(program)) && startSystemInformation(program)) return;
+        }
+    } catch (const std::exception&) {
+        // Any failure on the way ends in the one message below.
+    }
+    platform::showMessage(PROGRAM_TITLE, MessageIcon::None, platform::MessageButtons::Ok,
+                          "System Information Is Unavailable At This Time");
+}
+
+bool frmAbout::GetKeyValue(std::int32_t KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,
+                           std::string& KeyVal) {
+    const platform::RegistryStore store = platform::RegistryStore::open(registryStorePath());
+    const auto root = static_cast<std::uint32_t>(KeyRoot);
+    const std::optional<platform::RegistryValue> value =
+        store.hasKey(root, KeyName) ? store.value(root, KeyName, SubKeyRef) : std::nullopt;
+    if (!value || value->bytes.size() > VALUE_BUFFER_SIZE) {
+        KeyVal.clear();
+        return false;
+    }
+    const std::string& bytes = value->bytes;
+    const std::string text =
+        !bytes.empty() && bytes.back() == '\0' ? bytes.substr(0, bytes.size() - 1) : bytes;
+    if (value->type == platform::REGISTRY_TYPE_STRING) {
+        KeyVal = text;
+    } else if (value->type == platform::REGISTRY_TYPE_DWORD) {
+        // The bytes as hexadecimal digits, most significant first.
+        KeyVal = "&h";
+        for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) {
+            char digits[3];
+            std::snprintf(digits, sizeof digits, "%02X", static_cast<unsigned char>(*byte));
+            KeyVal += digits;
+        }
+    }
+    return true;
+}
+
+} // namespace kestrav::shell

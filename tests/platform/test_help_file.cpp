@@ -1,0 +1,77 @@
+#include "platform/HelpFile.h"
+#include "platform/HelpIdentifiers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace kestrav::platform {
+namespace {
+
+// Every help identifier the windows' designs give their controls, plus the main, ration and reports
+// windows' own.
+std::vector<int> identifiersOfTheWindows() {
+    std::vector<int> ids;
+    const auto range = [&](int first, int last) {
+        for (int id = first; id <= last; ++id)
+            ids.push_back(id);
+    };
+    // Inputs window.
+    range(10007, 10013);
+    range(10015, 10037);
+    ids.insert(ids.end(), {10039, 10041, 10043, 10044, 10046, 10048, 10052, 10055, 10057, 10059, 10062, 10063,
+                           10064, 10066, 10067, 10069, 10071, 10073, 10074, 10075, 10077, 10079, 10081});
+    range(10083, 10088);
+    ids.insert(ids.end(), {10090});
+    range(10092, 10103);
+    ids.insert(ids.end(), {10107});
+    range(10109, 10114);
+    ids.insert(ids.end(), {10887, 10888, 10889, 10947});
+    range(10990, 10999);
+    range(11000, 11010);
+    range(11012, 11017);
+    // Feeds window and the feed selection dialog.
+    range(10116, 10127);
+    range(10156, 10164);
+    ids.insert(ids.end(), {10166, 10167});
+    // Main, ration and reports windows.
+    using namespace help_id;
+    ids.insert(ids.end(),
+               {MAIN_WINDOW, MAIN_TOOLBAR, FILE_COMMANDS, AUTO_SAVE, HELP_COMMANDS, RATION_GRID,
+                RATION_TOTAL_INTAKE, RATION_ESTIMATE_INTAKE, RATION_RESET_INTAKE, RATION_BASIS_LABEL,
+                RATION_PREDICTED_INTAKE, RATION_SUMMARY_RESULTS, REPORT_COMPONENTS_LABEL,
+                REPORT_COMPONENTS_LIST, REPORT_VIEW, REPORT_PRINT, REPORT_PRINTER_SETUP});
+    return ids;
+}
+
+TEST(HelpFile, HasOneTopicForEveryIdentifierAndTheContentsLinkToEach) {
+    const QString html = readHelpFile(QStringLiteral(KESTRAV_HELP_FILE));
+    ASSERT_FALSE(html.isEmpty());
+    EXPECT_TRUE(html.contains(QStringLiteral("<a name=\"contents\">")));
+
+    const std::vector<int> inFile = helpTopicIdentifiers(html);
+    EXPECT_EQ(std::set<int>(inFile.begin(), inFile.end()).size(), inFile.size()) << "a topic appears twice";
+    for (const int id : identifiersOfTheWindows()) {
+        SCOPED_TRACE(id);
+        const QString topic = helpTopicHtml(html, id);
+        EXPECT_TRUE(topic.contains(QStringLiteral("<h3>"))) << topic.toStdString();
+        EXPECT_TRUE(topic.contains(QStringLiteral("<p>")));
+        EXPECT_TRUE(html.contains(QStringLiteral("href=\"#topic-%1\"").arg(id)));
+        EXPECT_NE(std::find(inFile.begin(), inFile.end(), id), inFile.end());
+    }
+}
+
+TEST(HelpFile, FindsExactlyTheTopicAskedFor) {
+    const QString html = QStringLiteral("<div class=\"topic\" id=\"topic-100\"><h3>A</h3></div>"
+                                        "<div class=\"topic\" id=\"topic-1001\"><h3>B</h3></div>");
+    EXPECT_EQ(helpTopicHtml(html, 100), "<h3>A</h3>");
+    EXPECT_EQ(helpTopicHtml(html, 1001), "<h3>B</h3>");
+    EXPECT_EQ(helpTopicHtml(html, 10), "");
+    EXPECT_EQ(helpTopicIdentifiers(html), (std::vector<int>{100, 1001}));
+    EXPECT_TRUE(readHelpFile(QStringLiteral("/nonexistent/help.html")).isEmpty());
+}
+
+} // namespace
+} // namespace kestrav::platform

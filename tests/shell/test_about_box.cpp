@@ -1,0 +1,178 @@
+#include "ShellFixture.h"
+
+#include "platform/ProgramStarter.h"
+#include "platform/Registry.h"
+#include "shell/frmAbout.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+namespace kestrav::testing {
+namespace {
+
+using shell::frmAbout;
+
+constexpr std::int32_t LOCAL_MACHINE = static_cast<std::int32_t>(platform::REGISTRY_ROOT_LOCAL_MACHINE);
+
+// The registry store in the program folder (the test's folder) and programs started only recorded.
+class AboutBoxTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        state().HelpPath = folder.path().toStdString();
+        platform::setProgramStart([this](const QString& program, const QStringList& arguments) {
+            started.push_back(program.toStdString());
+            EXPECT_TRUE(arguments.isEmpty());
+            return startSucceeds;
+        });
+    }
+    void TearDown() override {
+        platform::setProgramStart({});
+        ShellTest::TearDown();
+    }
+
+    void writeStore(const std::string& text) {
+        QFile store(QString::fromStdString(shell::registryStorePath()));
+        ASSERT_TRUE(store.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        store.write(text.c_str());
+    }
+    std::string makeFile(const std::string& name, bool executable) {
+        const QString path = folder.path() + "/" + QString::fromStdString(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.close();
+        if (executable) file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        return path.toStdString();
+    }
+    static std::string entryOne(const std::string& path) {
+        return "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO]\n\"PATH\"=\"" + path + "\"\n";
+    }
+    static std::string entryTwo(const std::string& folder) {
+        return "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location]\n\"MSINFO\"=\"" + folder +
+               "\"\n";
+    }
+
+    std::vector<std::string> started;
+    bool startSucceeds = true;
+};
+
+TEST_F(AboutBoxTest, OpensOnceAndASecondRequestBringsItForward) {
+    shell::frmParent& window = openMainWindow("Feeds");
+    window.mnuAbout_Click();
+    frmAbout* about = frmAbout::existing();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->windowTitle(), "About the Orv Lactorum Program");
+    EXPECT_EQ(about->cmdOK->text(), "&OK");
+    EXPECT_EQ(about->cmdSysInfo->text(), "&System Info...");
+    for (QLabel* label : {about->lblTitle, about->lblVersion, about->lblTitle2, about->lblDescription,
+                          about->lblTitle3, about->lblMyName, about->lblDisclaimer})
+        EXPECT_FALSE(label->text().isEmpty()) << label->objectName().toStdString();
+    EXPECT_TRUE(about->lblTitle->text().contains("Lactorum"));
+
+    window.mnuAbout_Click();
+    EXPECT_EQ(frmAbout::existing(), about);
+    EXPECT_EQ(window.findChildren<frmAbout*>().size(), 1);
+
+    about->cmdOK->click();
+    EXPECT_TRUE(processEventsUntil([] { return frmAbout::existing() == nullptr; }));
+}
+
+TEST_F(AboutBoxTest, SystemInfoWithAnEmptyStoreIsUnavailable) {
+    shell::frmParent& window = openMainWindow("Feeds");
+    window.mnuAbout_Click();
+    messages.expect("Kestrav");
+    frmAbout::existing()->cmdSysInfo->click();
+    const platform::MessageRequest& shown = messages.shown().back();
+    EXPECT_EQ(shown.text, "System Information Is Unavailable At This Time");
+    EXPECT_EQ(shown.icon, MessageIcon::None);
+    EXPECT_EQ(shown.buttons, platform::MessageButtons::Ok);
+    EXPECT_TRUE(started.empty());
+    EXPECT_NE(frmAbout::existing(), nullptr) << "the about box stays open";
+}
+
+TEST_F(AboutBoxTest, SystemInfoStartsOnlyAnExistingExecutableFromAnAbsolutePath) {
+    const std::string program = makeFile("sysinfo", true);
+    const std::string plainFile = makeFile("notes", false);
+    const std::string subfolder = folder.path().toStdString() + "/tools";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(subfolder)));
+    makeFile("tools/MSINFO32.EXE", true);
+    struct Case {
+        const char* name;
+        std::string store;
+        bool startSucceeds;
+        std::string expectedStart; // empty: the failure message
+    };
+    const Case cases[] = {
+        {"first entry", entryOne(program), true, program},
+        {"first entry before the second", entryOne(program) + entryTwo(subfolder), true, program},
+        {"first entry, start fails", entryOne(program) + entryTwo(subfolder), false, ""},
+        {"first entry, relative path", entryOne("sysinfo"), true, ""},
+        {"first entry, missing file", entryOne(program + "-gone"), true, ""},
+        {"first entry, not executable", entryOne(plainFile), true, ""},
+        {"first entry, a command line", entryOne(program + " --all"), true, ""},
+        {"only the second entry", entryTwo(subfolder), true, subfolder + "/MSINFO32.EXE"},
+        {"second entry, no program in the folder", entryTwo(folder.path().toStdString()), true, ""},
+        {"first entry too long, no second", entryOne("/" + std::string(1023, 'x')), true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeStore(c.store);
+        started.clear();
+        startSucceeds = c.startSucceeds;
+        const std::size_t before = messages.shown().size();
+        if (c.expectedStart.empty() || !c.startSucceeds) messages.expect("Kestrav");
+        frmAbout* about = frmAbout::showAbout(nullptr);
+        about->StartSysInfo();
+        if (c.startSucceeds && !c.expectedStart.empty()) {
+            EXPECT_EQ(started, (std::vector<std::string>{c.expectedStart}));
+            EXPECT_EQ(messages.shown().size(), before);
+        } else {
+            EXPECT_EQ(messages.shown().size(), before + 1);
+        }
+        delete about;
+    }
+}
+
+TEST_F(AboutBoxTest, GetKeyValueReadsTextAndNumbersThatFitTheBuffer) {
+    writeStore("; the store\n"
+               "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Test]\n"
+               "\"Text\"=\"C:\\\\Tools\\\\a \\\"b\\\"\"\n"
+               "\"Number\"=dword:0001a2ff\n"
+               "\"Fits\"=\"" +
+               std::string(1023, 'f') +
+               "\"\n"
+               "\"TooLong\"=\"" +
+               std::string(1024, 't') + "\"\n");
+    struct Case {
+        const char* name;
+        std::int32_t root;
+        const char* key;
+        const char* value;
+        bool read;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"text", LOCAL_MACHINE, "SOFTWARE\\Test", "Text", true, "C:\\Tools\\a \"b\""},
+        {"other case", LOCAL_MACHINE, "software\\test", "TEXT", true, "C:\\Tools\\a \"b\""},
+        {"number", LOCAL_MACHINE, "SOFTWARE\\Test", "Number", true, "&h0001A2FF"},
+        {"1023 characters and the NUL", LOCAL_MACHINE, "SOFTWARE\\Test", "Fits", true,
+         std::string(1023, 'f')},
+        {"1024 characters and the NUL", LOCAL_MACHINE, "SOFTWARE\\Test", "TooLong", false, ""},
+        {"missing value", LOCAL_MACHINE, "SOFTWARE\\Test", "Nothing", false, ""},
+        {"missing key", LOCAL_MACHINE, "SOFTWARE\\Other", "Text", false, ""},
+        {"other root", static_cast<std::int32_t>(platform::REGISTRY_ROOT_CURRENT_USER), "SOFTWARE\\Test",
+         "Text", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string value = "left over";
+        EXPECT_EQ(frmAbout::GetKeyValue(c.root, c.key, c.value, value), c.read);
+        EXPECT_EQ(value, c.expected);
+    }
+}
+
+} // namespace
+} // namespace kestrav::testing

@@ -1,0 +1,161 @@
+#include "ShellFixture.h"
+
+#include "platform/HelpContext.h"
+#include "platform/HelpWindow.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QWhatsThis>
+
+namespace kestrav::testing {
+namespace {
+
+using shell::frmParent;
+
+// A window of controls as a work window has them: the label "Age" and the frame "Grazing" (with an
+// option button of its own) offer the right-click rule; the list does too.
+class ContextHelpTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        platform::setHelpFilePath(QStringLiteral(KESTRAV_HELP_FILE));
+        // The pop-up "opens": the scripted choice runs while it is open, as a real menu's would.
+        platform::setPopupMenuRunner([this](QMenu* menu, const QPoint&) {
+            popUps.push_back(platform::WhatsThisControl());
+            if (chooseWhatsThis) menu->actions().at(0)->trigger();
+        });
+        auto* layout = new QVBoxLayout(&controls);
+        lblAge = new QLabel(QStringLiteral("Age"), &controls);
+        fraGrazing = new QGroupBox(QStringLiteral("Grazing"), &controls);
+        optGrazing = new QRadioButton(QStringLiteral("Grazing"), fraGrazing);
+        optGrazing->move(10, 30);
+        fraGrazing->setMinimumSize(200, 120);
+        lstFeeds = new QListWidget(&controls);
+        lstFeeds->addItem(QStringLiteral("Corn silage"));
+        for (QWidget* w : {static_cast<QWidget*>(lblAge), static_cast<QWidget*>(fraGrazing),
+                           static_cast<QWidget*>(lstFeeds)})
+            layout->addWidget(w);
+        platform::offerContextHelp(lblAge, 10037);
+        platform::offerContextHelp(fraGrazing, 10083);
+        platform::setHelpIdentifier(optGrazing, 10084);
+        platform::offerContextHelp(lstFeeds, 10119);
+        controls.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&controls));
+    }
+    void TearDown() override {
+        platform::setPopupMenuRunner({});
+        if (platform::HelpWindow* help = platform::HelpWindow::existing()) delete help;
+        ShellTest::TearDown();
+    }
+
+    static void release(QWidget* w, Qt::MouseButton button, QPoint pos = {5, 5}) {
+        QTest::mouseClick(w, button, {}, pos);
+    }
+
+    std::vector<QWidget*> popUps;
+    bool chooseWhatsThis = true;
+    QWidget controls;
+    QLabel* lblAge = nullptr;
+    QGroupBox* fraGrazing = nullptr;
+    QRadioButton* optGrazing = nullptr;
+    QListWidget* lstFeeds = nullptr;
+};
+
+TEST_F(ContextHelpTest, RightClickOnAControlShowsTheTopicOfItsIdentifier) {
+    openMainWindow("Feeds");
+    struct Case {
+        const char* name;
+        QWidget* target;
+        QPoint pos;
+        QWidget* remembered;
+        int topic;
+    };
+    const Case cases[] = {
+        {"label", lblAge, {5, 5}, lblAge, 10037},
+        {"frame outside its option", fraGrazing, {150, 100}, fraGrazing, 10083},
+        {"list", lstFeeds->viewport(), {5, 5}, lstFeeds, 10119},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        popUps.clear();
+        help.topics.clear();
+        release(c.target, Qt::RightButton, c.pos);
+        EXPECT_EQ(popUps, (std::vector<QWidget*>{c.remembered}));
+        EXPECT_EQ(help.topics, (std::vector<int>{c.topic}));
+        EXPECT_EQ(platform::WhatsThisControl(), nullptr);
+    }
+}
+
+TEST_F(ContextHelpTest, OtherClicksAndControlsWithoutTheRuleOpenNoMenu) {
+    openMainWindow("Feeds");
+    release(lblAge, Qt::LeftButton);
+    release(lblAge, Qt::MiddleButton);
+    // The option button has an identifier but no right-click rule, and the frame does not take its
+    // clicks over.
+    release(optGrazing, Qt::RightButton);
+    EXPECT_TRUE(popUps.empty());
+    EXPECT_TRUE(help.topics.empty());
+    EXPECT_EQ(platform::WhatsThisControl(), nullptr);
+}
+
+TEST_F(ContextHelpTest, ClosingThePopUpWithoutChoosingLeavesNoControlRemembered) {
+    openMainWindow("Feeds");
+    chooseWhatsThis = false;
+    release(lblAge, Qt::RightButton);
+    EXPECT_EQ(popUps, (std::vector<QWidget*>{lblAge}));
+    EXPECT_TRUE(help.topics.empty());
+    EXPECT_EQ(platform::WhatsThisControl(), nullptr);
+    // The menu's item without a remembered control shows nothing.
+    frmParent& window = session->mainWindow();
+    window.mnuContextWT_Click();
+    EXPECT_TRUE(help.topics.empty());
+}
+
+TEST_F(ContextHelpTest, WhatsThisModeShowsTheTopicOfTheNextControlClicked) {
+    frmParent& window = openMainWindow("Feeds");
+    window.mnuWhatsThis_Click();
+    EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
+    release(optGrazing, Qt::LeftButton);
+    EXPECT_EQ(help.topics, (std::vector<int>{10084}));
+    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+    EXPECT_FALSE(optGrazing->isChecked()) << "the click did something besides showing help";
+}
+
+TEST_F(ContextHelpTest, ContentsOpensTheHelpWindowOnTheContents) {
+    platform::installHelpViewer(nullptr);
+    useRecordingWindows();
+    frmParent& window = openMainWindow("Ration");
+    takeLog();
+
+    window.mnuContents_Click();
+    platform::HelpWindow* help = platform::HelpWindow::existing();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->browser()->source().fragment(), "contents");
+    EXPECT_TRUE(help->browser()->toPlainText().startsWith(QStringLiteral("Kestrav Help")));
+
+    // The toolbar's button opens the same window and leaves the work window in front.
+    window.Toolbar_ButtonClick(shell::HELP_KEY);
+    EXPECT_EQ(platform::HelpWindow::existing(), help);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(window.frontWorkWindow()->key(), "Ration");
+}
+
+TEST_F(ContextHelpTest, AMissingHelpFileIsReported) {
+    platform::installHelpViewer(nullptr);
+    platform::setHelpFilePath(folder.path() + "/none.html");
+    frmParent& window = openMainWindow("Feeds");
+    messages.expect("Kestrav Help");
+    window.mnuContents_Click();
+    EXPECT_EQ(platform::HelpWindow::existing(), nullptr);
+}
+
+} // namespace
+} // namespace kestrav::testing

@@ -1,0 +1,408 @@
+#include "ShellFixture.h"
+
+#include "platform/FileDialogs.h"
+#include "shell/StartUp.h"
+#include "shell/TimeOfDay.h"
+#include "state/SimulationFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+namespace kestrav::testing {
+namespace {
+
+using platform::FileDialogKind;
+using platform::MessageAnswer;
+using shell::frmParent;
+
+// Scripted file dialogs (an unexpected dialog fails the test), a fake clock, recording work windows
+// and a folder F for simulation files.
+class FileCommandsTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        dialogs.onUnexpected = [](const platform::FileDialogRequest& r) {
+            ADD_FAILURE() << "unexpected file dialog, first folder " << r.initialFolder;
+        };
+        shell::setTimeOfDaySource([this] { return now; });
+        useRecordingWindows();
+        ASSERT_TRUE(QDir(folder.path()).mkpath("F"));
+        simulationFolder = folder.path().toStdString() + "/F/";
+    }
+    void TearDown() override {
+        shell::setTimeOfDaySource({});
+        ShellTest::TearDown();
+    }
+
+    frmParent& openOn(const std::string& currentForm) {
+        frmParent& window = openMainWindow(currentForm);
+        takeLog();
+        return window;
+    }
+    // A simulation that was loaded from (or saved as) F/<name>.orv.
+    void bindTo(const std::string& name) {
+        state().SimulationFolder = simulationFolder;
+        state().SimulationFileName = name;
+    }
+    std::string inF(const std::string& name) const { return simulationFolder + name; }
+    static bool exists(const std::string& path) { return QFile::exists(QString::fromStdString(path)); }
+    // The body weight a simulation file holds.
+    static float bodyWeightIn(const std::string& path) {
+        SimulationState read;
+        platform::MessageBoxFileSink sink;
+        EXPECT_TRUE(LoadSimulationDataFile(read, path, sink));
+        return read.BodyWeight;
+    }
+
+    platform::ScriptedFileDialogs dialogs;
+    double now = 0.5;
+    std::string simulationFolder;
+};
+
+TEST_F(FileCommandsTest, SaveAsWritesTheChosenNameWithItsExtensionAndTakesTheName) {
+    frmParent& window = openOn("Ration");
+    bindTo("old");
+    state().BodyWeight = 612;
+    dialogs.choose(inF("cow"));
+    messages.expect("Save File");
+
+    window.mnuSaveSimulationAs_Click();
+
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    const platform::FileDialogRequest& asked = dialogs.shown()[0];
+    EXPECT_EQ(asked.kind, FileDialogKind::Save);
+    EXPECT_EQ(asked.initialFolder, simulationFolder);
+    EXPECT_EQ(asked.proposedName, "old");
+    EXPECT_EQ(asked.filter, "All Files (*.*)|*.*|Kestrav Data Files (*.orv)|*.orv");
+    EXPECT_EQ(asked.filterIndex, 2);
+    EXPECT_TRUE(asked.askBeforeReplacing);
+    EXPECT_EQ(log, (std::vector<std::string>{"Ration:RetrieveRation"}));
+    EXPECT_FALSE(exists(inF("cow")));
+    EXPECT_FLOAT_EQ(bodyWeightIn(inF("cow.orv")), 612);
+    EXPECT_EQ(messages.shown().at(0).text, "Simulation Data File Saved");
+    EXPECT_EQ(state().SimulationFolder, simulationFolder);
+    EXPECT_EQ(state().SimulationFileName, "cow");
+    EXPECT_EQ(window.windowTitle(), "Orv Lactorum v. 1.1.9 - cow");
+
+    // A later Save writes back into the same file.
+    state().BodyWeight = 640;
+    window.mnuSaveSimulation_Click();
+    EXPECT_FLOAT_EQ(bodyWeightIn(inF("cow.orv")), 640);
+}
+
+// The question about replacing a file names the file that is written, with its ".orv"; No offers
+// the dialog again.
+TEST_F(FileCommandsTest, SaveAsAsksAboutReplacingTheFileWithItsExtension) {
+    frmParent& window = openOn("Reports");
+    bindTo("old");
+    state().BodyWeight = 500;
+    messages.expect("Save File");
+    dialogs.choose(inF("cow"));
+    window.mnuSaveSimulationAs_Click();
+    ASSERT_TRUE(exists(inF("cow.orv")));
+
+    state().BodyWeight = 700;
+    dialogs.choose(inF("cow"));
+    messages.expect("Confirm Save As", MessageAnswer::No);
+    dialogs.cancel();
+    window.mnuSaveSimulationAs_Click();
+    EXPECT_NE(messages.shown().back().text.find("cow.orv already exists."), std::string::npos);
+    EXPECT_FLOAT_EQ(bodyWeightIn(inF("cow.orv")), 500);
+
+    dialogs.choose(inF("cow"));
+    messages.expect("Confirm Save As", MessageAnswer::Yes);
+    messages.expect("Save File");
+    window.mnuSaveSimulationAs_Click();
+    EXPECT_FLOAT_EQ(bodyWeightIn(inF("cow.orv")), 700);
+}
+
+TEST_F(FileCommandsTest, SaveOfTheDefaultSimulationWritesTheDefaultFileWhateverTheFolder) {
+    frmParent& window = openOn("Inputs");
+    state().SimulationFolder = simulationFolder;
+    state().SimulationFileName = DEFAULT_SIMULATION_FILE_NAME;
+    state().BodyWeight = 655;
+
+    window.mnuSaveSimulation_Click();
+
+    EXPECT_EQ(log, (std::vector<std::string>{"Inputs:RetrieveProgramSettings"}));
+    EXPECT_FLOAT_EQ(bodyWeightIn(shell::defaultSimulationPath()), 655);
+    EXPECT_TRUE(QDir(QString::fromStdString(simulationFolder)).isEmpty());
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(FileCommandsTest, SaveFailuresAreReportedWithTheSaveTexts) {
+    frmParent& window = openOn("Feeds");
+    state().SimulationFolder = folder.path().toStdString() + "/missing/";
+    state().SimulationFileName = "cow";
+
+    messages.expect("Error Saving File");
+    window.mnuSaveSimulation_Click();
+    EXPECT_EQ(messages.shown().back().text,
+              "Error Number :   76\rError Description :  Path not found\r\rCannot Save Data File.");
+    EXPECT_EQ(messages.shown().back().icon, MessageIcon::Critical);
+
+    // Save As: folder, name and caption stay.
+    dialogs.choose(folder.path().toStdString() + "/missing/calf");
+    messages.expect("Error Saving File");
+    window.mnuSaveSimulationAs_Click();
+    EXPECT_EQ(state().SimulationFileName, "cow");
+    EXPECT_EQ(window.windowTitle(), "Orv Lactorum v. 1.1.9 - Default Simulation");
+}
+
+TEST_F(FileCommandsTest, LoadReadsTheFileAndReopensTheWorkWindow) {
+    struct Case {
+        const char* currentForm;
+        const char* reopened;
+    };
+    const Case cases[] = {{"Feeds", "Feeds"}, {"Ration", "Ration"}, {"Reports", "Inputs"}};
+    state().BodyWeight = 580;
+    SaveSimulationDataFile(state(), inF("heifer.orv"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.currentForm);
+        state().ProgramLoading = true;
+        newSession();
+        state().BodyWeight = 1;
+        frmParent& window = openOn(c.currentForm);
+        dialogs.choose(inF("heifer.orv"));
+
+        window.mnuLoadSimulation_Click();
+
+        const platform::FileDialogRequest& asked = dialogs.shown().back();
+        EXPECT_EQ(asked.kind, FileDialogKind::Open);
+        EXPECT_EQ(asked.initialFolder, state().AppPath + "/Simulation Files");
+        EXPECT_EQ(asked.filterIndex, 2);
+        EXPECT_TRUE(asked.fileMustExist);
+        EXPECT_FLOAT_EQ(state().BodyWeight, 580);
+        EXPECT_EQ(state().SimulationFileName, "heifer");
+        EXPECT_EQ(state().SimulationFolder, simulationFolder);
+        ASSERT_NE(window.frontWorkWindow(), nullptr);
+        EXPECT_EQ(window.frontWorkWindow()->key(), c.reopened);
+        EXPECT_EQ(log.front(), std::string(c.currentForm) + ":Unload");
+        EXPECT_EQ(window.windowTitle(), "Orv Lactorum v. 1.1.9 - heifer");
+    }
+}
+
+TEST_F(FileCommandsTest, LoadOfADamagedFileInstallsTheDefaultSimulation) {
+    frmParent& window = openOn("Ration");
+    state().BodyWeight = 1;
+    QFile damaged(QString::fromStdString(inF("damaged.orv")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a simulation\r\n");
+    damaged.close();
+    dialogs.choose(inF("damaged.orv"));
+    messages.expect("Corrupted File");
+
+    window.mnuLoadSimulation_Click();
+
+    SimulationState factory;
+    SetDefaultProgramSettings(factory);
+    applyFactoryDefaultSimulation(factory);
+    EXPECT_FLOAT_EQ(state().BodyWeight, factory.BodyWeight);
+    ASSERT_NE(window.frontWorkWindow(), nullptr);
+    EXPECT_EQ(window.frontWorkWindow()->key(), "Inputs");
+    EXPECT_EQ(workWindowCount(), 1);
+    EXPECT_EQ(window.windowTitle(), "Orv Lactorum v. 1.1.9 - damaged");
+}
+
+TEST_F(FileCommandsTest, LoadOfANameShorterThanItsExtensionChangesNothing) {
+    frmParent& window = openOn("Feeds");
+    bindTo("kept");
+    state().BodyWeight = 590;
+    dialogs.choose(inF("a.b"));
+    messages.expect("Error Loading Input File");
+
+    window.mnuLoadSimulation_Click();
+
+    EXPECT_EQ(messages.shown().back().text,
+              "Error Number :   5\rError Description :  Invalid procedure call or argument\r");
+    EXPECT_EQ(state().SimulationFileName, "kept");
+    EXPECT_FLOAT_EQ(state().BodyWeight, 590);
+    EXPECT_TRUE(log.empty());
+
+    // A cancelled dialog ends the command quietly.
+    dialogs.cancel();
+    window.mnuLoadSimulation_Click();
+    EXPECT_EQ(state().SimulationFileName, "kept");
+}
+
+TEST_F(FileCommandsTest, NewAsksWhetherToSaveFirst) {
+    struct Case {
+        const char* name;
+        MessageAnswer answer;
+        bool defaultSimulation;
+        std::optional<std::string> dialogAnswer; // chosen in F; empty string cancels
+        bool replaced;
+        const char* fileNameAfter;
+        const char* written; // in F, or the default file
+    };
+    const Case cases[] = {
+        {"Cancel", MessageAnswer::Cancel, false, std::nullopt, false, "cow", nullptr},
+        {"No", MessageAnswer::No, false, std::nullopt, true, "cow", nullptr},
+        {"Yes, default", MessageAnswer::Yes, true, std::nullopt, true, DEFAULT_SIMULATION_FILE_NAME,
+         "default"},
+        {"Yes, typed without extension", MessageAnswer::Yes, false, "calf", true, "calf", "calf.orv"},
+        {"Yes, typed with extension", MessageAnswer::Yes, false, "calf.orv", true, "calf.orv", "calf.orv"},
+        {"Yes, dialog cancelled", MessageAnswer::Yes, false, "", false, "cow", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(QString::fromStdString(inF("calf.orv")));
+        QFile::remove(QString::fromStdString(shell::defaultSimulationPath()));
+        state().ProgramLoading = true;
+        newSession();
+        frmParent& window = openOn("Ration");
+        if (c.defaultSimulation)
+            state().SimulationFileName = DEFAULT_SIMULATION_FILE_NAME;
+        else
+            bindTo("cow");
+        window.setCaptionSuffix(" - " + state().SimulationFileName);
+        const QString caption = window.windowTitle();
+        state().BodyWeight = 777;
+        const std::size_t before = messages.shown().size();
+        messages.expect("Create New Simulation?", c.answer);
+        if (c.dialogAnswer) {
+            if (c.dialogAnswer->empty()) {
+                dialogs.cancel();
+            } else {
+                dialogs.choose(inF(*c.dialogAnswer));
+                messages.expect("Save File");
+            }
+        }
+
+        window.mnuNewSimulation_Click();
+
+        const platform::MessageRequest& question = messages.shown().at(before);
+        EXPECT_EQ(question.text,
+                  "Creating a new simulation will totally replace the current simulation data!\r\r"
+                  "Do you wish to save the current simulation first?");
+        EXPECT_EQ(question.buttons, platform::MessageButtons::YesNoCancel);
+        EXPECT_EQ(question.icon, MessageIcon::Question);
+        EXPECT_EQ(state().BodyWeight != 777, c.replaced);
+        EXPECT_EQ(state().SimulationFileName, c.fileNameAfter);
+        EXPECT_EQ(window.windowTitle(), caption);
+        if (c.replaced) {
+            ASSERT_NE(window.frontWorkWindow(), nullptr);
+            EXPECT_EQ(window.frontWorkWindow()->key(), "Inputs");
+        }
+        const std::string written = !c.written                            ? ""
+                                    : std::string(c.written) == "default" ? shell::defaultSimulationPath()
+                                                                          : inF(c.written);
+        if (!written.empty()) {
+            EXPECT_FLOAT_EQ(bodyWeightIn(written), 777);
+        }
+        EXPECT_EQ(exists(inF("calf.orv")), written == inF("calf.orv"));
+    }
+}
+
+TEST_F(FileCommandsTest, PeriodicSaveRunsOnTheFirstTickAfterTheIntervalAcrossMidnight) {
+    struct Case {
+        const char* name;
+        double switchedOn;
+        double tickWithoutSave;
+        double tickWithSave;
+    };
+    const Case cases[] = {
+        {"within a day", 0.40, 0.40 + 0.0059, 0.40 + 0.0061},
+        {"across midnight", 0.998, 0.0039, 0.0042},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state().ProgramLoading = true;
+        newSession();
+        frmParent& window = openOn("Inputs");
+        bindTo("cow");
+        now = c.switchedOn;
+        window.mnuPeriodicAutoSave_Click();
+        ASSERT_NE(window.AutoSaveTimer, nullptr);
+        EXPECT_TRUE(window.AutoSaveTimer->isActive());
+        EXPECT_EQ(window.AutoSaveTimer->interval(), 30000);
+        EXPECT_TRUE(window.mnuPeriodicAutoSave->isChecked());
+        EXPECT_TRUE(state().PeriodicAutoSave);
+
+        now = c.tickWithoutSave;
+        window.AutoSaveTimer_Timer();
+        EXPECT_FALSE(exists(inF("cow.orv")));
+        now = c.tickWithSave;
+        window.AutoSaveTimer_Timer();
+        EXPECT_TRUE(exists(inF("cow.orv")));
+        EXPECT_DOUBLE_EQ(*state().LastAutoSaveTime, c.tickWithSave);
+        QFile::remove(QString::fromStdString(inF("cow.orv")));
+
+        window.mnuPeriodicAutoSave_Click();
+        EXPECT_FALSE(window.AutoSaveTimer->isActive());
+        EXPECT_FALSE(window.mnuPeriodicAutoSave->isChecked());
+        EXPECT_FALSE(state().PeriodicAutoSave);
+    }
+}
+
+TEST_F(FileCommandsTest, OpeningWithPeriodicSavingOnStartsTheTimer) {
+    state().PeriodicAutoSave = true;
+    now = 0.25;
+    frmParent& window = openOn("Inputs");
+    ASSERT_NE(window.AutoSaveTimer, nullptr);
+    EXPECT_TRUE(window.AutoSaveTimer->isActive());
+    EXPECT_DOUBLE_EQ(*state().LastAutoSaveTime, 0.25);
+}
+
+// Answers every box with OK and, while the first is open, lets the timer tick again, as the event
+// loop of a real box would.
+class TickingMessageBoxes : public platform::MessageBoxes {
+  public:
+    explicit TickingMessageBoxes(frmParent& window) : m_window(window) {
+        platform::installMessageBoxes(this);
+    }
+    ~TickingMessageBoxes() override { platform::installMessageBoxes(nullptr); }
+    platform::MessageAnswer show(const platform::MessageRequest& request) override {
+        shown.push_back(request);
+        if (shown.size() == 1) m_window.AutoSaveTimer_Timer();
+        return MessageAnswer::Ok;
+    }
+    std::vector<platform::MessageRequest> shown;
+
+  private:
+    frmParent& m_window;
+};
+
+TEST_F(FileCommandsTest, AFailingPeriodicSaveReportsOnceAndRetriesAfterTheInterval) {
+    frmParent& window = openOn("Feeds");
+    state().SimulationFolder = folder.path().toStdString() + "/missing/";
+    state().SimulationFileName = "cow";
+    now = 0.2;
+    window.mnuPeriodicAutoSave_Click();
+    {
+        TickingMessageBoxes boxes(window);
+        now = 0.21;
+        window.AutoSaveTimer_Timer();
+        now = 0.2101; // the next tick
+        window.AutoSaveTimer_Timer();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].title, "Error Saving File");
+        now = 0.2162;
+        window.AutoSaveTimer_Timer();
+        EXPECT_EQ(boxes.shown.size(), 2u);
+    }
+    platform::installMessageBoxes(&messages);
+}
+
+TEST_F(FileCommandsTest, AutoSaveOnExitTogglesTheDefaultItem) {
+    state().AutoSaveDefaults = false;
+    frmParent& window = openOn("Feeds");
+    window.mnuAutoSave_Click();
+    EXPECT_TRUE(state().AutoSaveDefaults);
+    EXPECT_TRUE(window.mnuAutoSave->isChecked());
+    EXPECT_FALSE(window.mnuSaveAsDefault->isEnabled());
+    window.mnuAutoSave_Click();
+    EXPECT_FALSE(state().AutoSaveDefaults);
+    EXPECT_FALSE(window.mnuAutoSave->isChecked());
+    EXPECT_TRUE(window.mnuSaveAsDefault->isEnabled());
+
+    // Save As Default writes the default file without committing the front window.
+    state().BodyWeight = 601;
+    window.mnuSaveAsDefault_Click();
+    EXPECT_TRUE(log.empty());
+    EXPECT_FLOAT_EQ(bodyWeightIn(shell::defaultSimulationPath()), 601);
+}
+
+} // namespace
+} // namespace kestrav::testing
