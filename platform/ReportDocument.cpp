@@ -23,12 +23,12 @@ QString installedFamily(const std::string& name) {
 
 // Metrics of a font at 1440 dpi. Fonts are few (body, title, header), so every one is kept, for the
 // life of the program: they must not be destroyed after the application's font system is gone.
-const QFontMetricsF& metricsOf(const ReportFontSpec& spec) {
+const QFontMetricsF& metricsOf(const ReportFontSpec& fontSpec) {
     using Key = std::tuple<std::string, float, bool, bool>;
     static auto* cache = new std::map<Key, QFontMetricsF>;
-    const Key key{spec.name, spec.size, spec.bold, spec.italic};
+    const Key key{fontSpec.name, fontSpec.size, fontSpec.bold, fontSpec.italic};
     auto found = cache->find(key);
-    if (found == cache->end()) found = cache->emplace(key, QFontMetricsF(reportQFont(spec))).first;
+    if (found == cache->end()) found = cache->emplace(key, QFontMetricsF(reportQFont(fontSpec))).first;
     return found->second;
 }
 
@@ -66,13 +66,13 @@ qsizetype fittingLength(const QString& text, const ReportFontSpec& font, double 
 
 } // namespace
 
-QFont reportQFont(const ReportFontSpec& spec) {
-    QFont font(installedFamily(spec.name));
+QFont reportQFont(const ReportFontSpec& fontSpec) {
+    QFont font(installedFamily(fontSpec.name));
     // At 1440 dpi a point is 20 pixels: pixel sizes keep the metrics off the screen's resolution.
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.size * TWIPS_PER_POINT))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(fontSpec.size * TWIPS_PER_POINT))));
+    font.setBold(fontSpec.bold);
+    font.setItalic(fontSpec.italic);
+    font.setUnderline(fontSpec.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }

@@ -79,7 +79,7 @@ struct ReportFontSpec {
 
 // The installed font that stands in for a font name (Liberation Serif for "Times New Roman", ...),
 // sized in twips: a QFont for a painter whose unit is the twip.
-QFont reportQFont(const ReportFontSpec& spec);
+QFont reportQFont(const ReportFontSpec& fontSpec);
 
 enum class ReportItemRole { Body, TableCell, Header, Footer };
 

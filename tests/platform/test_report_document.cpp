@@ -52,10 +52,10 @@ TEST(ReportDocumentFonts, StandInFontsAreInstalledAndMeasureTheSameEverywhere) {
                  {"Bookman Old Style", "URW Bookman"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ReportFontSpec spec;
-        spec.name = c.name;
-        EXPECT_TRUE(QFontInfo(reportQFont(spec)).family().startsWith(c.family))
-            << QFontInfo(reportQFont(spec)).family().toStdString();
+        ReportFontSpec fontSpec;
+        fontSpec.name = c.name;
+        EXPECT_TRUE(QFontInfo(reportQFont(fontSpec)).family().startsWith(c.family))
+            << QFontInfo(reportQFont(fontSpec)).family().toStdString();
     }
     // Liberation Serif's line spacing is 1.149 em: 276 twips at 12 points, whatever the screen.
     ReportDocument doc = reportDocument();
