@@ -186,8 +186,7 @@ void frmParent::mnuSaveSimulationAs_Click() {
 }
 
 void frmParent::mnuSaveAsDefault_Click() {
-    reportingErrors(SAVE_FAILURE_TITLE, "Cannot Save Default Simulation Data File.",
-                    [] { SaveDefaultSimulation(); });
+    reportingErrors(SAVE_FAILURE_TITLE, SAVE_FAILURE_LAST_LINE, [] { SaveDefaultSimulation(); });
 }
 
 void frmParent::mnuAutoSave_Click() {

@@ -148,6 +148,15 @@ TEST_F(FileCommandsTest, SaveFailuresAreReportedWithTheSaveTexts) {
     window.mnuSaveSimulationAs_Click();
     EXPECT_EQ(state().SimulationFileName, "cow");
     EXPECT_EQ(window.windowTitle(), "Orv Lactorum v. 1.1.9 - Default Simulation");
+
+    // Save As Default speaks with the same words.
+    const std::string appPath = state().AppPath;
+    state().AppPath = folder.path().toStdString() + "/missing";
+    messages.expect("Error Saving File");
+    window.mnuSaveAsDefault_Click();
+    state().AppPath = appPath;
+    EXPECT_EQ(messages.shown().back().text,
+              "Error Number :   76\rError Description :  Path not found\r\rCannot Save Data File.");
 }
 
 TEST_F(FileCommandsTest, LoadReadsTheFileAndReopensTheWorkWindow) {
