@@ -9,13 +9,13 @@ namespace kestrav {
 // Opening a missing file raises error 53 (76 when its folder is missing, 70 when it cannot be
 // read); reading past the last line raises error 62.
 class LineReader {
-public:
+  public:
     explicit LineReader(const std::string& path);
 
     std::string readLine();
     bool atEnd() const { return m_next >= m_lines.size(); }
 
-private:
+  private:
     std::vector<std::string> m_lines;
     std::size_t m_next = 0;
 };

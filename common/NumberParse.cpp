@@ -14,8 +14,10 @@ namespace kestrav {
 namespace {
 
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -46,7 +48,8 @@ bool isPlainNumber(std::string_view s) {
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
         bool expDigits = false;
-        for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) expDigits = true;
+        for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i)
+            expDigits = true;
         if (!expDigits) return false;
     }
     return i == s.size();
@@ -110,15 +113,29 @@ float toFloat(double value) {
     return static_cast<float>(value);
 }
 
-float parseFloat(std::string_view text) { return toFloat(parseDouble(text)); }
+float parseFloat(std::string_view text) {
+    return toFloat(parseDouble(text));
+}
 
-int16_t toInt16(double value) { return narrowRounded<int16_t>(value); }
-uint8_t toByte(double value) { return narrowRounded<uint8_t>(value); }
-int32_t toInt32(double value) { return narrowRounded<int32_t>(value); }
+int16_t toInt16(double value) {
+    return narrowRounded<int16_t>(value);
+}
+uint8_t toByte(double value) {
+    return narrowRounded<uint8_t>(value);
+}
+int32_t toInt32(double value) {
+    return narrowRounded<int32_t>(value);
+}
 
-int16_t parseInt16(std::string_view text) { return toInt16(parseDouble(text)); }
-uint8_t parseByte(std::string_view text) { return toByte(parseDouble(text)); }
-int32_t parseInt32(std::string_view text) { return toInt32(parseDouble(text)); }
+int16_t parseInt16(std::string_view text) {
+    return toInt16(parseDouble(text));
+}
+uint8_t parseByte(std::string_view text) {
+    return toByte(parseDouble(text));
+}
+int32_t parseInt32(std::string_view text) {
+    return toInt32(parseDouble(text));
+}
 
 bool parseBoolean(std::string_view text) {
     const std::string_view s = trimmed(text);

@@ -21,9 +21,11 @@ std::string generalWithDigits(double value, int digits) {
     // to_chars, unlike printf, never takes the decimal separator from the C locale (which a Qt
     // program sets from the environment).
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits).ptr;
     std::string text(buffer, end);
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -40,7 +42,8 @@ std::string fixedWithDigits(double value, int digits, int decimals) {
     if (!std::isfinite(value)) return generalWithDigits(value, digits);
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
-                                   std::chars_format::scientific, digits - 1).ptr;
+                                   std::chars_format::scientific, digits - 1)
+                         .ptr;
     *end = '\0';
     // buffer is "d.ddddde[+-]XX": collect the mantissa digits and the exponent.
     std::string mantissa;
@@ -66,7 +69,8 @@ std::string fixedWithDigits(double value, int digits, int decimals) {
     std::string kept = integerPart + fraction.substr(0, static_cast<std::size_t>(decimals));
     if (fraction[static_cast<std::size_t>(decimals)] >= '5') {
         int i = static_cast<int>(kept.size()) - 1;
-        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9')
+            kept[static_cast<std::size_t>(i--)] = '0';
         if (i < 0)
             kept.insert(kept.begin(), '1');
         else
@@ -91,14 +95,26 @@ int decimalsOfPattern(const std::string& pattern) {
 
 } // namespace
 
-std::string generalText(float value) { return generalWithDigits(value, FLOAT_DIGITS); }
-std::string generalText(double value) { return generalWithDigits(value, DOUBLE_DIGITS); }
+std::string generalText(float value) {
+    return generalWithDigits(value, FLOAT_DIGITS);
+}
+std::string generalText(double value) {
+    return generalWithDigits(value, DOUBLE_DIGITS);
+}
 
-std::string printedText(float value) { return printedFromGeneral(generalText(value)); }
-std::string printedText(double value) { return printedFromGeneral(generalText(value)); }
+std::string printedText(float value) {
+    return printedFromGeneral(generalText(value));
+}
+std::string printedText(double value) {
+    return printedFromGeneral(generalText(value));
+}
 
-std::string fixedText(float value, int decimals) { return fixedWithDigits(value, FLOAT_DIGITS, decimals); }
-std::string fixedText(double value, int decimals) { return fixedWithDigits(value, DOUBLE_DIGITS, decimals); }
+std::string fixedText(float value, int decimals) {
+    return fixedWithDigits(value, FLOAT_DIGITS, decimals);
+}
+std::string fixedText(double value, int decimals) {
+    return fixedWithDigits(value, DOUBLE_DIGITS, decimals);
+}
 
 std::string patternText(float value, const std::string& pattern) {
     return fixedText(value, decimalsOfPattern(pattern));

@@ -6,18 +6,30 @@ namespace kestrav {
 
 std::string errorDescription(ErrorNumber number) {
     switch (number) {
-    case ErrorNumber::InvalidCall: return "Invalid procedure call or argument";
-    case ErrorNumber::Overflow: return "Overflow";
-    case ErrorNumber::SubscriptOutOfRange: return "Subscript out of range";
-    case ErrorNumber::DivisionByZero: return "Division by zero";
-    case ErrorNumber::TypeMismatch: return "Type mismatch";
-    case ErrorNumber::FileNotFound: return "File not found";
-    case ErrorNumber::DiskFull: return "Disk full";
-    case ErrorNumber::InputPastEndOfFile: return "Input past end of file";
-    case ErrorNumber::PermissionDenied: return "Permission denied";
-    case ErrorNumber::PathNotFound: return "Path not found";
-    case ErrorNumber::FeedLibraryNotFound: return "Could not find the feed library file.";
-    case ErrorNumber::DialogCancelled: return "Cancel was selected.";
+    case ErrorNumber::InvalidCall:
+        return "Invalid procedure call or argument";
+    case ErrorNumber::Overflow:
+        return "Overflow";
+    case ErrorNumber::SubscriptOutOfRange:
+        return "Subscript out of range";
+    case ErrorNumber::DivisionByZero:
+        return "Division by zero";
+    case ErrorNumber::TypeMismatch:
+        return "Type mismatch";
+    case ErrorNumber::FileNotFound:
+        return "File not found";
+    case ErrorNumber::DiskFull:
+        return "Disk full";
+    case ErrorNumber::InputPastEndOfFile:
+        return "Input past end of file";
+    case ErrorNumber::PermissionDenied:
+        return "Permission denied";
+    case ErrorNumber::PathNotFound:
+        return "Path not found";
+    case ErrorNumber::FeedLibraryNotFound:
+        return "Could not find the feed library file.";
+    case ErrorNumber::DialogCancelled:
+        return "Cancel was selected.";
     }
     return "Application-defined or object-defined error";
 }
@@ -31,17 +43,22 @@ RuntimeError::RuntimeError(ErrorNumber number, std::string description)
 void throwFileError(int errnoValue, FileAccess access) {
     switch (errnoValue) {
     case ENOENT:
-        throw RuntimeError(access == FileAccess::Read ? ErrorNumber::FileNotFound : ErrorNumber::PathNotFound);
-    case ENOTDIR: throw RuntimeError(ErrorNumber::PathNotFound);
+        throw RuntimeError(access == FileAccess::Read ? ErrorNumber::FileNotFound
+                                                      : ErrorNumber::PathNotFound);
+    case ENOTDIR:
+        throw RuntimeError(ErrorNumber::PathNotFound);
     case ENOSPC:
     case EFBIG:
-    case EDQUOT: throw RuntimeError(ErrorNumber::DiskFull);
+    case EDQUOT:
+        throw RuntimeError(ErrorNumber::DiskFull);
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-    case ETXTBSY: throw RuntimeError(ErrorNumber::PermissionDenied);
-    default: throw RuntimeError(ErrorNumber::PathNotFound);
+    case ETXTBSY:
+        throw RuntimeError(ErrorNumber::PermissionDenied);
+    default:
+        throw RuntimeError(ErrorNumber::PathNotFound);
     }
 }
 

@@ -24,14 +24,14 @@ enum class ErrorNumber : int {
 // A runtime error with the number and description users see in error messages. Thrown by the
 // file, number and model code; caught once per command at the window's edge.
 class RuntimeError : public std::runtime_error {
-public:
+  public:
     explicit RuntimeError(ErrorNumber number);
     RuntimeError(ErrorNumber number, std::string description);
 
     int number() const { return m_number; }
     const std::string& description() const { return m_description; }
 
-private:
+  private:
     int m_number;
     std::string m_description;
 };

@@ -17,7 +17,7 @@ namespace {
 
 // Closes and removes the temporary file unless the rename has taken it over.
 class TemporaryFile {
-public:
+  public:
     explicit TemporaryFile(const std::string& target) : m_name(target + ".XXXXXX") {
         std::vector<char> name(m_name.begin(), m_name.end());
         name.push_back('\0');
@@ -57,7 +57,7 @@ public:
         m_kept = true;
     }
 
-private:
+  private:
     std::string m_name;
     int m_fd = -1;
     bool m_kept = false;
@@ -78,6 +78,8 @@ void TextFileWriter::writeLine(const std::string& line) {
     m_bytes += "\r\n";
 }
 
-void TextFileWriter::commit() { writeFileSafely(m_path, m_bytes); }
+void TextFileWriter::commit() {
+    writeFileSafely(m_path, m_bytes);
+}
 
 } // namespace kestrav

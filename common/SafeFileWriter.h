@@ -11,13 +11,13 @@ void writeFileSafely(const std::string& path, const std::string& bytes);
 
 // Collects text lines (UTF-8) and writes them in Windows-1252, each ended by CR LF.
 class TextFileWriter {
-public:
+  public:
     explicit TextFileWriter(std::string path) : m_path(std::move(path)) {}
 
     void writeLine(const std::string& line);
     void commit();
 
-private:
+  private:
     std::string m_path;
     std::string m_bytes;
 };

@@ -8,21 +8,21 @@ namespace kestrav {
 // fields are in their declared order. The calf fields (c...) hold a calf feed's energy, dry
 // matter, protein and fat; a calf feed keeps its ash in Ash.
 struct FeedRecord {
-    float Amount = 0; // kg DM/day in the ration
-    std::string FeedName; // unique within the ration; the feed library key
+    float Amount = 0;      // kg DM/day in the ration
+    std::string FeedName;  // unique within the ration; the feed library key
     bool ReadOnly = false; // a default feed of the library
     std::string Category;
-    std::string IFN; // international feed number, "None" when the library holds none
-    float TDN = 0; // % DM at maintenance intake; recomputed by the model
+    std::string IFN;           // international feed number, "None" when the library holds none
+    float TDN = 0;             // % DM at maintenance intake; recomputed by the model
     std::string EnergyEqClass; // "Forage", "Concentrate", "Animal", "Fat", "Fatty Acid", "Vitamin/Mineral"
     std::string ForageDescription; // passage class: "Dry", "Wet" or "Concentrate"
-    float PAF = 0; // processing adjustment factor
-    float DE = 0; // Mcal/kg DM at maintenance intake; recomputed by the model
-    float DM = 0; // % as fed
+    float PAF = 0;                 // processing adjustment factor
+    float DE = 0;                  // Mcal/kg DM at maintenance intake; recomputed by the model
+    float DM = 0;                  // % as fed
     float NDF = 0, ADF = 0, Lignin = 0, CP = 0, NDFIP = 0, ADFIP = 0; // % DM
-    float PrtA = 0, PrtB = 0, PrtC = 0; // protein fractions, % CP
-    float Kd = 0; // %/h, digestion rate of protein fraction B
-    float RUPDigest = 0; // %, digestibility of rumen-undegraded protein
+    float PrtA = 0, PrtB = 0, PrtC = 0;                               // protein fractions, % CP
+    float Kd = 0;           // %/h, digestion rate of protein fraction B
+    float RUPDigest = 0;    // %, digestibility of rumen-undegraded protein
     float Fat = 0, Ash = 0; // % DM
     // Minerals (% DM from Ca to S, mg/kg DM from Co to Zn), each followed by its absorption
     // coefficient (g/g).
@@ -32,14 +32,14 @@ struct FeedRecord {
     float Se = 0, SeBio = 0, Zn = 0, ZnBio = 0;
     // Amino acids, % CP. Cys is kept in the feed library only.
     float Met = 0, Lys = 0, Arg = 0, His = 0, Ile = 0, Leu = 0, Cys = 0, Phe = 0, Thr = 0, Trp = 0, Val = 0;
-    float VitA = 0, VitD = 0; // 1000 IU/kg DM
-    float VitE = 0; // IU/kg DM
+    float VitA = 0, VitD = 0;                                        // 1000 IU/kg DM
+    float VitE = 0;                                                  // IU/kg DM
     float NFCDigest = 0, CPDigest = 0, NDFDigest = 0, FatDigest = 0; // digestibilities, fractions
-    float cDM = 0; // calf feed: % as fed
-    float cGE = 0, cDE = 0, cME = 0, cNEm = 0, cNEg = 0; // calf feed: Mcal/kg DM
-    float cCP = 0, cDigestibleCP = 0, cEE = 0, cAsh = 0; // calf feed: % DM
+    float cDM = 0;                                                   // calf feed: % as fed
+    float cGE = 0, cDE = 0, cME = 0, cNEm = 0, cNEg = 0;             // calf feed: Mcal/kg DM
+    float cCP = 0, cDigestibleCP = 0, cEE = 0, cAsh = 0;             // calf feed: % DM
     // Written by every model run, never stored.
-    float TDNp = 0; // % DM at production intake
+    float TDNp = 0;                                               // % DM at production intake
     float DEp = 0, ME1x = 0, MEp = 0, NElp = 0, NEg = 0, NEm = 0; // Mcal/kg DM
 
     bool operator==(const FeedRecord&) const = default;

@@ -16,7 +16,9 @@ std::optional<float> ndfDigestibilityFromComposition(float ndf, float ndfip, flo
     return static_cast<float>(value);
 }
 
-float zeroMeansOne(float value) { return value == 0 ? 1.0f : value; }
+float zeroMeansOne(float value) {
+    return value == 0 ? 1.0f : value;
+}
 
 float calfDigestibleCP(std::string_view category, float cCP) {
     if (category == FeedCategories::CalfMilk) return static_cast<float>(0.93 * cCP);

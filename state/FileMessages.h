@@ -17,7 +17,7 @@ struct FileMessage {
 // Where the readers report their failures. The shell shows them in message boxes; tests record
 // them.
 class FileMessageSink {
-public:
+  public:
     virtual ~FileMessageSink() = default;
     virtual void show(const FileMessage& message) = 0;
 };

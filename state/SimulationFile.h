@@ -7,8 +7,10 @@
 
 namespace kestrav {
 
-inline constexpr const char* DEFAULT_SIMULATION_FILE_NAME = "Orv Davur Cattle Default Simulation Data File.orv";
-inline constexpr const char* LOAD_FAILURE_LAST_LINE = "Cannot Load Default Data File.  Creating a new simulation instead.";
+inline constexpr const char* DEFAULT_SIMULATION_FILE_NAME =
+    "Orv Davur Cattle Default Simulation Data File.orv";
+inline constexpr const char* LOAD_FAILURE_LAST_LINE =
+    "Cannot Load Default Data File.  Creating a new simulation instead.";
 
 // Writes the simulation in `s` to `path` (through the safe file writer). Raises the RuntimeError
 // of a failed write; the old file is then left whole.

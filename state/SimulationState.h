@@ -17,49 +17,49 @@ inline constexpr int MAX_FEEDS = 255; // NumFeeds is one byte
 // quantity is metric; windows convert at their edge.
 struct SimulationState {
     // --- Animal inputs, in the order of the simulation file ---
-    std::string AnimalType; // one of AnimalTypes
-    float Age = 0; // months
-    float BodyWeight = 0; // kg
-    int16_t DaysPregnant = 0; // days; a model run caps it at 279
-    float ConditionScore = 0; // 1 to 5
-    int16_t DaysInMilk = 0; // days, 0 unless lactating
+    std::string AnimalType;      // one of AnimalTypes
+    float Age = 0;               // months
+    float BodyWeight = 0;        // kg
+    int16_t DaysPregnant = 0;    // days; a model run caps it at 279
+    float ConditionScore = 0;    // 1 to 5
+    int16_t DaysInMilk = 0;      // days, 0 unless lactating
     uint8_t LactationNumber = 0; // 0 unless lactating
     float AgeAtFirstCalving = 0; // months
-    float CalvingInterval = 0; // months
-    int16_t DesiredADG = 0; // g/day, replacement heifer
-    bool UseTargetADG = false; // heifer: the model's target gain replaces DesiredADG
-    float CalfBodyWeight = 0; // kg, young calf
-    float CalfTemperature = 0; // degrees C, young calf
-    float MatureWeight = 0; // kg
+    float CalvingInterval = 0;   // months
+    int16_t DesiredADG = 0;      // g/day, replacement heifer
+    bool UseTargetADG = false;   // heifer: the model's target gain replaces DesiredADG
+    float CalfBodyWeight = 0;    // kg, young calf
+    float CalfTemperature = 0;   // degrees C, young calf
+    float MatureWeight = 0;      // kg
     bool MWFromBreed = false;
     std::string Breed;
     float CalfBirthWeight = 0; // kg
     bool CBWFromMW = false;
-    float MilkProduction = 0; // kg/day
-    float MilkFat = 0; // %
+    float MilkProduction = 0;  // kg/day
+    float MilkFat = 0;         // %
     float MilkTrueProtein = 0; // %
-    float MilkLactose = 0; // %
-    float Temperature = 0; // degrees C
+    float MilkLactose = 0;     // %
+    float Temperature = 0;     // degrees C
     bool Grazing = false;
-    std::string Topography; // "Flat" or "Hilly"
-    float Distance = 0; // m, whole metres
-    int16_t OneWayTrips = 0; // per day
+    std::string Topography;        // "Flat" or "Hilly"
+    float Distance = 0;            // m, whole metres
+    int16_t OneWayTrips = 0;       // per day
     float PreviousTemperature = 0; // degrees C
-    float WindSpeed = 0; // km/h
-    std::string CoatCondition; // "Clean/Dry", "Some Mud", "Wet/Matted", "Covered with Snow/Mud"
-    std::string HeatStress; // "None", "Rapid/Shallow", "Open Mouth"
-    float HairDepth = 0; // cm
+    float WindSpeed = 0;           // km/h
+    std::string CoatCondition;     // "Clean/Dry", "Some Mud", "Wet/Matted", "Covered with Snow/Mud"
+    std::string HeatStress;        // "None", "Rapid/Shallow", "Open Mouth"
+    float HairDepth = 0;           // cm
     bool NightCooling = false;
 
     // --- The ration ---
     // Exactly NumFeeds elements; feed(i) maps the one-based index i onto it.
     std::vector<FeedRecord> Feeds;
     uint8_t NumFeeds = 0;
-    float TotalDMI = 0; // kg DM/day, the sum of the feeds' Amount
+    float TotalDMI = 0;       // kg DM/day, the sum of the feeds' Amount
     uint8_t NewFeedIndex = 0; // feed added last by the feed selection dialog
 
     // --- Simulation texts ---
-    std::string Comments; // may hold CR LF line breaks
+    std::string Comments;                     // may hold CR LF line breaks
     std::array<std::string, 3> ReportHeaders; // left, centre, right: empty or an item name
     std::array<std::string, 3> ReportFooters;
 
@@ -84,7 +84,7 @@ struct SimulationState {
     int32_t ReportSelection = 0; // bit i: report list item i was ticked
     bool ReportListWasCalf = false;
     int16_t CurrentInputTab = 0; // 0 settings, 1 description, 2 production, 3 management
-    int16_t CurrentFeed = 0; // 0 = none
+    int16_t CurrentFeed = 0;     // 0 = none
     int16_t DisplayedFeed = 0;
     std::string CurrentFeedName;
 

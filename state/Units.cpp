@@ -17,20 +17,22 @@ struct UnitRow {
 
 const UnitRow& rowOf(Quantity quantity) {
     static const UnitRow rows[] = {
-        {"kg", "lbs", 2.20462f, 0.4535929f},            // Weight
-        {"grams", "lbs", 0.00220462f, 453.5929f},       // DailyGain
-        {"kg/day", "lbs/day", 2.20462f, 0.4535929f},    // DailyAmount
-        {"m", "ft", 3.28f, 0.30487806f},                // Distance
-        {"kph", "mph", 0.62137f, 1.6093471f},           // WindSpeed
-        {"cm", "in", 0.3937f, 2.540005f},               // HairDepth
-        {"deg C", "deg F", 1.0f, 1.0f},                 // Temperature
+        {"kg", "lbs", 2.20462f, 0.4535929f},         // Weight
+        {"grams", "lbs", 0.00220462f, 453.5929f},    // DailyGain
+        {"kg/day", "lbs/day", 2.20462f, 0.4535929f}, // DailyAmount
+        {"m", "ft", 3.28f, 0.30487806f},             // Distance
+        {"kph", "mph", 0.62137f, 1.6093471f},        // WindSpeed
+        {"cm", "in", 0.3937f, 2.540005f},            // HairDepth
+        {"deg C", "deg F", 1.0f, 1.0f},              // Temperature
     };
     return rows[static_cast<int>(quantity)];
 }
 
 std::string trimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     return std::string(text);
 }
 
@@ -41,9 +43,13 @@ std::string_view unitLabel(Quantity quantity, bool metricUnits) {
     return metricUnits ? row.metricLabel : row.englishLabel;
 }
 
-float factorToDisplay(Quantity quantity, bool metricUnits) { return metricUnits ? 1.0f : rowOf(quantity).toDisplay; }
+float factorToDisplay(Quantity quantity, bool metricUnits) {
+    return metricUnits ? 1.0f : rowOf(quantity).toDisplay;
+}
 
-float factorBack(Quantity quantity, bool metricUnits) { return metricUnits ? 1.0f : rowOf(quantity).back; }
+float factorBack(Quantity quantity, bool metricUnits) {
+    return metricUnits ? 1.0f : rowOf(quantity).back;
+}
 
 void useDisplayUnits(SimulationState& s, Quantity quantity) {
     s.UnitLabel = unitLabel(quantity, s.MetricUnits);
@@ -55,7 +61,9 @@ void useStorageUnits(SimulationState& s, Quantity quantity) {
     s.UnitFactor = factorBack(quantity, s.MetricUnits);
 }
 
-float CelsiusToFahrenheit(const float& value) { return toFloat(9.0 / 5.0 * static_cast<double>(value) + 32.0); }
+float CelsiusToFahrenheit(const float& value) {
+    return toFloat(9.0 / 5.0 * static_cast<double>(value) + 32.0);
+}
 
 float FahrenheitToCelsius(const float& value) {
     return toFloat((static_cast<double>(value) - 32.0) * (5.0 / 9.0));

@@ -29,7 +29,7 @@ inline constexpr std::string_view CalfStarter = "Calf Feed - Starter";
 inline constexpr std::string_view CalfVitaminMineral = "Calf Feed - Vitamin/Mineral";
 // In the order the feed selection dialog lists them.
 inline constexpr std::array<std::string_view, 11> All = {
-    GrassLegumeForage, GrainCropForage, EnergySource, Fat,     PlantProtein,      AnimalProtein,
+    GrassLegumeForage, GrainCropForage, EnergySource, Fat,         PlantProtein,      AnimalProtein,
     ByProductOther,    VitaminMineral,  CalfMilk,     CalfStarter, CalfVitaminMineral};
 } // namespace FeedCategories
 

@@ -29,7 +29,8 @@ TEST(NumberParse, WholeNumbersRoundHalvesToEven) {
     struct {
         const char* text;
         int expected;
-    } cases[] = {{"12.5", 12}, {"13.5", 14}, {"-2.5", -2}, {"2.4999", 2}, {"32767.4", 32767}, {"-32768", -32768}};
+    } cases[] = {{"12.5", 12},  {"13.5", 14},       {"-2.5", -2},
+                 {"2.4999", 2}, {"32767.4", 32767}, {"-32768", -32768}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(parseInt16(c.text), c.expected);

@@ -38,44 +38,44 @@ TEST(YoungCalf, MilkOnlyWorkedByHand) {
     CalcYoungCalf(s);
     EXPECT_FLOAT_EQ(s.TotalDMI, 0.6);
     const ModelResults& r = s.Results;
-    expectResults(r,
-                  {
-                      RESULT(CalfMilkDMI, 0.6),
-                      RESULT(CalfStarterDMI, 0),
-                      RESULT(CalfDietCP, 25.4),
-                      RESULT(CalfDietDCP, 23.6),
-                      RESULT(CalfKm, 0.86), // milk feeds only: their own efficiencies
-                      RESULT(CalfKg, 0.69),
-                      RESULT(NEmSupply, 0),
-                      RESULT(NEgSupply, 0),
-                      RESULT(CalfDietNEm, 3.2),
-                      RESULT(CalfDietNEg, 2.2),
-                      RESULT(CalfDietME, 5.37),
-                      RESULT(CalfColdFactor, 0),
-                      RESULT(CalfNEm, 1.494196891784668),        // 0.086 x 45^0.75
-                      RESULT(MEMaint, 1.7374382019042969),       // / 0.86
-                      RESULT(CalfDMIMaint, 0.46693652868270874), // / 3.2
-                      RESULT(CalfDMIGain, 0.13306349515914917),  // 0.6 - 0.46693...
-                      RESULT(CalfNEGain, 0.2927396893501282),    // x 2.2
-                      RESULT(CalfMEGain, 0.4242604076862335),    // / 0.69
-                      // (1.19 x 0.29274 / (0.69 x 45^0.355))^0.8333
-                      RESULT(CalfADGRaw, 0.18348629772663116),
-                      RESULT(CalfEnergyAllowableGain, 0.18348629772663116),
-                      RESULT(CalfNPGain, 0.03449542447924614), // x 0.188
-                      RESULT(CalfEUN, 3.474876642227173),      // 0.2 x 45^0.75
-                      RESULT(CalfMFN, 1.14),                   // 1.9 x 0.6
-                      RESULT(CalfBV, 0.8),
-                      // DP = 0.93 x 0.1524 kg CP x 1000 = 141.732 g; r = 0.93.
-                      RESULT(CalfADPMaint, 28.92872428894043), // ((1.14 + 3.4749) / 0.8 - 1.14) x 6.25
-                      RESULT(CalfCPMaint, 31.10615348815918),  // / 0.93
-                      RESULT(CalfADPGain, 43.11928176879883),  // 0.034495 x 1000 / 0.8
-                      RESULT(CalfCPGain, 46.36481475830078),   // / 0.93
-                      RESULT(CalfDPBalance, 69.68400573730469),
-                      RESULT(CalfCPBalance, 74.92903900146484),             // 152.4 - 31.106 - 46.365
-                      RESULT(CalfProteinAllowableGain, 480.01397705078125), // (141.732 - 28.929) x 0.8 / 0.188
-                      RESULT(CalfFatIntake, 0.1848),                        // 0.308 x 0.6
-                      RESULT(CalfDietFat, 0.308),
-                  });
+    expectResults(
+        r, {
+               RESULT(CalfMilkDMI, 0.6),
+               RESULT(CalfStarterDMI, 0),
+               RESULT(CalfDietCP, 25.4),
+               RESULT(CalfDietDCP, 23.6),
+               RESULT(CalfKm, 0.86), // milk feeds only: their own efficiencies
+               RESULT(CalfKg, 0.69),
+               RESULT(NEmSupply, 0),
+               RESULT(NEgSupply, 0),
+               RESULT(CalfDietNEm, 3.2),
+               RESULT(CalfDietNEg, 2.2),
+               RESULT(CalfDietME, 5.37),
+               RESULT(CalfColdFactor, 0),
+               RESULT(CalfNEm, 1.494196891784668),        // 0.086 x 45^0.75
+               RESULT(MEMaint, 1.7374382019042969),       // / 0.86
+               RESULT(CalfDMIMaint, 0.46693652868270874), // / 3.2
+               RESULT(CalfDMIGain, 0.13306349515914917),  // 0.6 - 0.46693...
+               RESULT(CalfNEGain, 0.2927396893501282),    // x 2.2
+               RESULT(CalfMEGain, 0.4242604076862335),    // / 0.69
+               // (1.19 x 0.29274 / (0.69 x 45^0.355))^0.8333
+               RESULT(CalfADGRaw, 0.18348629772663116),
+               RESULT(CalfEnergyAllowableGain, 0.18348629772663116),
+               RESULT(CalfNPGain, 0.03449542447924614), // x 0.188
+               RESULT(CalfEUN, 3.474876642227173),      // 0.2 x 45^0.75
+               RESULT(CalfMFN, 1.14),                   // 1.9 x 0.6
+               RESULT(CalfBV, 0.8),
+               // DP = 0.93 x 0.1524 kg CP x 1000 = 141.732 g; r = 0.93.
+               RESULT(CalfADPMaint, 28.92872428894043), // ((1.14 + 3.4749) / 0.8 - 1.14) x 6.25
+               RESULT(CalfCPMaint, 31.10615348815918),  // / 0.93
+               RESULT(CalfADPGain, 43.11928176879883),  // 0.034495 x 1000 / 0.8
+               RESULT(CalfCPGain, 46.36481475830078),   // / 0.93
+               RESULT(CalfDPBalance, 69.68400573730469),
+               RESULT(CalfCPBalance, 74.92903900146484),             // 152.4 - 31.106 - 46.365
+               RESULT(CalfProteinAllowableGain, 480.01397705078125), // (141.732 - 28.929) x 0.8 / 0.188
+               RESULT(CalfFatIntake, 0.1848),                        // 0.308 x 0.6
+               RESULT(CalfDietFat, 0.308),
+           });
 }
 
 // Milk with 0.4 kg DM of a starter pellet at -3 degrees C.

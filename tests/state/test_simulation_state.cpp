@@ -59,7 +59,8 @@ TEST(SimulationState, ProgramSettingsDefaultsKeepTheZoom) {
 
 TEST(SimulationState, RationHoldsAtMost255FeedsAndIndexesFromOne) {
     SimulationState s;
-    for (int i = 1; i <= MAX_FEEDS; ++i) s.appendFeed(makeFeed("Feed " + std::to_string(i), "Fat", 1));
+    for (int i = 1; i <= MAX_FEEDS; ++i)
+        s.appendFeed(makeFeed("Feed " + std::to_string(i), "Fat", 1));
     EXPECT_EQ(s.NumFeeds, 255);
     EXPECT_EQ(s.feed(1).FeedName, "Feed 1");
     EXPECT_EQ(s.feed(255).FeedName, "Feed 255");
@@ -71,8 +72,8 @@ TEST(SimulationState, RationHoldsAtMost255FeedsAndIndexesFromOne) {
 }
 
 TEST(SimulationState, RemovingAFeedClosesTheGap) {
-    SimulationState s = withFeeds(SimulationState{}, {makeFeed("A", "Fat", 1), makeFeed("B", "Fat", 2),
-                                                      makeFeed("C", "Fat", 3)});
+    SimulationState s = withFeeds(
+        SimulationState{}, {makeFeed("A", "Fat", 1), makeFeed("B", "Fat", 2), makeFeed("C", "Fat", 3)});
     s.removeFeed(2);
     EXPECT_EQ(s.NumFeeds, 2);
     EXPECT_EQ(s.feed(2).FeedName, "C");

@@ -89,7 +89,8 @@ TEST(Units, WeightShownInEnglishUnitsAndStoredBack) {
     const std::string text = fixedText(shown, 0) + " " + s.UnitLabel;
     EXPECT_EQ(text, "1433 lbs");
     useStorageUnits(s, Quantity::Weight);
-    const float stored = static_cast<float>(parseFloat(RemoveUnits(text)) * static_cast<double>(s.UnitFactor));
+    const float stored =
+        static_cast<float>(parseFloat(RemoveUnits(text)) * static_cast<double>(s.UnitFactor));
     // The factor back is the table's figure, so the value may differ from 650 in the last digits.
     EXPECT_NEAR(stored, 650.0f, 0.5f);
     EXPECT_EQ(stored, static_cast<float>(1433.0 * static_cast<double>(0.4535929f)));
