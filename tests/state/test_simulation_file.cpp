@@ -1,6 +1,7 @@
 #include "common/LineReader.h"
 #include "common/NumberText.h"
 #include "common/RuntimeError.h"
+#include "state/InputFields.h"
 #include "state/SimulationFile.h"
 #include "support/ErrorOf.h"
 #include "support/FileTestSupport.h"
@@ -170,48 +171,6 @@ std::vector<std::string> numberedFeedLines(const std::string& name, float offset
     return lines;
 }
 
-// Every animal input holds a value of its own.
-SimulationState distinctSimulation() {
-    SimulationState s = makeLactatingCow();
-    s.ReportHeaders = {"Page Number", "", "Simulation File Name"};
-    s.ReportFooters = {"Long Date", "Short Time", "Farm 7"};
-    s.Comments = "First line\r\nSecond line";
-    s.AnimalType = "Replacement Heifer";
-    s.Age = 1.5f;
-    s.BodyWeight = 2.25f;
-    s.DaysPregnant = 3;
-    s.ConditionScore = 4.5f;
-    s.DaysInMilk = 5;
-    s.LactationNumber = 6;
-    s.AgeAtFirstCalving = 7.5f;
-    s.CalvingInterval = 8.5f;
-    s.DesiredADG = 9;
-    s.UseTargetADG = true;
-    s.CalfBodyWeight = 11.5f;
-    s.CalfTemperature = -12.5f;
-    s.MatureWeight = 13.5f;
-    s.MWFromBreed = true;
-    s.Breed = "Jersey";
-    s.CalfBirthWeight = 16.5f;
-    s.CBWFromMW = false;
-    s.MilkProduction = 18.5f;
-    s.MilkFat = 19.5f;
-    s.MilkTrueProtein = 20.5f;
-    s.MilkLactose = 21.5f;
-    s.Temperature = 22.5f;
-    s.Grazing = true;
-    s.Topography = "Hilly";
-    s.Distance = 26;
-    s.OneWayTrips = 27;
-    s.PreviousTemperature = 28.5f;
-    s.WindSpeed = 29.5f;
-    s.CoatCondition = "Some Mud";
-    s.HeatStress = "Open Mouth";
-    s.HairDepth = 0.0032f;
-    s.NightCooling = false;
-    return s;
-}
-
 const std::vector<std::string> DISTINCT_INPUT_LINES = {
     "Replacement Heifer",
     "1.5",
@@ -247,6 +206,17 @@ const std::vector<std::string> DISTINCT_INPUT_LINES = {
     "0.0032",
     "False",
 };
+
+// Every animal input holds a value of its own: the line of DISTINCT_INPUT_LINES at its place.
+SimulationState distinctSimulation() {
+    SimulationState s = makeLactatingCow();
+    s.ReportHeaders = {"Page Number", "", "Simulation File Name"};
+    s.ReportFooters = {"Long Date", "Short Time", "Farm 7"};
+    s.Comments = "First line\r\nSecond line";
+    for (std::size_t i = 0; i < INPUT_FIELDS.size(); ++i)
+        readFileText(s, INPUT_FIELDS[i].member, INPUT_FIELDS[i].fileForm, DISTINCT_INPUT_LINES.at(i));
+    return s;
+}
 
 std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> all;
@@ -304,6 +274,14 @@ TEST_F(SimulationFileTest, EveryFieldHasItsLineAndReadsBack) {
     EXPECT_EQ(loaded.NumFeeds, 2);
     EXPECT_EQ(loaded.TotalDMI, s.TotalDMI);
     EXPECT_EQ(loaded.SimulationFileName, "kept");
+    // Neighbours of one type, pinned to their lines by name.
+    const std::pair<float SimulationState::*, float> pinned[] = {
+        {&SimulationState::CalfTemperature, -12.5f}, {&SimulationState::MilkFat, 19.5f},
+        {&SimulationState::MilkTrueProtein, 20.5f},  {&SimulationState::MilkLactose, 21.5f},
+        {&SimulationState::Temperature, 22.5f},      {&SimulationState::PreviousTemperature, 28.5f}};
+    for (const auto& [member, value] : pinned)
+        EXPECT_EQ(loaded.*member, value);
+    EXPECT_EQ(loaded.CoatCondition + "/" + loaded.HeatStress, "Some Mud/Open Mouth");
 }
 
 TEST_F(SimulationFileTest, CommentsAreWrittenSoTheyReadBack) {
