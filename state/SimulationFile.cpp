@@ -8,6 +8,7 @@
 #include "common/SafeFileWriter.h"
 #include "state/Defaults.h"
 #include "state/ErrorReport.h"
+#include "state/FeedFields.h"
 #include "state/InputFields.h"
 
 #include <algorithm>
@@ -22,27 +23,6 @@ namespace {
 constexpr const char* FIRST_LINE = "Orv Davur Cattle Simulation Data File";
 constexpr const char* LAST_LINE = "Orv Davur Cattle Simulation Data File - END";
 constexpr const char* END_OF_COMMENTS = "** End of Comments **";
-
-using F = FeedRecord;
-
-// clang-format off
-// The 79 lines of a feed block. Cys and the model's outputs are not stored.
-const std::array<FieldMember<F>, 79> FEED_FIELDS = {
-    &F::FeedName, &F::ReadOnly, &F::Category, &F::IFN, &F::EnergyEqClass, &F::ForageDescription,
-    &F::PAF, &F::TDN,
-    &F::DE, &F::DM, &F::NDF, &F::ADF, &F::Lignin, &F::CP, &F::NDFIP, &F::ADFIP, &F::PrtA, &F::PrtB, &F::PrtC,
-    &F::Kd, &F::RUPDigest, &F::Fat, &F::Ash,
-    &F::Ca, &F::CaBio, &F::P, &F::PBio, &F::Mg, &F::MgBio, &F::Cl, &F::ClBio, &F::K, &F::KBio, &F::Na, &F::NaBio,
-    &F::S, &F::SBio, &F::Co, &F::CoBio, &F::Cu, &F::CuBio, &F::I, &F::IBio, &F::Fe, &F::FeBio, &F::Mn, &F::MnBio,
-    &F::Se, &F::SeBio, &F::Zn, &F::ZnBio,
-    &F::VitA, &F::VitD, &F::VitE,
-    &F::Arg, &F::His, &F::Ile, &F::Leu, &F::Lys, &F::Met, &F::Phe, &F::Thr, &F::Trp, &F::Val, // Cys not stored
-    &F::NFCDigest, &F::CPDigest, &F::NDFDigest, &F::FatDigest,
-    &F::cGE, &F::cDE, &F::cME, &F::cNEm, &F::cNEg, &F::cCP,
-    &F::cDigestibleCP, &F::cDM, &F::cEE, &F::cAsh,
-    &F::Amount,
-};
-// clang-format on
 
 // Splits at CR LF, LF or a lone CR, keeping empty pieces: "A\r\n" gives "A" and "".
 std::vector<std::string> textLines(const std::string& text) {
@@ -131,7 +111,7 @@ template <typename Lines> void readSimulation(Lines& in, SimulationState& staged
     staged.resetFeeds(0);
     for (int i = 0; i < count; ++i) {
         FeedRecord feed;
-        for (const FieldMember<F>& field : FEED_FIELDS)
+        for (const FieldMember<FeedRecord>& field : FEED_FILE_LINES)
             readFileText(feed, field, FileForm::ByType, in.readLine());
         staged.appendFeed(std::move(feed));
     }
@@ -202,7 +182,7 @@ void SaveSimulationDataFile(const SimulationState& s, const std::string& path) {
     // The two counts are printed numbers: a blank for the sign before, one blank after.
     out.writeLine(printedText(static_cast<double>(s.NumFeeds)) + " ");
     for (int i = 1; i <= s.NumFeeds; ++i)
-        for (const FieldMember<F>& field : FEED_FIELDS)
+        for (const FieldMember<FeedRecord>& field : FEED_FILE_LINES)
             out.writeLine(fileText(s.feed(i), field));
     out.writeLine(printedText(s.TotalDMI) + " ");
     out.writeLine(LAST_LINE);
