@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -342,6 +343,22 @@ TEST_F(SimulationFileTest, CommentsAreWrittenSoTheyReadBack) {
     }
 }
 
+// A hand-edited file may hold the end marker as the only line of its comments block.
+TEST_F(SimulationFileTest, MarkerAloneIsAnEmptyCommentsBlock) {
+    SimulationState s = withFeeds(distinctSimulation(), {numberedFeed("Soybean meal", 0.25f)});
+    s.Comments.clear();
+    std::vector<std::string> lines = splitLines(saved(s));
+    ASSERT_EQ(lines[7], "");
+    lines[7] = "** End of Comments **";
+
+    SimulationState loaded = makeLactatingCow();
+    loaded.Comments = "old";
+    EXPECT_TRUE(load(loaded, crlfLines(lines)));
+    EXPECT_TRUE(m_sink.messages.empty());
+    EXPECT_EQ(loaded.Comments, "");
+    EXPECT_EQ(saved(loaded), saved(s));
+}
+
 TEST_F(SimulationFileTest, ReportItemsKeepToOneLine) {
     SimulationState s = makeLactatingCow();
     s.ReportHeaders = {"Farm\r\nName", "a\nb\rc", ""};
@@ -460,6 +477,7 @@ TEST_F(SimulationFileTest, FailuresReportAndInstallTheFactoryDefault) {
         {"negative count", replaced(NUM_FEEDS_LINE, "-1"), overflow},
         {"16-bit overflow", replaced(FIRST_INPUT_LINE + 5, "40000"), overflow},
         {"float overflow", replaced(FIRST_INPUT_LINE + 2, "1E+39"), overflow},
+        {"just above the largest float", replaced(FIRST_INPUT_LINE + 2, "3.4028236E+38"), overflow},
         {"ends early", truncated(42), pastEnd},
         {"empty file", "", pastEnd},
         {"comments without end", truncated(7) + "A comment\r\n", pastEnd},
