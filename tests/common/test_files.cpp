@@ -1,8 +1,10 @@
+#include "common/FileBytes.h"
 #include "common/LineReader.h"
 #include "common/RuntimeError.h"
 #include "common/SafeFileWriter.h"
 
 #include "support/ErrorOf.h"
+#include "support/UnusualFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +19,7 @@
 #include <unistd.h>
 
 using namespace kestrav;
-using kestrav::testing::errorOf;
+using namespace kestrav::testing;
 namespace fs = std::filesystem;
 
 namespace {
@@ -102,6 +104,25 @@ TEST_F(FilesTest, ReplacesAndLeavesNoTemporaryFiles) {
     writeFileSafely(path("r.txt"), "new");
     EXPECT_EQ(contents(path("r.txt")), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+}
+
+// Whatever stands in a file's place, the reader refuses it at once.
+TEST_F(FilesTest, ReaderRefusesWhatIsNoRegularFileOrTooLarge) {
+    for (const UnusualFile& unusual : UNUSUAL_FILES) {
+        SCOPED_TRACE(unusual.name);
+        const std::string name = path(std::string("x ") + unusual.name + ".orv");
+        makeUnusualFile(unusual.kind, name);
+        EXPECT_EQ(readWithoutHanging(name, [&] { return errorOf([&] { LineReader reader(name); }); }),
+                  unusual.error);
+    }
+}
+
+TEST_F(FilesTest, ReaderTakesAFileOfTheLargestSize) {
+    writeFileSafely(path("large.txt"), "first\r\n");
+    fs::resize_file(path("large.txt"), MAX_READ_FILE_BYTES);
+    const std::string bytes = readFileBytes(path("large.txt"));
+    EXPECT_EQ(bytes.size(), MAX_READ_FILE_BYTES);
+    EXPECT_EQ(bytes.substr(0, 7), "first\r\n");
 }
 
 // Runs `action` in a child process as an unprivileged user (root drops to "nobody" there) and

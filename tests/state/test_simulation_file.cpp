@@ -5,6 +5,7 @@
 #include "support/ErrorOf.h"
 #include "support/FileTestSupport.h"
 #include "support/StateBuilders.h"
+#include "support/UnusualFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -501,6 +502,23 @@ TEST_F(SimulationFileTest, FailuresReportAndInstallTheFactoryDefault) {
         EXPECT_EQ(saved(s), crlfLines(FACTORY_DEFAULT_LINES));
         EXPECT_EQ(s.SimulationFileName, "kept");
         EXPECT_FALSE(s.MetricUnits);
+    }
+}
+
+// What is no regular file, or is too large to be a simulation, is refused at once with the "Error" box.
+TEST_F(SimulationFileTest, UnusualFilesAreRefusedAtOnce) {
+    for (const UnusualFile& unusual : UNUSUAL_FILES) {
+        SCOPED_TRACE(unusual.name);
+        const std::string path = m_folder.file(std::string(unusual.name) + ".orv");
+        makeUnusualFile(unusual.kind, path);
+        SimulationState s = withFeeds(distinctSimulation(), {numberedFeed("Soybean meal", 0.25f)});
+        m_sink.messages.clear();
+
+        EXPECT_FALSE(readWithoutHanging(path, [&] { return LoadSimulationDataFile(s, path, m_sink); }));
+        m_sink.expectOnly({"Error", MessageIcon::Critical,
+                           std::string(unusual.errorLines) +
+                               "\r\rCannot Load Default Data File.  Creating a new simulation instead."});
+        EXPECT_EQ(saved(s), crlfLines(FACTORY_DEFAULT_LINES));
     }
 }
 
