@@ -11,7 +11,6 @@
 #include <future>
 #include <string>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 // What may stand where a reader expects a file: things that are not regular files, and a file too
