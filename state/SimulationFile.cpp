@@ -87,11 +87,12 @@ void expectLine(const std::string& line, const char* expected) {
     if (line != expected) throw RuntimeError(ErrorNumber::TypeMismatch);
 }
 
-// Consecutive comment lines are joined with CR LF, so comments read back exactly as written.
+// Consecutive comment lines are joined with CR LF, so comments read back exactly as written. The end
+// marker ends the block wherever it stands: a hand-edited file may hold it as the first line.
 template <typename Lines> std::string readComments(Lines& in) {
     std::string line = in.readLine();
+    if (line.empty() || line == END_OF_COMMENTS) return {};
     std::string comments = line;
-    if (line.empty()) return comments;
     while ((line = in.readLine()) != END_OF_COMMENTS)
         comments += "\r\n" + line;
     return comments;

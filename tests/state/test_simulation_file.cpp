@@ -7,9 +7,11 @@
 #include "support/ErrorOf.h"
 #include "support/FileTestSupport.h"
 #include "support/StateBuilders.h"
+#include "support/UnusualFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -253,6 +255,22 @@ TEST_F(SimulationFileTest, CommentsAreWrittenSoTheyReadBack) {
     }
 }
 
+// A hand-edited file may hold the end marker as the only line of its comments block.
+TEST_F(SimulationFileTest, MarkerAloneIsAnEmptyCommentsBlock) {
+    SimulationState s = withFeeds(distinctSimulation(), {numberedFeed("Soybean meal", 0.25f)});
+    s.Comments.clear();
+    std::vector<std::string> lines = splitLines(saved(s));
+    ASSERT_EQ(lines[7], "");
+    lines[7] = "** End of Comments **";
+
+    SimulationState loaded = makeLactatingCow();
+    loaded.Comments = "old";
+    EXPECT_TRUE(load(loaded, crlfLines(lines)));
+    EXPECT_TRUE(m_sink.messages.empty());
+    EXPECT_EQ(loaded.Comments, "");
+    EXPECT_EQ(saved(loaded), saved(s));
+}
+
 TEST_F(SimulationFileTest, ReportItemsKeepToOneLine) {
     SimulationState s = makeLactatingCow();
     s.ReportHeaders = {"Farm\r\nName", "a\nb\rc", ""};
@@ -282,6 +300,9 @@ TEST_F(SimulationFileTest, ReaderConvertsByTheVariableType) {
         {"Boolean from a number", grazing, "-1", [](auto& s) { return s.Grazing; }},
         {"Boolean in other case", grazing, "true", [](auto& s) { return s.Grazing; }},
         {"float in exponent form", age, "1E-05", [](auto& s) { return s.Age == 1e-05f; }},
+        {"largest float as rounded", age, "3.4028235E+38", [](auto& s) { return s.Age == FLT_MAX; }},
+        {"largest float in nine digits", TOTAL_DMI_LINE, " 3.40282347E+38 ",
+         [](auto& s) { return s.TotalDMI == FLT_MAX; }},
         {"printed total", TOTAL_DMI_LINE, " .85 ", [](auto& s) { return s.TotalDMI == 0.85f; }},
         {"string unchanged", FIRST_INPUT_LINE, " lactating cow",
          [](auto& s) { return s.AnimalType == " lactating cow"; }},
@@ -371,6 +392,7 @@ TEST_F(SimulationFileTest, FailuresReportAndInstallTheFactoryDefault) {
         {"negative count", replaced(NUM_FEEDS_LINE, "-1"), overflow},
         {"16-bit overflow", replaced(FIRST_INPUT_LINE + 5, "40000"), overflow},
         {"float overflow", replaced(FIRST_INPUT_LINE + 2, "1E+39"), overflow},
+        {"just above the largest float", replaced(FIRST_INPUT_LINE + 2, "3.4028236E+38"), overflow},
         {"ends early", truncated(42), pastEnd},
         {"empty file", "", pastEnd},
         {"comments without end", truncated(7) + "A comment\r\n", pastEnd},
@@ -391,6 +413,23 @@ TEST_F(SimulationFileTest, FailuresReportAndInstallTheFactoryDefault) {
         EXPECT_EQ(saved(s), crlfLines(FACTORY_DEFAULT_LINES));
         EXPECT_EQ(s.SimulationFileName, "kept");
         EXPECT_FALSE(s.MetricUnits);
+    }
+}
+
+// What is no regular file, or is too large to be a simulation, is refused at once with the "Error" box.
+TEST_F(SimulationFileTest, UnusualFilesAreRefusedAtOnce) {
+    for (const UnusualFile& unusual : UNUSUAL_FILES) {
+        SCOPED_TRACE(unusual.name);
+        const std::string path = m_folder.file(std::string(unusual.name) + ".orv");
+        makeUnusualFile(unusual.kind, path);
+        SimulationState s = withFeeds(distinctSimulation(), {numberedFeed("Soybean meal", 0.25f)});
+        m_sink.messages.clear();
+
+        EXPECT_FALSE(readWithoutHanging(path, [&] { return LoadSimulationDataFile(s, path, m_sink); }));
+        m_sink.expectOnly({"Error", MessageIcon::Critical,
+                           std::string(unusual.errorLines) +
+                               "\r\rCannot Load Default Data File.  Creating a new simulation instead."});
+        EXPECT_EQ(saved(s), crlfLines(FACTORY_DEFAULT_LINES));
     }
 }
 
