@@ -93,15 +93,15 @@ frmReports::frmReports(QWidget* parent) : WorkWindow(QString::fromLatin1(shell::
     // the right.
     platform::TwipsForm& design = designTable();
     design.add(lblReportComponents, ControlKind::Plain, {120, 120, 3000, 255});
-    design.add(lstReportComponents, ControlKind::Plain, {120, 420, 3000, 3660});
-    design.add(cmdPrintPreview, ControlKind::Plain, {120, 4260, 3000, 420});
-    design.add(cmdPrint, ControlKind::Plain, {120, 4800, 3000, 420});
-    design.add(cmdPrinterSetup, ControlKind::Plain, {120, 5340, 3000, 420});
-    design.add(lblPage, ControlKind::Plain, {120, 6105, 600, 255});
-    design.add(txtPage, ControlKind::Plain, {720, 6045, 1080, 375});
-    design.add(lblPageCount, ControlKind::Plain, {1920, 6105, 1200, 255});
-    design.add(cmdPreviousPage, ControlKind::Plain, {120, 6540, 1440, 420});
-    design.add(cmdNextPage, ControlKind::Plain, {1680, 6540, 1440, 420});
+    design.add(lstReportComponents, ControlKind::Plain, {120, 420, 3000, 2880});
+    design.add(cmdPrintPreview, ControlKind::Plain, {120, 3480, 3000, 420});
+    design.add(cmdPrint, ControlKind::Plain, {120, 4020, 3000, 420});
+    design.add(cmdPrinterSetup, ControlKind::Plain, {120, 4560, 3000, 420});
+    design.add(lblPage, ControlKind::Plain, {120, 5325, 600, 255});
+    design.add(txtPage, ControlKind::Plain, {720, 5265, 1080, 375});
+    design.add(lblPageCount, ControlKind::Plain, {1920, 5325, 1200, 255});
+    design.add(cmdPreviousPage, ControlKind::Plain, {120, 5760, 1440, 420});
+    design.add(cmdNextPage, ControlKind::Plain, {1680, 5760, 1440, 420});
     design.add(vp, ControlKind::Plain, {3300, 120, 8580, 8580});
 
     setTabOrder(lstReportComponents, cmdPrintPreview);
