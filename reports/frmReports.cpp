@@ -190,7 +190,12 @@ void frmReports::buildReport(bool preview) {
     doc.setPreview(preview);
     // A printed report always starts in portrait; the preview keeps the user's orientation.
     doc.setOrientation(preview ? m_frame->UserOrientation : ORIENTATION_PORTRAIT);
-    if (generateGuarded() && preview) ShowPreview();
+    m_printSucceeded = true;
+    if (!generateGuarded()) return;
+    if (preview)
+        ShowPreview();
+    else
+        reportPrinting();
 }
 
 bool frmReports::generateGuarded() {
@@ -258,11 +263,20 @@ void frmReports::updatePageControls() {
 }
 
 void frmReports::printFinished(bool succeeded) {
-    // The preview shows the document as printed.
-    if (!vp->isHidden()) ShowPreview();
-    if (!succeeded)
-        platform::showMessage("Error", MessageIcon::Critical, MessageButtons::Ok,
-                              "The report could not be printed.  Check the printer and try again.");
+    // Reported once the build is over and the hourglass is gone.
+    m_printSucceeded = succeeded;
+}
+
+void frmReports::reportPrinting() {
+    if (m_printSucceeded) {
+        // The preview shows the document as printed.
+        if (!vp->isHidden()) ShowPreview();
+        return;
+    }
+    vp->document().AbandonDoc();
+    hidePreview();
+    platform::showMessage("Error", MessageIcon::Critical, MessageButtons::Ok,
+                          "The report could not be printed.  Check the printer and try again.");
 }
 
 void frmReports::resizeEvent(QResizeEvent* event) {

@@ -64,8 +64,11 @@ class frmReports : public shell::WorkWindow {
     void stepPreviewPage(int direction);
     void updatePageControls();
     void printFinished(bool succeeded);
+    // After a print: the preview shows what was printed, or a failed print is abandoned and reported.
+    void reportPrinting();
 
     std::unique_ptr<ReportFrame> m_frame;
+    bool m_printSucceeded = true;
 };
 
 // Makes the reports window the "Reports" work window of the main window.

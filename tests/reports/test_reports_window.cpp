@@ -288,15 +288,28 @@ TEST_F(ReportsWindowTest, AFailedBuildIsAbandonedReportedAndRestoresTheCursor) {
     EXPECT_TRUE(printed.empty());
 }
 
-TEST_F(ReportsWindowTest, AFailedPrintIsReported) {
+TEST_F(ReportsWindowTest, AFailedPrintIsAbandonedAndReported) {
     frmReports& w = openReports();
     tick(w, {3});
+    QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
     printSucceeds = false;
     messages.expect("Error");
     QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
     EXPECT_EQ(printed.size(), 1u);
+    EXPECT_EQ(messages.shown().back().icon, MessageIcon::Critical);
     EXPECT_EQ(messages.shown().back().text,
               "The report could not be printed.  Check the printer and try again.");
+    EXPECT_TRUE(w.vp->document().pages().empty()) << "the failed document is abandoned";
+    EXPECT_TRUE(w.vp->isHidden());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // A print that works leaves the preview showing the printed pages.
+    printSucceeds = true;
+    QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
+    QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(printed.size(), 2u);
+    EXPECT_FALSE(w.vp->isHidden());
+    EXPECT_EQ(w.vp->pageCount(), 1);
 }
 
 TEST_F(ReportsWindowTest, PreviewPagesByButtonsPageBoxAndKeys) {

@@ -47,19 +47,24 @@ TEST_F(TargetWeightsTest, EnglishWeightsAndGainsInPounds) {
 TEST_F(TargetWeightsTest, GainRowsWithoutAGainReadNotApplicable) {
     const struct {
         const char* name;
+        std::string_view type;
         float age;
         int16_t daysPregnant;
+        float heiferGain; // the model's gain to first breeding: 0 but for a heifer before breeding age
         const char* toBreeding;
         const char* toCalving;
     } cases[] = {
-        {"open heifer", 12, 0, "0.80", "N/A"},
-        {"bred heifer", 20, 100, "N/A", "0.60"},
-        {"pregnant past the calving age", 30, 100, "N/A", "N/A"},
-        {"pregnant at the calving age", 24, 100, "N/A", "N/A"},
+        {"open heifer", AnimalTypes::ReplacementHeifer, 12, 0, 0.8f, "0.80", "N/A"},
+        {"bred heifer", AnimalTypes::ReplacementHeifer, 20, 100, 0, "N/A", "0.60"},
+        {"pregnant past the calving age", AnimalTypes::ReplacementHeifer, 30, 100, 0, "N/A", "N/A"},
+        {"pregnant at the calving age", AnimalTypes::ReplacementHeifer, 24, 100, 0, "N/A", "N/A"},
+        {"open cow", AnimalTypes::DryCow, 50, 0, 0, "0.00", "N/A"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         asHeifer(c.age, c.daysPregnant);
+        s.AnimalType = std::string(c.type);
+        s.Results.HeiferADGBreeding = c.heiferGain;
         write(PrintTargetWeights);
         EXPECT_EQ(gainOf(" To 1st Breeding"), c.toBreeding);
         EXPECT_EQ(gainOf("To 1st Calving"), c.toCalving);
