@@ -112,10 +112,11 @@ void frmRation::buildControls(const duvex::DuvexLibrary& duvex) {
 
     m_summary = new QGroupBox(QStringLiteral("Ration Results"), this);
     m_summary->setObjectName(QStringLiteral("fraSummaryResults"));
-    m_summary->setFont(designFont("MS Sans Serif", true));
+    // The panel's design font is a sans serif of the grid's size; one font family serves both.
+    m_summary->setFont(designFont("Arial", true));
     m_summary->setAccessibleName(QStringLiteral("Ration Results"));
     table.add(m_summary, ControlKind::Plain, {6870, 195, 4485, 5500}, DESIGN_FONT_SIZE);
-    const QFont resultFont = designFont("MS Sans Serif", false);
+    const QFont resultFont = designFont("Arial", false);
     for (int i = 0; i < RESULT_LINE_COUNT; ++i) {
         QLabel* line = makeLabel(QString(), resultFont, m_summary);
         line->setObjectName(QStringLiteral("lblResults%1").arg(i));
@@ -164,6 +165,9 @@ void frmRation::connectEvents() {
 void frmRation::Form_Load() {
     placeInClientArea();
     platform::ResizeForm(designTable());
+    // Rows take the height of the scaled font; the box's text takes the scaled size of its caption.
+    m_grid->setFontSize(m_grid->FontSize());
+    m_totalIntake->SetFontSize(static_cast<float>(m_predIntakeLabel->font().pointSizeF()));
     FillRationInput();
     // The user starts in the grid, where the ration is edited.
     m_grid->setFocus(Qt::OtherFocusReason);
