@@ -4,6 +4,7 @@
 #include "platform/HelpIdentifiers.h"
 #include "state/SimulationFile.h"
 
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -222,6 +223,22 @@ TEST_F(RationWindowTest, TotalsAboveOneHundredShowAndApplyUnchanged) {
     EXPECT_NEAR(state().TotalDMI, 30, 1e-3);
 }
 
+TEST_F(RationWindowTest, LeavingTheProgramWindowIsNoNewTotal) {
+    open(cowWith({HAY, CORN}));
+    focusBox();
+    QLineEdit* e = window->txtTotalIntake()->txtValue();
+    e->selectAll();
+    QTest::keyClicks(e, QStringLiteral("50"));
+    for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent focusOut(QEvent::FocusOut, reason);
+        QApplication::sendEvent(e, &focusOut);
+    }
+    EXPECT_EQ(cell(2, 1), "10.000");
+    EXPECT_EQ(runs, 0);
+    leaveBox();
+    EXPECT_EQ(cell(2, 1), "20.000");
+}
+
 TEST_F(RationWindowTest, FocusInAfterAZeroFillTakesTheGridTotal) {
     open(cowWith({makeFeed("Hay", "Grass/Legume Forage", 0), makeFeed("Corn", "Energy Source", 0)}));
     ASSERT_EQ(grid().CellText(2, 2), "N/A");
@@ -267,6 +284,20 @@ TEST_F(RationWindowTest, EstimateAppliesThePredictedIntake) {
                   dryMatter ? "Ration List (Dry Matter Basis)" : "Ration List (As-Fed Basis)");
         newSession();
     }
+}
+
+TEST_F(RationWindowTest, AFailedEstimateAsFedStaysAsFed) {
+    open(cowWith({HAY, CORN}, true, false));
+    int calls = 0;
+    window->sheet().runModel = [&calls](SimulationState& s) {
+        // The estimate's own run succeeds; the run after the fill on the dry matter basis fails.
+        if (++calls == 3) throw RuntimeError(ErrorNumber::Overflow);
+        RunComputations(s);
+    };
+    messages.expect("Error");
+    window->cmdEstimateIntake()->click();
+    EXPECT_FALSE(state().DryMatterBasis);
+    EXPECT_GE(calls, 3);
 }
 
 TEST_F(RationWindowTest, EstimateIsRefusedWithoutARation) {
