@@ -184,7 +184,7 @@ void RationSheet::UpdateRationTotals() {
     else if (percents == 100.0f)
         m_view.setCellText(totalsRow(), PERCENT_COLUMN, "100%");
     else
-        m_view.setCellText(totalsRow(), PERCENT_COLUMN, percentText(percents, "0.0", "%"));
+        m_view.setCellText(totalsRow(), PERCENT_COLUMN, patternText(percents, "0.0") + "%");
 }
 
 bool RationSheet::BeforeEdit(int row, int col) {
