@@ -121,7 +121,6 @@ void frmRation::buildControls(const duvex::DuvexLibrary& duvex) {
         QLabel* line = makeLabel(QString(), resultFont, m_summary);
         line->setObjectName(QStringLiteral("lblResults%1").arg(i));
         line->setAccessibleName(QStringLiteral("Ration Results line %1").arg(i + 1));
-        line->setTextInteractionFlags(Qt::TextSelectableByMouse);
         table.add(line, ControlKind::Plain, {100, 500.0f + 500.0f * float(i), 4200, 400}, DESIGN_FONT_SIZE);
         m_results[i] = line;
     }
