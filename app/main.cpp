@@ -1,3 +1,4 @@
+#include "ration/frmRation.h"
 #include "reports/frmReports.h"
 #include "shell/ShellSession.h"
 #include "shell/StartUp.h"
@@ -8,6 +9,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrav"));
     kestrav::registerReportsWindow();
+    // The ration window's total intake box comes from the control library beside the program.
+    kestrav::ration::registerRationWindow(QCoreApplication::applicationDirPath());
     // The session owns the windows; made after the application, it is destroyed before it.
     kestrav::shell::ShellSession session;
     if (!kestrav::shell::Main(QCoreApplication::applicationDirPath().toStdString())) return 0;
