@@ -292,6 +292,12 @@ void Grid::setFontSize(float points) {
     QFont f = font();
     f.setPointSizeF(points);
     setFont(f);
+}
+
+void Grid::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange) return;
+    // A new font, set here or by the window's resizing: rows take its height, cells its face.
     verticalHeader()->setDefaultSectionSize(defaultRowHeightPx());
     for (int r = 0; r < rowCount(); ++r)
         QTableWidget::setRowHeight(r, defaultRowHeightPx());

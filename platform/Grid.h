@@ -102,8 +102,9 @@ class Grid : public QTableWidget {
     QString EditText() const { return m_editText; }
     void setEditText(const QString& text) { m_editText = text; }
 
-    // Whether an editor is open.
+    // Whether an editor is open, and the open editor (a QLineEdit, or a QComboBox for a choice list).
     bool isEditing() const;
+    QWidget* openEditor() const { return m_editor; }
     // Opens the editor on the current cell as the keyboard does (BeforeEdit first). True when it opened.
     bool startEdit();
     // Commits the open editor as if the user pressed Enter: ValidateEdit, then AfterEdit when accepted.
@@ -140,6 +141,7 @@ class Grid : public QTableWidget {
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -53,7 +53,7 @@ class GridTest : public ::testing::Test {
         log.push_back(line);
     }
 
-    QLineEdit* lineEditor() { return grid.findChild<QLineEdit*>(); }
+    QLineEdit* lineEditor() { return qobject_cast<QLineEdit*>(grid.openEditor()); }
 
     // Types `text` into the current cell (the first key opens the editor) and presses Enter.
     void typeAndEnter(const QString& text) {
@@ -157,7 +157,7 @@ TEST_F(GridTest, AChoiceListOffersOnlyItsItemsAndRefusesAnyOtherText) {
     grid.BeforeEdit = [this](int, int, bool&) { grid.setComboList(QStringLiteral("Dry|Wet|Concentrate")); };
     grid.setCellText(0, 1, QStringLiteral("Wet"));
     ASSERT_TRUE(grid.startEdit());
-    auto* box = grid.findChild<QComboBox*>();
+    auto* box = qobject_cast<QComboBox*>(grid.openEditor());
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->isEditable());
     ASSERT_EQ(box->count(), 3);
