@@ -1,3 +1,4 @@
+#include "feeds/FeedsWindow.h"
 #include "shell/ShellSession.h"
 #include "shell/StartUp.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Kestrav"));
     // The session owns the windows; made after the application, it is destroyed before it.
     kestrav::shell::ShellSession session;
+    kestrav::feeds::registerFeedsWindow();
     if (!kestrav::shell::Main(QCoreApplication::applicationDirPath().toStdString())) return 0;
     return QApplication::exec();
 }
