@@ -4,15 +4,19 @@
 #include "state/SimulationFile.h"
 
 #include <QDialog>
+#include <QFile>
 
 namespace kestrav::testing {
 namespace {
 
 TEST_F(FeedsWindowTest, SaveStoresTheGridWithAnOpenEditorAndShowsTheFirstFeed) {
+    state().SimulationFolder = state().AppPath + "/";
+    state().SimulationFileName = "saved";
     openWith({makeHay("A"), makeHay("B")});
     window().lstFeeds->setCurrentRow(1);
     typeInto("Copper (mg/kg)", "21");
     session->mainWindow().mnuSaveSimulation_Click();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(state().AppPath + "/saved.orv")));
     EXPECT_FALSE(grid().isEditing());
     EXPECT_EQ(state().feed(2).Cu, 21.0f);
     EXPECT_EQ(selected(), 0);
