@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -123,11 +124,11 @@ void frmFeeds::buildControls() {
     cmdMoveUp = button(fraFeedsCollection, "cmdMoveUp", QString());
     cmdMoveUp->setIcon(moveButtonIcon(MoveDirection::Up));
     cmdMoveUp->setAccessibleName(QStringLiteral("Move Feed Up"));
-    cmdMoveUp->setToolTip(QStringLiteral("Move the selected feed up"));
+    cmdMoveUp->setToolTip(QStringLiteral("Move the selected feed up (Ctrl+Up)"));
     cmdMoveDown = button(fraFeedsCollection, "cmdMoveDown", QString());
     cmdMoveDown->setIcon(moveButtonIcon(MoveDirection::Down));
     cmdMoveDown->setAccessibleName(QStringLiteral("Move Feed Down"));
-    cmdMoveDown->setToolTip(QStringLiteral("Move the selected feed down"));
+    cmdMoveDown->setToolTip(QStringLiteral("Move the selected feed down (Ctrl+Down)"));
     cmdAddFeed = button(fraFeedsCollection, "cmdAddFeed", QStringLiteral("&Add Feed(s) to Ration"));
     cmdRemoveFeed = button(fraFeedsCollection, "cmdRemoveFeed", QStringLiteral("&Remove Feed from Ration"));
     cmdSaveFeedToLibrary =
@@ -191,20 +192,26 @@ void frmFeeds::buildControls() {
     for (const auto& [control, id] : rightClickHelp)
         platform::offerContextHelp(control, id);
 
+    // The picture buttons have no mnemonic: keys of their own, anywhere in the window.
+    for (const auto& [keys, target] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Up), cmdMoveUp},
+                                       std::pair{QKeySequence(Qt::CTRL | Qt::Key_Down), cmdMoveDown}}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, target, &QPushButton::click);
+    }
     connect(lstFeeds, &QListWidget::currentRowChanged, this,
             [this] { runCommand([this] { lstFeeds_Click(); }); });
-    connect(cmdAddFeed, &QPushButton::clicked, this, [this] { runCommand([this] { cmdAddFeed_Click(); }); });
-    connect(cmdRemoveFeed, &QPushButton::clicked, this,
-            [this] { runCommand([this] { cmdRemoveFeed_Click(); }); });
-    connect(cmdMoveUp, &QPushButton::clicked, this, [this] { runCommand([this] { cmdMoveUp_Click(); }); });
-    connect(cmdMoveDown, &QPushButton::clicked, this,
-            [this] { runCommand([this] { cmdMoveDown_Click(); }); });
-    connect(cmdSaveFeedToLibrary, &QPushButton::clicked, this, [this] {
-        if (onSaveFeedToLibrary) runCommand(onSaveFeedToLibrary);
-    });
-    connect(cmdRemoveFromLibrary, &QPushButton::clicked, this, [this] {
-        if (onRemoveFromLibrary) runCommand(onRemoveFromLibrary);
-    });
+    const std::pair<QPushButton*, void (frmFeeds::*)()> commands[] = {
+        {cmdAddFeed, &frmFeeds::cmdAddFeed_Click},
+        {cmdRemoveFeed, &frmFeeds::cmdRemoveFeed_Click},
+        {cmdMoveUp, &frmFeeds::cmdMoveUp_Click},
+        {cmdMoveDown, &frmFeeds::cmdMoveDown_Click},
+        {cmdSaveFeedToLibrary, &frmFeeds::cmdSaveFeedToLibrary_Click},
+        {cmdRemoveFromLibrary, &frmFeeds::cmdRemoveFromLibrary_Click},
+    };
+    for (const auto& [button, handler] : commands)
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { runCommand([this, handler] { (this->*handler)(); }); });
 }
 
 // A fault that reaches a handler is reported, and the window goes on.
@@ -471,6 +478,10 @@ void frmFeeds::cmdRemoveFeed_Click() {
     else
         SetUpFeeds(static_cast<int16_t>(s.CurrentFeed - 1));
 }
+
+void frmFeeds::cmdSaveFeedToLibrary_Click() {}
+
+void frmFeeds::cmdRemoveFromLibrary_Click() {}
 
 void frmFeeds::cmdMoveUp_Click() {
     SimulationState& s = state();

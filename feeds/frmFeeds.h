@@ -49,9 +49,10 @@ class frmFeeds : public shell::WorkWindow {
     void cmdRemoveFeed_Click();
     void cmdMoveUp_Click();
     void cmdMoveDown_Click();
-    // The library commands' buttons; their work is set by the library upkeep.
-    std::function<void()> onSaveFeedToLibrary;
-    std::function<void()> onRemoveFromLibrary;
+    // The library commands: saving the selected feed in the feed library and removing it from there.
+    // Their buttons are here; their work comes with the library upkeep.
+    void cmdSaveFeedToLibrary_Click();
+    void cmdRemoveFromLibrary_Click();
 
     // Controls, by their names.
     QGroupBox* fraFeedsCollection = nullptr;
