@@ -102,7 +102,7 @@ TEST_F(FeedsWindowTest, AMovedFeedStaysSelected) {
 }
 
 // Typed values are stored before a command refills the grid, an open editor's text included.
-TEST_F(FeedsWindowTest, ATypedValueSurvivesAMoveAndARemoval) {
+TEST_F(FeedsWindowTest, ATypedValueSurvivesAMoveOrAChangeOfSelection) {
     openWith({makeHay("A"), makeHay("B"), makeHay("C")});
     typeInto("Copper (mg/kg)", "12.5");
     window().cmdMoveDown->click();

@@ -115,6 +115,20 @@ TEST_F(FeedsWindowTest, GridColumnsAndHeightFollowItsFrame) {
     EXPECT_NEAR(grid().heightTwips(), std::min<float>(fitted, frameHeight - 1000), 15);
 }
 
+// A frame too small for the design's margins gives sizes of 0, never negative ones.
+TEST_F(FeedsWindowTest, SizesTheFormulasMakeNegativeAreZero) {
+    feeds::frmFeeds& w = openWith({makeHay("Hay"), makeFeed("Milk", "Calf Feed - Milk", 1)});
+    w.fraFeedComponents->resize(w.fraFeedComponents->width(), 40);
+    w.grdFeedData->resize(12, w.grdFeedData->height());
+    for (int16_t feed : {1, 2}) {
+        SCOPED_TRACE(feed);
+        w.FillFeedDataGrid(feed);
+        EXPECT_EQ(grid().heightTwips(), 0);
+        EXPECT_EQ(grid().ColWidth(1), 0);
+        EXPECT_EQ(grid().ColWidth(0), 90);
+    }
+}
+
 // Two feeds of one name can come from a file: the first is selected, and the grid shows that one,
 // so neither feed's values are written into the other.
 TEST_F(FeedsWindowTest, OfTwoFeedsWithOneNameTheFirstIsSelectedAndShown) {
