@@ -146,6 +146,7 @@ void frmFeeds::buildControls() {
     grdFeedData->setCols(2);
     grdFeedData->setFixedCols(1);
     grdFeedData->setFixedRows(0);
+    grdFeedData->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     // The design table, in the order of the window's controls; places inside a frame are relative
     // to the frame.

@@ -239,6 +239,23 @@ TEST_F(GridTest, SizesAreInTwipsAndNegativeOnesBecomeZero) {
     EXPECT_EQ(grid.heightTwips(), 0);
 }
 
+TEST_F(GridTest, TheUserDragsAColumnBorder) {
+    grid.setColWidth(1, 1500);
+    const int border = grid.columnViewportPosition(1) + grid.columnWidth(1);
+    const int y = grid.rowViewportPosition(1) + 2;
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, QPoint(border, y));
+    QTest::mouseMove(grid.viewport(), QPoint(border + 30, y));
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, QPoint(border + 30, y));
+    EXPECT_EQ(grid.columnWidth(1), 130);
+    EXPECT_TRUE(log.empty()) << log.front();
+
+    grid.setAllowUserResizing(false);
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, QPoint(border + 30, y));
+    QTest::mouseMove(grid.viewport(), QPoint(border + 60, y));
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, QPoint(border + 60, y));
+    EXPECT_EQ(grid.columnWidth(1), 130);
+}
+
 TEST_F(GridTest, VisibleIsTheControlsOwnFlag) {
     QWidget window;
     Grid inner(&window);
