@@ -1,3 +1,4 @@
+#include "feeds/FeedsWindow.h"
 #include "ration/frmRation.h"
 #include "reports/frmReports.h"
 #include "shell/ShellSession.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     kestrav::ration::registerRationWindow(QCoreApplication::applicationDirPath());
     // The session owns the windows; made after the application, it is destroyed before it.
     kestrav::shell::ShellSession session;
+    kestrav::feeds::registerFeedsWindow();
     if (!kestrav::shell::Main(QCoreApplication::applicationDirPath().toStdString())) return 0;
     return QApplication::exec();
 }

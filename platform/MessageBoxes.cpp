@@ -25,6 +25,8 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
 
 QMessageBox::StandardButtons qtButtons(MessageButtons buttons) {
     switch (buttons) {
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageButtons::YesNo:
         return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::YesNoCancel:
@@ -37,6 +39,8 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons) {
 
 MessageAnswer lastButton(MessageButtons buttons) {
     switch (buttons) {
+    case MessageButtons::OkCancel:
+        return MessageAnswer::Cancel;
     case MessageButtons::YesNo:
         return MessageAnswer::No;
     case MessageButtons::YesNoCancel:
@@ -51,6 +55,8 @@ MessageAnswer showQtMessageBox(const MessageRequest& request) {
     QMessageBox box(qtIcon(request.icon), QString::fromStdString(request.title), messageBoxText(request.text),
                     qtButtons(request.buttons), QApplication::activeWindow());
     switch (box.exec()) {
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
     case QMessageBox::No:

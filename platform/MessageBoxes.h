@@ -15,7 +15,7 @@ class QWidget;
 // install ScriptedMessageBoxes, which answers from a script and records what was shown.
 namespace kestrav::platform {
 
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct MessageRequest {
