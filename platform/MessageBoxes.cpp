@@ -1,7 +1,15 @@
 #include "platform/MessageBoxes.h"
 
+#include "platform/WindowPlacement.h"
+
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QSpacerItem>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kestrav::platform {
 
@@ -47,10 +55,26 @@ MessageAnswer lastButton(MessageButtons buttons) {
     return MessageAnswer::Ok;
 }
 
+// Room the window frame takes beside the title text: its icon and its buttons.
+constexpr int TITLE_BAR_ALLOWANCE_PX = 120;
+// No box is narrower than this, so a short message does not leave its buttons crowded.
+constexpr int MINIMUM_BOX_WIDTH_PX = 300;
+
+// The width the text label needs: each line on one line when it fits within the limit; otherwise
+// the long lines are wrapped into lines of even length, so no word is left alone on a line.
+int labelWidthFor(const QLabel& label, int limit) {
+    const QFontMetrics metrics(label.font());
+    int longest = 0;
+    for (const QString& line : label.text().split(QLatin1Char('\n')))
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    if (longest <= limit) return longest + metrics.averageCharWidth();
+    const int lines = static_cast<int>(std::ceil(static_cast<double>(longest) / limit));
+    return std::min(limit, longest / lines + 6 * metrics.averageCharWidth());
+}
+
 MessageAnswer showQtMessageBox(const MessageRequest& request) {
-    QMessageBox box(qtIcon(request.icon), QString::fromStdString(request.title), messageBoxText(request.text),
-                    qtButtons(request.buttons), QApplication::activeWindow());
-    switch (box.exec()) {
+    const std::unique_ptr<QMessageBox> box = createMessageBox(request);
+    switch (box->exec()) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
     case QMessageBox::No:
@@ -64,6 +88,27 @@ MessageAnswer showQtMessageBox(const MessageRequest& request) {
 }
 
 } // namespace
+
+std::unique_ptr<QMessageBox> createMessageBox(const MessageRequest& request) {
+    auto box = std::make_unique<QMessageBox>(qtIcon(request.icon), QString::fromStdString(request.title),
+                                             messageBoxText(request.text), qtButtons(request.buttons),
+                                             dialogParent());
+    box->setTextFormat(Qt::PlainText);
+    const QSize screen = availableScreenSize();
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label) label->setMinimumWidth(labelWidthFor(*label, std::min(600, screen.width() * 3 / 5)));
+
+    // The whole title shows in the title bar.
+    QFont titleFont = box->font();
+    titleFont.setBold(true);
+    const int titleWidth =
+        QFontMetrics(titleFont).horizontalAdvance(box->windowTitle()) + TITLE_BAR_ALLOWANCE_PX;
+    const int boxWidth = std::min(std::max(titleWidth, MINIMUM_BOX_WIDTH_PX), screen.width() - 40);
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(boxWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    return box;
+}
 
 QString messageBoxText(const std::string& text) {
     QString result = QString::fromStdString(text);

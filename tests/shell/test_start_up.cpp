@@ -2,6 +2,7 @@
 
 #include "support/StateBuilders.h"
 
+#include "platform/FileDialogs.h"
 #include "shell/AppPath.h"
 #include "shell/StartUp.h"
 #include "shell/frmSplash.h"
@@ -238,11 +239,69 @@ TEST_F(StartUpTest, SetDefaultSimulationAtStartUpOpensOnlyTheInputsWindow) {
 
 TEST_F(StartUpTest, AppPathIsTheProgramFolderWhenItIsWritable) {
     EXPECT_EQ(shell::resolveAppPath(folder.path().toStdString() + "/"), folder.path().toStdString());
+    shell::prepareAppPath(folder.path().toStdString(), folder.path().toStdString() + "/");
+    EXPECT_TRUE(programFolderFiles().isEmpty());
 
-    // Elsewhere the per-user data folder is used, with a "Simulation Files" folder of its own.
-    const std::string userFolder = shell::resolveAppPath(folder.path().toStdString() + "/not-there");
-    EXPECT_NE(userFolder, folder.path().toStdString() + "/not-there");
+    // Elsewhere the per-user data folder is used, with a "Simulation Files" folder of its own once
+    // it is prepared.
+    const std::string programFolder = folder.path().toStdString() + "/not-there";
+    const std::string userFolder = shell::resolveAppPath(programFolder);
+    EXPECT_NE(userFolder, programFolder);
+    EXPECT_TRUE(shell::isPerUserAppPath(userFolder, programFolder));
+    shell::prepareAppPath(userFolder, programFolder);
     EXPECT_TRUE(QDir(QString::fromStdString(userFolder + "/Simulation Files")).exists());
+}
+
+// A system-wide install: the program folder cannot be written, and the per-user data folder (in a
+// data home of the test's own) stands in for it.
+class ReadOnlyInstallTest : public StartUpTest {
+  protected:
+    void SetUp() override {
+        StartUpTest::SetUp();
+        ASSERT_TRUE(dataHome.isValid());
+        previousDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    }
+    void TearDown() override {
+        qputenv("XDG_DATA_HOME", previousDataHome);
+        StartUpTest::TearDown();
+    }
+    std::string programFolder() const { return folder.path().toStdString() + "/read-only install"; }
+    QString userFolder() const { return dataHome.path() + "/Kestrav"; }
+
+    QTemporaryDir dataHome;
+    QByteArray previousDataHome;
+};
+
+TEST_F(ReadOnlyInstallTest, RejectingTheTermsCreatesNoFolder) {
+    ASSERT_TRUE(shell::Main(programFolder()));
+    EXPECT_EQ(state().AppPath, userFolder().toStdString());
+    session->splash()->cmdRejectTerms->click();
+    EXPECT_TRUE(session->programEnded());
+    EXPECT_TRUE(QDir(dataHome.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(programFolderFiles().isEmpty());
+}
+
+TEST_F(ReadOnlyInstallTest, FileDialogsOpenInThePerUserSimulationFilesAndSaveAsSucceeds) {
+    platform::ScriptedFileDialogs dialogs;
+    messages.expect("Default Program Settings Data File Not Found");
+    messages.expect("Default Simulation Data File Not Found");
+    startAndAccept(*session, programFolder());
+    shell::frmParent& window = *session->existingMainWindow();
+    const QString simulationFiles = userFolder() + "/Simulation Files";
+    EXPECT_TRUE(QDir(simulationFiles).exists());
+    EXPECT_EQ(state().SimulationFolder, simulationFiles.toStdString() + "/");
+
+    dialogs.choose((simulationFiles + "/cow").toStdString());
+    messages.expect("Save File");
+    window.mnuSaveSimulationAs_Click();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown().back().initialFolder, simulationFiles.toStdString() + "/");
+    EXPECT_TRUE(QFile::exists(simulationFiles + "/cow.orv"));
+
+    dialogs.cancel();
+    window.mnuLoadSimulation_Click();
+    EXPECT_EQ(dialogs.shown().back().initialFolder, simulationFiles.toStdString());
 }
 
 } // namespace
