@@ -57,6 +57,7 @@ MessageAnswer lastButton(MessageButtons buttons) {
 
 // Room the window frame takes beside the title text: its icon and its buttons.
 constexpr int TITLE_BAR_ALLOWANCE_PX = 120;
+constexpr double TITLE_FONT_POINTS = 10.0;
 // No box is narrower than this, so a short message does not leave its buttons crowded.
 constexpr int MINIMUM_BOX_WIDTH_PX = 300;
 
@@ -99,7 +100,9 @@ std::unique_ptr<QMessageBox> createMessageBox(const MessageRequest& request) {
     if (label) label->setMinimumWidth(labelWidthFor(*label, std::min(600, screen.width() * 3 / 5)));
 
     // The whole title shows in the title bar.
+    // Window managers draw titles larger than the interface font: measured at 10 points, bold.
     QFont titleFont = box->font();
+    titleFont.setPointSizeF(TITLE_FONT_POINTS);
     titleFont.setBold(true);
     const int titleWidth =
         QFontMetrics(titleFont).horizontalAdvance(box->windowTitle()) + TITLE_BAR_ALLOWANCE_PX;

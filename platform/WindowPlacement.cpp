@@ -18,9 +18,6 @@ namespace {
 
 QPointer<QWidget> g_mainWindow;
 
-// Room left around a fitted dialog for the window frame and title bar.
-constexpr int FRAME_ALLOWANCE_PX = 40;
-
 bool belongsToMainWindow(const QWidget* window) {
     for (const QWidget* w = window; w; w = w->parentWidget())
         if (w == g_mainWindow) return true;
@@ -75,13 +72,14 @@ QSize availableScreenSize() {
     return {metrics.widthPx, metrics.heightPx};
 }
 
-void fitDialogToScreen(QWidget* dialog) {
+void fitDialogToScreen(QWidget* dialog, QSize preferred) {
     dialog->setWindowFlags(
         (dialog->windowFlags() & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)) |
         Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     if (QLayout* layout = dialog->layout()) layout->activate();
-    const QSize screen = availableScreenSize() - QSize(FRAME_ALLOWANCE_PX, FRAME_ALLOWANCE_PX);
-    const QSize wanted = dialog->sizeHint().expandedTo(dialog->minimumSizeHint());
+    const QSize screen = availableScreenSize() - QSize(SCREEN_FRAME_ALLOWANCE_PX, SCREEN_FRAME_ALLOWANCE_PX);
+    const QSize wanted =
+        (preferred.isValid() ? preferred : dialog->sizeHint()).expandedTo(dialog->minimumSizeHint());
     QSize size = wanted.boundedTo(screen);
     // A layout with width-dependent heights (wrapped labels) may need more height at that width.
     if (dialog->layout() && dialog->layout()->hasHeightForWidth())

@@ -29,12 +29,16 @@ QWidget* mainWindow();
 // window (the splash screen before the main window opens).
 QWidget* dialogParent();
 
+// Room left around a dialog fitted to the screen, for the window frame and title bar.
+inline constexpr int SCREEN_FRAME_ALLOWANCE_PX = 40;
+
 // The part of the screen a window may take (the fake screen's size when tests install one).
 QSize availableScreenSize();
 
-// Fixes `dialog` at the size its layout asks for, shrunk to fit the screen, and leaves it without
-// maximise and minimise buttons: a dialog that holds no document is not resized.
-void fitDialogToScreen(QWidget* dialog);
+// Fixes `dialog` at `preferred` (by default the size its layout asks for), never below what its
+// layout needs, shrunk to fit the screen, and leaves it without maximise and minimise buttons: a
+// dialog that holds no document is not resized.
+void fitDialogToScreen(QWidget* dialog, QSize preferred = {});
 
 // Centres a shown-to-be window over `over` (over the screen when `over` is null), kept on screen.
 void centreOver(QWidget* window, const QWidget* over);

@@ -3,6 +3,7 @@
 #include "support/StateBuilders.h"
 
 #include "platform/FileDialogs.h"
+#include "platform/WindowPlacement.h"
 #include "shell/AppPath.h"
 #include "shell/StartUp.h"
 #include "shell/frmSplash.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace kestrav::testing {
@@ -194,6 +196,42 @@ TEST_F(StartUpTest, AScreenExactly800PixelsWidePasses) {
     setScreenWidth(800);
     EXPECT_TRUE(shell::Main(folder.path().toStdString())); // an unexpected question would fail here
     EXPECT_NE(session->splash(), nullptr);
+}
+
+TEST_F(StartUpTest, TheSplashFitsTheScreenWithItsButtonsAndIsNotResizable) {
+    struct Case {
+        const char* name;
+        QSize screen;
+        bool textsWhole;
+    };
+    const Case cases[] = {{"640 x 480", {640, 480}, false}, {"1000 x 750", {1000, 750}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newSession();
+        platform::setScreenMetricsOverride(
+            platform::ScreenMetrics{c.screen.width(), c.screen.height(), 15, 15});
+        if (c.screen.width() < 800) messages.expect("Screen Resolution Too Low", MessageAnswer::Yes);
+        ASSERT_TRUE(shell::Main(folder.path().toStdString()));
+        shell::frmSplash& splash = *session->splash();
+        QCoreApplication::processEvents();
+
+        EXPECT_LE(splash.height(), c.screen.height() - platform::SCREEN_FRAME_ALLOWANCE_PX);
+        EXPECT_LE(splash.width(), c.screen.width());
+        EXPECT_EQ(splash.minimumSize(), splash.maximumSize());
+        EXPECT_FALSE(splash.windowFlags() & Qt::WindowMaximizeButtonHint);
+        for (QWidget* button :
+             {static_cast<QWidget*>(splash.cmdAcceptTerms), static_cast<QWidget*>(splash.cmdRejectTerms)})
+            EXPECT_TRUE(splash.rect().contains(QRect(button->mapTo(&splash, QPoint()), button->size())))
+                << button->objectName().toStdString();
+        // Each text shows whole where the screen has room for it.
+        for (QPlainTextEdit* text : {splash.Text1, splash.Text2, splash.Text3, splash.Text4}) {
+            if (c.textsWhole || text == splash.Text1 || text == splash.Text2) {
+                EXPECT_EQ(text->verticalScrollBar()->maximum(), 0) << text->objectName().toStdString();
+            }
+        }
+        for (QWidget* widget : splash.findChildren<QWidget*>())
+            EXPECT_EQ(widget->font().family(), "Liberation Sans") << widget->objectName().toStdString();
+    }
 }
 
 TEST_F(StartUpTest, AClickIntoATermsTextMovesTheFocusToAccept) {

@@ -1,0 +1,120 @@
+#include "ShellFixture.h"
+
+#include "platform/FileDialogs.h"
+#include "platform/WindowPlacement.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMessageBox>
+
+#include <cmath>
+
+namespace kestrav::testing {
+namespace {
+
+class DialogPlacementTest : public ShellTest {
+  protected:
+    static bool centredOver(const QWidget& dialog, const QWidget& window) {
+        const QPoint offset = dialog.geometry().center() - window.geometry().center();
+        return std::abs(offset.x()) <= 40 && std::abs(offset.y()) <= 40;
+    }
+};
+
+TEST_F(DialogPlacementTest, TheApplicationHasOneInterfaceFont) {
+    EXPECT_EQ(QApplication::font().family(), "Liberation Sans");
+    EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 8.25);
+    EXPECT_TRUE(QFontInfo(QApplication::font()).family().startsWith("Liberation Sans"))
+        << QFontInfo(QApplication::font()).family().toStdString();
+}
+
+TEST_F(DialogPlacementTest, MessageBoxesBelongToTheMainWindowWithTheirWholeTitleAndUnbrokenLines) {
+    shell::frmParent& window = openMainWindow("Inputs");
+    const std::string exitQuestion = "'Auto-Save Default Data' is not enabled.  Would you like to update "
+                                     "your default data before exiting the program?";
+    const std::unique_ptr<QMessageBox> box =
+        platform::createMessageBox({"Default Program Settings Data File Not Found", MessageIcon::Question,
+                                    platform::MessageButtons::YesNo, exitQuestion});
+    box->show();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(box->parentWidget(), &window);
+    EXPECT_TRUE(centredOver(*box, window));
+    EXPECT_EQ(box->minimumSize(), box->maximumSize()) << "a message box is not resized";
+    QFont titleFont = box->font();
+    titleFont.setPointSizeF(10);
+    titleFont.setBold(true);
+    EXPECT_GT(box->width(), QFontMetrics(titleFont).horizontalAdvance(box->windowTitle()) + 60);
+
+    // A line that fits the screen stays one line.
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_LT(label->height(), 2 * label->fontMetrics().lineSpacing());
+}
+
+TEST_F(DialogPlacementTest, ALongMessageWrapsIntoEvenLines) {
+    openMainWindow("Inputs");
+    std::string text;
+    for (int i = 0; i < 30; ++i)
+        text += "nutrient ";
+    text += "end";
+    const std::unique_ptr<QMessageBox> box =
+        platform::createMessageBox({"Error", MessageIcon::Critical, platform::MessageButtons::Ok, text});
+    box->show();
+    QCoreApplication::processEvents();
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    // Wrapped at a width that leaves the last line well filled: the lines are about even.
+    const QFontMetrics metrics(label->font());
+    const int whole = metrics.horizontalAdvance(QString::fromStdString(text));
+    const int lines = label->height() / metrics.lineSpacing();
+    ASSERT_GE(lines, 2);
+    EXPECT_GT(whole, label->width() * (lines - 1) + label->width() / 3)
+        << "the last line holds only a word or two";
+    EXPECT_LE(box->width(), SCREEN_WIDTH);
+}
+
+TEST_F(DialogPlacementTest, FileDialogsOpenAtTheDesignSizeOverTheMainWindowAndRememberTheirSize) {
+    struct Case {
+        const char* name;
+        double twipsPerPixel;
+        QSize expected;
+    };
+    const Case cases[] = {
+        {"design font setting", 15, {800, 500}},
+        {"larger font setting", 12, {1000, 625}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::setScreenMetricsOverride(
+            platform::ScreenMetrics{1280, 1024, c.twipsPerPixel, c.twipsPerPixel});
+        EXPECT_EQ(platform::fileDialogDesignSize(), c.expected);
+    }
+    platform::setScreenMetricsOverride(platform::ScreenMetrics{640, 480, 15, 15});
+    EXPECT_EQ(platform::fileDialogDesignSize(), QSize(640, 480)) << "within a small screen";
+    platform::setScreenMetricsOverride(platform::ScreenMetrics{SCREEN_WIDTH, SCREEN_HEIGHT, 15, 15});
+
+    shell::frmParent& window = openMainWindow("Inputs");
+    platform::FileDialogRequest request;
+    request.kind = platform::FileDialogKind::Save;
+    request.initialFolder = folder.path().toStdString();
+    request.filter = "All Files (*.*)|*.*|Kestrav Data Files (*.orv)|*.orv";
+    request.filterIndex = 2;
+    const std::unique_ptr<QFileDialog> first = platform::createFileDialog(request);
+    first->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(first->parentWidget(), &window);
+    EXPECT_EQ(first->size(), QSize(800, 500));
+    EXPECT_EQ(first->viewMode(), QFileDialog::Detail);
+    EXPECT_EQ(first->selectedNameFilter(), "Kestrav Data Files (*.orv)");
+
+    first->resize(900, 600);
+    platform::rememberFileDialog(*first);
+    first->close();
+    const std::unique_ptr<QFileDialog> second = platform::createFileDialog(request);
+    EXPECT_EQ(second->size(), QSize(900, 600));
+}
+
+} // namespace
+} // namespace kestrav::testing
