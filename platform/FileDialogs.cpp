@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include <cmath>
 
@@ -20,6 +22,18 @@ FileDialogs* g_installed = nullptr;
 // The size and column layout of the last dialog the user closed, kept for the next one.
 QSize g_rememberedSize;
 QByteArray g_rememberedState;
+
+// The first dialog's columns: a wide name, and the date whole in the rest of the width.
+void widenColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view) return;
+    QHeaderView* header = view->header();
+    const QFontMetrics metrics(view->font());
+    header->setStretchLastSection(true);
+    header->resizeSection(0, dialog.width() * 2 / 5);
+    header->resizeSection(1, metrics.horizontalAdvance(QStringLiteral("000.0 KiB")) + 24);
+    header->resizeSection(2, metrics.horizontalAdvance(QStringLiteral("orv File")) + 40);
+}
 
 std::optional<FileDialogResult> showQtFileDialog(const FileDialogRequest& request) {
     const std::unique_ptr<QFileDialog> dialog = createFileDialog(request);
@@ -61,6 +75,7 @@ std::unique_ptr<QFileDialog> createFileDialog(const FileDialogRequest& request) 
     if (!request.proposedName.empty()) dialog->selectFile(QString::fromStdString(request.proposedName));
     dialog->resize(g_rememberedSize.isValid() ? g_rememberedSize.boundedTo(availableScreenSize())
                                               : fileDialogDesignSize());
+    if (g_rememberedState.isEmpty()) widenColumns(*dialog);
     return dialog;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/WindowPlacement.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -34,7 +36,7 @@ QPointer<HelpWindow> g_window;
 constexpr int HELP_WINDOW_WIDTH_PX = 860;
 constexpr int HELP_WINDOW_HEIGHT_PX = 620;
 constexpr int NAVIGATION_WIDTH_PX = 260;
-// The words an index entry is found by: its heading and the text of its topics.
+// The text of the topics of an index entry, whose words find it.
 constexpr int SEARCH_TEXT_ROLE = Qt::UserRole + 1;
 
 bool reportUnreadable(const QString& helpFile, const QString& html) {
@@ -45,6 +47,13 @@ bool reportUnreadable(const QString& helpFile, const QString& html) {
 }
 
 } // namespace
+
+QCollator indexOrder() {
+    QCollator order;
+    order.setCaseSensitivity(Qt::CaseInsensitive);
+    order.setNumericMode(true); // "Ration result 2" before "Ration result 10"
+    return order;
+}
 
 HelpWindow::HelpWindow() : QWidget(mainWindow(), Qt::Window) {
     setObjectName(QStringLiteral("HelpWindow"));
@@ -163,8 +172,9 @@ void HelpWindow::load(const QString& helpFile) {
     }
     // The index: every heading once, in alphabetical order; a heading that several topics share
     // leads to the first, and is found by the words of all of them.
-    std::stable_sort(indexed.begin(), indexed.end(), [](const HelpTopic& a, const HelpTopic& b) {
-        return QString::localeAwareCompare(a.title.toCaseFolded(), b.title.toCaseFolded()) < 0;
+    const QCollator order = indexOrder();
+    std::stable_sort(indexed.begin(), indexed.end(), [&order](const HelpTopic& a, const HelpTopic& b) {
+        return order.compare(a.title, b.title) < 0;
     });
     QListWidgetItem* last = nullptr;
     for (const HelpTopic& topic : indexed) {
@@ -174,19 +184,26 @@ void HelpWindow::load(const QString& helpFile) {
         }
         last = new QListWidgetItem(topic.title, m_index);
         last->setData(Qt::UserRole, helpTopicAnchor(topic.id));
-        last->setData(SEARCH_TEXT_ROLE, topic.title + ' ' + topic.text);
+        last->setData(SEARCH_TEXT_ROLE, topic.text);
     }
     filterIndex(m_search->text());
 }
 
 void HelpWindow::filterIndex(const QString& words) {
+    // A word is found in a heading anywhere, so a heading is found as it is typed; in the text
+    // only as a whole word, so "wind" does not find every topic that says "window".
+    std::vector<QRegularExpression> inText;
     const QStringList wanted = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& word : wanted)
+        inText.emplace_back(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(word)),
+                            QRegularExpression::CaseInsensitiveOption);
     for (int row = 0; row < m_index->count(); ++row) {
         QListWidgetItem* item = m_index->item(row);
         const QString text = item->data(SEARCH_TEXT_ROLE).toString();
-        const bool found = std::all_of(wanted.begin(), wanted.end(), [&](const QString& word) {
-            return text.contains(word, Qt::CaseInsensitive);
-        });
+        bool found = true;
+        for (qsizetype w = 0; w < wanted.size() && found; ++w)
+            found = item->text().contains(wanted.at(w), Qt::CaseInsensitive) ||
+                    inText.at(w).match(text).hasMatch();
         item->setHidden(!found);
     }
 }

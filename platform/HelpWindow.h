@@ -2,6 +2,7 @@
 
 #include "platform/HelpContext.h"
 
+#include <QCollator>
 #include <QWidget>
 
 class QLineEdit;
@@ -49,6 +50,9 @@ class HelpWindow : public QWidget {
     QToolButton* m_back = nullptr;
     QToolButton* m_forward = nullptr;
 };
+
+// The order of the index: alphabetical without regard to case, numbers by their value.
+QCollator indexOrder();
 
 // The standard viewer: contents in the help window, a topic as a pop-up beside the pointer. A help
 // file that cannot be read is reported in a message box.

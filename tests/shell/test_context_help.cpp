@@ -184,11 +184,12 @@ TEST_F(ContextHelpTest, TheHelpWindowStandsOverTheMainWindowWithContentsIndexSea
     // Index: every heading once, in alphabetical order.
     QListWidget* index = help->index();
     ASSERT_GT(index->count(), 50);
+    const QCollator order = platform::indexOrder();
     for (int row = 1; row < index->count(); ++row)
-        EXPECT_LT(QString::localeAwareCompare(index->item(row - 1)->text().toCaseFolded(),
-                                              index->item(row)->text().toCaseFolded()),
-                  0)
+        EXPECT_LT(order.compare(index->item(row - 1)->text(), index->item(row)->text()), 0)
             << index->item(row)->text().toStdString();
+    EXPECT_LT(index->row(index->findItems("Ration result 2", Qt::MatchExactly).value(0)),
+              index->row(index->findItems("Ration result 10", Qt::MatchExactly).value(0)));
 
     // The search box keeps the topics that hold every word, in the heading or the text.
     const auto shown = [index] {
@@ -199,6 +200,9 @@ TEST_F(ContextHelpTest, TheHelpWindowStandsOverTheMainWindowWithContentsIndexSea
     };
     help->search()->setText(QStringLiteral("wind"));
     EXPECT_TRUE(shown().contains("Wind Speed"));
+    EXPECT_FALSE(shown().contains("Toolbar")) << "found by \"window\" in its text";
+    help->search()->setText(QStringLiteral("maintenance"));
+    EXPECT_TRUE(shown().contains("Body Weight")) << "found in the text";
     EXPECT_LT(shown().size(), index->count());
     help->search()->setText(QStringLiteral("LACTATION number"));
     EXPECT_TRUE(shown().contains("Lactation Number"));

@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTreeView>
 
 #include <cmath>
 
@@ -108,6 +110,12 @@ TEST_F(DialogPlacementTest, FileDialogsOpenAtTheDesignSizeOverTheMainWindowAndRe
     EXPECT_EQ(first->size(), QSize(800, 500));
     EXPECT_EQ(first->viewMode(), QFileDialog::Detail);
     EXPECT_EQ(first->selectedNameFilter(), "Kestrav Data Files (*.orv)");
+    // The name, size, type and date columns all readable.
+    const auto* view = first->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(view, nullptr);
+    const QFontMetrics metrics(view->font());
+    EXPECT_GE(view->header()->sectionSize(0), metrics.horizontalAdvance("Orv Davur Cattle Simulation.orv"));
+    EXPECT_GE(view->header()->sectionSize(3), metrics.horizontalAdvance("14 Dec 2026 13:44:47"));
 
     first->resize(900, 600);
     platform::rememberFileDialog(*first);
