@@ -55,26 +55,49 @@ TEST_F(DialogPlacementTest, MessageBoxesBelongToTheMainWindowWithTheirWholeTitle
     EXPECT_LT(label->height(), 2 * label->fontMetrics().lineSpacing());
 }
 
-TEST_F(DialogPlacementTest, ALongMessageWrapsIntoEvenLines) {
-    openMainWindow("Inputs");
-    std::string text;
+TEST_F(DialogPlacementTest, ALongMessageWrapsWithoutLeavingAWordAloneOnItsLine) {
+    std::string repeated;
     for (int i = 0; i < 30; ++i)
-        text += "nutrient ";
-    text += "end";
-    const std::unique_ptr<QMessageBox> box =
-        platform::createMessageBox({"Error", MessageIcon::Critical, platform::MessageButtons::Ok, text});
-    box->show();
-    QCoreApplication::processEvents();
-    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    ASSERT_NE(label, nullptr);
-    // Wrapped at a width that leaves the last line well filled: the lines are about even.
-    const QFontMetrics metrics(label->font());
-    const int whole = metrics.horizontalAdvance(QString::fromStdString(text));
-    const int lines = label->height() / metrics.lineSpacing();
-    ASSERT_GE(lines, 2);
-    EXPECT_GT(whole, label->width() * (lines - 1) + label->width() / 3)
-        << "the last line holds only a word or two";
-    EXPECT_LE(box->width(), SCREEN_WIDTH);
+        repeated += "nutrient ";
+    repeated += "end";
+    struct Case {
+        const char* name;
+        int screenWidth;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"one long paragraph", SCREEN_WIDTH, repeated},
+        {"the screen question on a small screen", 640,
+         "The Kestrav is designed for a minimum screen  resolution of 800x600.\r\n\r\nIt is recommended that "
+         "you close the program, increase your screen resolution, and run the program again.\r\n\r\nDo you "
+         "wish to continue running the program?\r\n\r\n(Yes = Continue, No = Exit Program)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::setScreenMetricsOverride(platform::ScreenMetrics{c.screenWidth, 480, 15, 15});
+        const std::unique_ptr<QMessageBox> box = platform::createMessageBox(
+            {"Screen Resolution Too Low", MessageIcon::Question, platform::MessageButtons::YesNo, c.text});
+        box->show();
+        QCoreApplication::processEvents();
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        const QFontMetrics metrics(label->font());
+        const QStringList lines = label->text().split('\n');
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        EXPECT_GT(lines.size(), platform::messageBoxText(c.text).split('\n').size()) << "wrapped";
+        // The last line of each paragraph (a line before an empty one, or the last) well filled.
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const bool endsParagraph = i + 1 == lines.size() || lines.at(i + 1).isEmpty();
+            const bool wrappedParagraph = i > 0 && !lines.at(i - 1).isEmpty();
+            if (!endsParagraph || !wrappedParagraph) continue;
+            EXPECT_GE(metrics.horizontalAdvance(lines.at(i)), widest * 3 / 10) << lines.at(i).toStdString();
+        }
+        EXPECT_LE(box->width(), c.screenWidth);
+        // Qt wraps nothing further: each line stands whole on its line.
+        EXPECT_EQ(label->heightForWidth(label->width()), label->heightForWidth(10000));
+    }
 }
 
 TEST_F(DialogPlacementTest, FileDialogsOpenAtTheDesignSizeOverTheMainWindowAndRememberTheirSize) {
