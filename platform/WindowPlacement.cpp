@@ -85,8 +85,6 @@ void fitDialogToScreen(QWidget* dialog, QSize preferred) {
     if (dialog->layout() && dialog->layout()->hasHeightForWidth())
         size.setHeight(std::min(std::max(size.height(), dialog->layout()->totalHeightForWidth(size.width())),
                                 screen.height()));
-    if (QLayout* layout = dialog->layout()) layout->setSizeConstraint(QLayout::SetDefaultConstraint);
-    dialog->setMinimumSize(0, 0);
     dialog->setFixedSize(size);
 }
 

@@ -49,13 +49,12 @@ std::string registryStorePath() {
 }
 
 frmAbout* frmAbout::showAbout(QWidget* parent) {
-    const bool opening = !g_about;
-    if (opening) {
+    if (!g_about) {
         g_about = new frmAbout(parent);
         g_about->Form_Load();
         platform::fitDialogToScreen(g_about, QSize(ABOUT_WIDTH_PX, 0));
+        platform::centreOver(g_about, parent);
     }
-    if (opening) platform::centreOver(g_about, parent);
     g_about->show();
     g_about->raise();
     g_about->activateWindow();
