@@ -48,7 +48,7 @@ std::vector<int> identifiersOfTheWindows() {
     return ids;
 }
 
-TEST(HelpFile, HasOneTopicForEveryIdentifierAndTheContentsLinkToEach) {
+TEST(HelpFile, HasOneTopicForEveryIdentifierAndTheContentsLeadToEachHeading) {
     const QString html = readHelpFile(QStringLiteral(KESTRAV_HELP_FILE));
     ASSERT_FALSE(html.isEmpty());
     EXPECT_TRUE(html.contains(QStringLiteral("<a name=\"contents\">")));
