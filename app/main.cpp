@@ -1,4 +1,5 @@
 #include "feeds/FeedsWindow.h"
+#include "platform/WindowPlacement.h"
 #include "ration/frmRation.h"
 #include "reports/frmReports.h"
 #include "shell/ShellSession.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     kestrav::registerReportsWindow();
     // The ration window's total intake box comes from the control library beside the program.
     kestrav::ration::registerRationWindow(QCoreApplication::applicationDirPath());
+    kestrav::platform::applyInterfaceLook();
     // The session owns the windows; made after the application, it is destroyed before it.
     kestrav::shell::ShellSession session;
     kestrav::feeds::registerFeedsWindow();
