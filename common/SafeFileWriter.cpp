@@ -13,8 +13,6 @@
 
 namespace kestrav {
 
-namespace {
-
 // Closes and removes the temporary file unless the rename has taken it over.
 class TemporaryFile {
   public:
@@ -33,6 +31,11 @@ class TemporaryFile {
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     void write(const std::string& bytes) {
+        append(bytes);
+        finish();
+    }
+
+    void append(const std::string& bytes) {
         std::size_t done = 0;
         while (done < bytes.size()) {
             const ssize_t n = ::write(m_fd, bytes.data() + done, bytes.size() - done);
@@ -42,6 +45,10 @@ class TemporaryFile {
             }
             done += static_cast<std::size_t>(n);
         }
+    }
+
+    // Flushes to disk and closes.
+    void finish() {
         if (::fsync(m_fd) != 0 && errno != EINVAL) throwFileError(errno, FileAccess::Write);
         const int fd = m_fd;
         m_fd = -1;
@@ -63,14 +70,44 @@ class TemporaryFile {
     bool m_kept = false;
 };
 
+namespace {
+
+void refuseFolderTarget(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw RuntimeError(ErrorNumber::PermissionDenied);
+}
+
 } // namespace
 
 void writeFileSafely(const std::string& path, const std::string& bytes) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw RuntimeError(ErrorNumber::PermissionDenied);
+    refuseFolderTarget(path);
     TemporaryFile temporary(path);
     temporary.write(bytes);
     temporary.renameTo(path);
+}
+
+SafeFileStream::SafeFileStream(std::string path) : m_path(std::move(path)) {
+    refuseFolderTarget(m_path);
+    m_temporary = std::make_unique<TemporaryFile>(m_path);
+}
+
+SafeFileStream::~SafeFileStream() = default;
+
+void SafeFileStream::writeLine(const std::string& line) {
+    m_buffer += utf8ToCp1252(line);
+    m_buffer += "\r\n";
+    if (m_buffer.size() >= BUFFER_BYTES) flush();
+}
+
+void SafeFileStream::flush() {
+    m_temporary->append(m_buffer);
+    m_buffer.clear();
+}
+
+void SafeFileStream::commit() {
+    flush();
+    m_temporary->finish();
+    m_temporary->renameTo(m_path);
 }
 
 void TextFileWriter::writeLine(const std::string& line) {
