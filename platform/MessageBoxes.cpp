@@ -25,6 +25,8 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
 
 QMessageBox::StandardButtons qtButtons(MessageButtons buttons) {
     switch (buttons) {
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageButtons::YesNo:
         return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::YesNoCancel:
@@ -39,6 +41,7 @@ MessageAnswer lastButton(MessageButtons buttons) {
     switch (buttons) {
     case MessageButtons::YesNo:
         return MessageAnswer::No;
+    case MessageButtons::OkCancel:
     case MessageButtons::YesNoCancel:
         return MessageAnswer::Cancel;
     case MessageButtons::Ok:
@@ -51,6 +54,8 @@ MessageAnswer showQtMessageBox(const MessageRequest& request) {
     QMessageBox box(qtIcon(request.icon), QString::fromStdString(request.title), messageBoxText(request.text),
                     qtButtons(request.buttons), QApplication::activeWindow());
     switch (box.exec()) {
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
     case QMessageBox::No:
@@ -58,7 +63,7 @@ MessageAnswer showQtMessageBox(const MessageRequest& request) {
     case QMessageBox::Cancel:
         return MessageAnswer::Cancel;
     default:
-        // Escape or the close box on a Yes/No box: the last button.
+        // Escape or the close box: the last button.
         return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : lastButton(request.buttons);
     }
 }
