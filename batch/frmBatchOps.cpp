@@ -1,5 +1,6 @@
 #include "batch/frmBatchOps.h"
 
+#include "batch/FolderTree.h"
 #include "batch/RunBatchFiles.h"
 #include "common/RuntimeError.h"
 #include "platform/FileDialogs.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,7 +23,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -157,23 +156,11 @@ void frmBatchOps::buildControls() {
     };
 
     lblFolders = label("lblFolders", QStringLiteral("F&olders"));
-    m_folders = new QFileSystemModel(this);
-    m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    m_folders->setRootPath(QDir::rootPath());
-    DirList = new QTreeView(this);
+    DirList = new FolderTree(this);
     DirList->setObjectName(QStringLiteral("DirList"));
-    DirList->setModel(m_folders);
-    DirList->setHeaderHidden(true);
-    for (int column = 1; column < m_folders->columnCount(); ++column)
-        DirList->hideColumn(column);
     DirList->setAccessibleName(QStringLiteral("Folders"));
     lblFolders->setBuddy(DirList);
-    connect(DirList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& index) {
-                const QString chosen = m_folders->filePath(index);
-                if (!index.isValid() || chosen == m_folder) return;
-                DirList_Change(chosen);
-            });
+    connect(DirList, &FolderTree::folderChosen, this, &frmBatchOps::DirList_Change);
 
     lblFiles = label("lblFiles", QStringLiteral("Simulation &Files (*.orv)"));
     FileList = list("FileList", lblFiles);
@@ -243,6 +230,8 @@ void frmBatchOps::layOutControls() {
 
 void frmBatchOps::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Scrolling needs the laid-out window.
+    QTimer::singleShot(0, this, [this] { DirList->showFolder(m_folder); });
     if (m_welcomed) return;
     m_welcomed = true;
     // After the window is on screen, so the message stands in front of it.
@@ -255,13 +244,10 @@ void frmBatchOps::Form_Activate() {
 
 void frmBatchOps::DirList_Change(const QString& folder) {
     const QFileInfo info(folder);
-    m_folder =
-        info.isDir() && info.isReadable() && info.isExecutable() ? info.absoluteFilePath() : QDir::homePath();
-    const QModelIndex index = m_folders->index(m_folder);
-    if (DirList->currentIndex() != index) {
-        DirList->setCurrentIndex(index);
-        DirList->scrollTo(index);
-    }
+    m_folder = info.isDir() && info.isReadable() && info.isExecutable()
+                   ? QDir::cleanPath(info.absoluteFilePath())
+                   : QDir::homePath();
+    DirList->showFolder(m_folder);
     FileList->clear();
     const QDir dir(m_folder);
     FileList->addItems(dir.entryList({QStringLiteral("*.orv")}, QDir::Files, QDir::Name | QDir::IgnoreCase));

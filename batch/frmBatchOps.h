@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
-class QFileSystemModel;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QTreeView;
 
 namespace kestrav::batch {
 
+class FolderTree;
 struct BatchOutcome;
 
 // The modal "Batch File Utility" window: the user browses folders for simulation data files,
@@ -36,7 +35,7 @@ class frmBatchOps : public QDialog {
     int16_t BatchFileCount() const { return static_cast<int16_t>(BatchFiles.size()); }
 
     QLabel* lblFolders = nullptr;
-    QTreeView* DirList = nullptr;
+    FolderTree* DirList = nullptr;
     QLabel* lblFiles = nullptr;
     QListWidget* FileList = nullptr;
     QPushButton* cmdAdd = nullptr;
@@ -70,7 +69,6 @@ class frmBatchOps : public QDialog {
     bool runInto(const std::string& path);
     void reportOutcome(const BatchOutcome& outcome);
 
-    QFileSystemModel* m_folders = nullptr;
     QString m_folder;
     std::vector<std::string> BatchFiles;
     bool m_welcomed = false;

@@ -3,11 +3,11 @@
 #include "platform/FileDialogs.h"
 #include "shell/ShellFixture.h"
 
+#include "batch/FolderTree.h"
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -113,11 +113,26 @@ TEST_F(BatchWindowTest, FileListShowsSimulationFilesOfTheFolderSortedAndFallsBac
     std::filesystem::create_directories(files.file("sub.orv"));
     auto window = openWindow();
     EXPECT_EQ(listed(window->FileList), (std::vector<std::string>{"a.orv", "b.ORV", "C.Orv"}));
-    EXPECT_EQ(window->DirList->currentIndex().data().toString().toStdString(),
-              std::filesystem::path(files.file("")).parent_path().filename().string());
+    EXPECT_EQ(window->DirList->currentFolder(), window->currentFolder());
+    EXPECT_EQ(window->currentFolder().toStdString(),
+              std::filesystem::path(files.file("")).parent_path().string());
+
+    // Choosing a folder in the tree shows its files.
+    std::filesystem::create_directories(files.file("herd"));
+    writeBytes(files.file("herd/Cow.orv"), "x");
+    QTreeWidgetItem* shown = window->DirList->currentItem();
+    window->DirList->expandItem(shown);
+    QTreeWidgetItem* herd = nullptr;
+    for (int i = 0; i < shown->childCount(); ++i)
+        if (shown->child(i)->text(0) == "herd") herd = shown->child(i);
+    ASSERT_NE(herd, nullptr);
+    window->DirList->setCurrentItem(herd);
+    EXPECT_EQ(window->currentFolder().toStdString(), files.file("herd"));
+    EXPECT_EQ(listed(window->FileList), std::vector<std::string>{"Cow.orv"});
 
     window->DirList_Change(QString::fromStdString(files.file("no such folder")));
     EXPECT_EQ(window->currentFolder(), QDir::homePath());
+    EXPECT_EQ(window->DirList->currentFolder(), QDir::homePath());
 }
 
 TEST_F(BatchWindowTest, SameSelectionAddedTwiceListsEveryFileTwiceAndRunsTwoLinesEach) {
