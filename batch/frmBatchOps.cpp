@@ -175,7 +175,7 @@ void frmBatchOps::buildControls() {
     cmdRemoveAll = button("cmdRemoveAll", QStringLiteral("Remove A&ll Files From List"),
                           &frmBatchOps::cmdRemoveAll_Click);
     cmdRun = button("cmdRun", QStringLiteral("R&un Batch Files"), &frmBatchOps::cmdRun_Click);
-    cmdReturn = button("cmdReturn", QStringLiteral("Return"), &frmBatchOps::cmdReturn_Click);
+    cmdReturn = button("cmdReturn", QStringLiteral("Re&turn"), &frmBatchOps::cmdReturn_Click);
 }
 
 void frmBatchOps::layOutControls() {
@@ -349,6 +349,10 @@ bool frmBatchOps::runInto(const std::string& path) {
         return false;
     } catch (const std::bad_alloc&) {
         ask(RUN_ERROR_TITLE, MessageIcon::Critical, errorReportText(outOfMemoryError(), "") + "\r");
+        return false;
+    } catch (const std::exception& error) {
+        ask(RUN_ERROR_TITLE, MessageIcon::Critical,
+            errorReportText(RuntimeError(ErrorNumber::InvalidCall, error.what()), "") + "\r");
         return false;
     }
     if (outcome.cancelled) {

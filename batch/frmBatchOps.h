@@ -32,7 +32,7 @@ class frmBatchOps : public QDialog {
 
     // Full paths of the batch list, in list order.
     const std::vector<std::string>& batchFiles() const { return BatchFiles; }
-    int16_t BatchFileCount() const { return static_cast<int16_t>(BatchFiles.size()); }
+    int BatchFileCount() const { return static_cast<int>(BatchFiles.size()); }
 
     QLabel* lblFolders = nullptr;
     FolderTree* DirList = nullptr;

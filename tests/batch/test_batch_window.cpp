@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -329,6 +330,31 @@ TEST_F(BatchWindowTest, FrontWindowIsClosedBeforeAndReopenedAfterTheRun) {
     EXPECT_TRUE(state() == before);
     ASSERT_NE(main.frontWorkWindow(), nullptr);
     EXPECT_EQ(main.frontWorkWindow()->key(), shell::RATION_KEY);
+}
+
+// Cancel in the progress dialog stops the run: no results file, and the window stays.
+TEST_F(BatchWindowTest, CancelledRunWritesNoResultsFile) {
+    cow("A.orv");
+    writeBytes(files.file("Bad.orv"), "bad");
+    auto window = openWindow();
+    select(window->FileList, {"A.orv", "Bad.orv"});
+    window->cmdAdd->click();
+    window->cmdAdd->click();
+    // The unreadable file's message comes in the middle of the run: the user cancels then.
+    messages.onUnexpected = [&](const platform::MessageRequest& m) {
+        EXPECT_EQ(m.title, "Corrupted File");
+        auto* progress = window->findChild<QProgressDialog*>();
+        ASSERT_NE(progress, nullptr);
+        progress->cancel();
+    };
+    dialogs.choose(results());
+    messages.expect("Batch Run Cancelled");
+    window->cmdRun->click();
+    EXPECT_EQ(messages.shownTitles(), (std::vector<std::string>{"Corrupted File", "Batch Run Cancelled"}));
+    EXPECT_FALSE(std::filesystem::exists(results()));
+    EXPECT_EQ(files.entryCount(), 2u);
+    EXPECT_EQ(window->BatchFileCount(), 4);
+    EXPECT_NE(window->result(), QDialog::Accepted);
 }
 
 TEST_F(BatchWindowTest, MenuItemOpensANewWindowEachTime) {
