@@ -215,6 +215,12 @@ TEST_F(BatchWindowTest, RemoveAllEmptiesTheListAfterTheQuestion) {
     messages.expect(REMOVAL, MessageAnswer::Cancel);
     window->cmdRemoveAll->click();
     EXPECT_EQ(window->BatchFileCount(), 1);
+    // A question closed without an answer (Escape) is the last button: Cancel.
+    std::vector<std::string> stray;
+    messages.onUnexpected = [&](const platform::MessageRequest& m) { stray.push_back(m.title); };
+    window->cmdRemoveAll->click();
+    EXPECT_EQ(stray, std::vector<std::string>{REMOVAL});
+    EXPECT_EQ(window->BatchFileCount(), 1);
     messages.expect(REMOVAL, MessageAnswer::Ok);
     window->cmdRemoveAll->click();
     EXPECT_EQ(messages.shown().back().text,
