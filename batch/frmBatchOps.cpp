@@ -70,8 +70,13 @@ constexpr std::size_t SKIPS_NAMED = 10;
 constexpr int PROGRESS_DELAY_MS = 500;
 constexpr int PROGRESS_REFRESH_MS = 50;
 
-void ask(const char* title, MessageIcon icon, const std::string& text) {
+void tell(const char* title, MessageIcon icon, const std::string& text) {
     platform::showMessage(title, icon, MessageButtons::Ok, text);
+}
+
+// The "Error Running Batch Files" box: the error's number and description and a line break.
+void reportRunError(const RuntimeError& error) {
+    tell(RUN_ERROR_TITLE, MessageIcon::Critical, errorReportText(error, "") + "\r");
 }
 
 bool confirmed(const char* text) {
@@ -108,8 +113,10 @@ class FrontWindowClosed {
         if (m_key.isEmpty()) return;
         try {
             m_main->openWorkWindow(m_key);
+        } catch (const RuntimeError& error) {
+            reportRunError(error);
         } catch (const std::exception& error) {
-            ask(RUN_ERROR_TITLE, MessageIcon::Critical, error.what());
+            reportRunError(RuntimeError(ErrorNumber::InvalidCall, error.what()));
         }
     }
     FrontWindowClosed(const FrontWindowClosed&) = delete;
@@ -299,7 +306,7 @@ std::string frmBatchOps::chooseResultsFile() {
         const std::string& path = chosen->fileName;
         if (std::any_of(BatchFiles.begin(), BatchFiles.end(),
                         [&](const std::string& listed) { return sameFile(listed, path); })) {
-            ask(LISTED_RESULTS_TITLE, MessageIcon::Critical, LISTED_RESULTS_TEXT);
+            tell(LISTED_RESULTS_TITLE, MessageIcon::Critical, LISTED_RESULTS_TEXT);
             continue;
         }
         if (QFileInfo::exists(QString::fromStdString(path)) &&
@@ -313,7 +320,7 @@ std::string frmBatchOps::chooseResultsFile() {
 
 void frmBatchOps::cmdRun_Click() {
     if (BatchFiles.empty()) {
-        ask(EMPTY_LIST_TITLE, MessageIcon::Information, EMPTY_LIST_TEXT);
+        tell(EMPTY_LIST_TITLE, MessageIcon::Information, EMPTY_LIST_TEXT);
         return;
     }
     const std::string path = chooseResultsFile();
@@ -345,18 +352,17 @@ bool frmBatchOps::runInto(const std::string& path) {
             return !progress.wasCanceled();
         });
     } catch (const RuntimeError& error) {
-        ask(RUN_ERROR_TITLE, MessageIcon::Critical, errorReportText(error, "") + "\r");
+        reportRunError(error);
         return false;
     } catch (const std::bad_alloc&) {
-        ask(RUN_ERROR_TITLE, MessageIcon::Critical, errorReportText(outOfMemoryError(), "") + "\r");
+        reportRunError(outOfMemoryError());
         return false;
     } catch (const std::exception& error) {
-        ask(RUN_ERROR_TITLE, MessageIcon::Critical,
-            errorReportText(RuntimeError(ErrorNumber::InvalidCall, error.what()), "") + "\r");
+        reportRunError(RuntimeError(ErrorNumber::InvalidCall, error.what()));
         return false;
     }
     if (outcome.cancelled) {
-        ask(CANCELLED_TITLE, MessageIcon::Information, CANCELLED_TEXT);
+        tell(CANCELLED_TITLE, MessageIcon::Information, CANCELLED_TEXT);
         return false;
     }
     reportOutcome(outcome);
@@ -365,10 +371,10 @@ bool frmBatchOps::runInto(const std::string& path) {
 
 void frmBatchOps::reportOutcome(const BatchOutcome& outcome) {
     if (outcome.written == 0)
-        ask(RUN_ERROR_TITLE, MessageIcon::Critical,
-            std::string(NO_LINE_TEXT) + "\r\r" + skippedText(outcome));
+        tell(RUN_ERROR_TITLE, MessageIcon::Critical,
+             std::string(NO_LINE_TEXT) + "\r\r" + skippedText(outcome));
     else
-        ask(RUN_TITLE, MessageIcon::Information, std::string(RUN_TEXT) + "\r\r" + skippedText(outcome));
+        tell(RUN_TITLE, MessageIcon::Information, std::string(RUN_TEXT) + "\r\r" + skippedText(outcome));
 }
 
 void registerBatchWindow() {
