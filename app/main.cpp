@@ -1,4 +1,6 @@
 #include "batch/frmBatchOps.h"
+#include "ration/frmRation.h"
+#include "reports/frmReports.h"
 #include "shell/ShellSession.h"
 #include "shell/StartUp.h"
 
@@ -7,6 +9,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrav"));
+    kestrav::registerReportsWindow();
+    // The ration window's total intake box comes from the control library beside the program.
+    kestrav::ration::registerRationWindow(QCoreApplication::applicationDirPath());
     kestrav::batch::registerBatchWindow();
     // The session owns the windows; made after the application, it is destroyed before it.
     kestrav::shell::ShellSession session;

@@ -2,7 +2,7 @@
 // time, `rss_growth_kB` is how far the resident memory rose above its level at the first file
 // while the run went on: it stays flat whatever the number of files.
 
-#include "TwelveFeedRation.h"
+#include "TwelveFeedCow.h"
 #include "batch/RunBatchFiles.h"
 #include "state/SimulationFile.h"
 

@@ -1,6 +1,6 @@
 // One model run over a lactating cow eating a 12-feed ration.
 
-#include "TwelveFeedRation.h"
+#include "TwelveFeedCow.h"
 #include "model/Model.h"
 
 #include <benchmark/benchmark.h>

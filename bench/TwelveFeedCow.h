@@ -1,6 +1,6 @@
 #pragma once
 
-// A lactating cow (the factory default) eating a ration of 12 common feeds, for the benchmarks.
+// A lactating cow eating a 12-feed ration of common feeds, shared by the benchmarks.
 
 #include "state/Defaults.h"
 #include "state/SimulationState.h"
