@@ -61,11 +61,10 @@ std::string simulationName(const std::string& path) {
 }
 
 bool sameFile(const std::string& a, const std::string& b) {
-    std::error_code ec, ecA, ecB;
-    if (std::filesystem::equivalent(a, b, ec)) return true;
-    const std::filesystem::path canonicalA = std::filesystem::weakly_canonical(a, ecA);
-    const std::filesystem::path canonicalB = std::filesystem::weakly_canonical(b, ecB);
-    return !ecA && !ecB && canonicalA == canonicalB;
+    // Only two existing paths can be one file: a results file written where a listed file is
+    // missing destroys nothing.
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec);
 }
 
 BatchOutcome RunBatchFiles(const SimulationState& user, const std::vector<std::string>& BatchFiles,

@@ -42,7 +42,7 @@ BatchOutcome RunBatchFiles(const SimulationState& user, const std::vector<std::s
 // The simulation name of a listed path: its last component ("/herds/Cow 1.orv" gives "Cow 1.orv").
 std::string simulationName(const std::string& path);
 
-// True when `a` and `b` name the same file (also through links, "..", or a missing file's folder).
+// True when `a` and `b` name the same existing file (also through links or "..").
 bool sameFile(const std::string& a, const std::string& b);
 
 } // namespace kestrav::batch
