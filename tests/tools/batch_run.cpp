@@ -3,6 +3,7 @@
 // unless --english is given. The readers' messages and the skipped files go to standard error.
 // Exit status 0 when at least one line was written, 1 otherwise, 2 for wrong arguments.
 
+#include "StderrSink.h"
 #include "batch/RunBatchFiles.h"
 #include "common/RuntimeError.h"
 #include "state/Defaults.h"
@@ -12,20 +13,7 @@
 #include <vector>
 
 using namespace kestrav;
-
-namespace {
-
-class StderrSink : public FileMessageSink {
-  public:
-    void show(const FileMessage& message) override {
-        std::string text = message.text;
-        for (char& c : text)
-            if (c == '\r') c = '\n';
-        std::cerr << message.title << ": " << text << "\n";
-    }
-};
-
-} // namespace
+using kestrav::tools::StderrSink;
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
