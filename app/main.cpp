@@ -1,3 +1,4 @@
+#include "batch/frmBatchOps.h"
 #include "feeds/FeedsWindow.h"
 #include "platform/WindowPlacement.h"
 #include "ration/frmRation.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     kestrav::registerReportsWindow();
     // The ration window's total intake box comes from the control library beside the program.
     kestrav::ration::registerRationWindow(QCoreApplication::applicationDirPath());
+    kestrav::batch::registerBatchWindow();
     kestrav::platform::applyInterfaceLook();
     // The session owns the windows; made after the application, it is destroyed before it.
     kestrav::shell::ShellSession session;

@@ -58,7 +58,7 @@ class MessageBoxFileSink : public FileMessageSink {
 
 // Test seam: each shown box takes the next scripted answer, whose title must match. A box with no
 // scripted answer left, or with another title, is unexpected: it is recorded, reported to
-// `onUnexpected` and answered with the box's last button (OK or No or Cancel).
+// `onUnexpected` and answered with the box's last button (OK, No or Cancel).
 class ScriptedMessageBoxes : public MessageBoxes {
   public:
     struct Step {

@@ -3,6 +3,7 @@
 // panel, one per line, then the RDP warning when it shows. Units are metric unless --english is
 // given; the panel's items and DefaultSumRes come from the settings file when one is given.
 
+#include "StderrSink.h"
 #include "common/RuntimeError.h"
 #include "model/Model.h"
 #include "ration/ResultsPanel.h"
@@ -16,17 +17,9 @@
 #include <string>
 
 using namespace kestrav;
+using kestrav::tools::StderrSink;
 
 namespace {
-
-class StderrSink : public FileMessageSink {
-  public:
-    void show(const FileMessage& message) override {
-        std::string text = message.text;
-        std::replace(text.begin(), text.end(), '\r', '\n');
-        std::cerr << message.title << ": " << text << '\n';
-    }
-};
 
 int usage() {
     std::cerr << "usage: results-panel [--english] [--settings FILE] FILE.orv\n";
