@@ -3,6 +3,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramStarter.h"
 #include "platform/Registry.h"
+#include "shell/CommandBoundary.h"
 #include "shell/ProgramTexts.h"
 #include "state/SimulationState.h"
 
@@ -95,8 +96,8 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setFont(buttonFont);
-    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+    connect(cmdOK, &QPushButton::clicked, this, guarded(this, &frmAbout::cmdOK_Click));
+    connect(cmdSysInfo, &QPushButton::clicked, this, guarded(this, &frmAbout::cmdSysInfo_Click));
 
     auto* Line1 = new QFrame(this);
     Line1->setObjectName(QStringLiteral("Line1"));

@@ -1,5 +1,6 @@
 #include "shell/frmSplash.h"
 
+#include "shell/CommandBoundary.h"
 #include "shell/ProgramTexts.h"
 #include "shell/ProgramVersion.h"
 #include "shell/ShellSession.h"
@@ -60,8 +61,8 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Window) {
     cmdAcceptTerms->setDefault(true);
     cmdRejectTerms = new QPushButton(QStringLiteral("&Reject Terms  (Exit Program)"), this);
     cmdRejectTerms->setObjectName(QStringLiteral("cmdRejectTerms"));
-    connect(cmdAcceptTerms, &QPushButton::clicked, this, &frmSplash::cmdAcceptTerms_Click);
-    connect(cmdRejectTerms, &QPushButton::clicked, this, &frmSplash::cmdRejectTerms_Click);
+    connect(cmdAcceptTerms, &QPushButton::clicked, this, guarded(this, &frmSplash::cmdAcceptTerms_Click));
+    connect(cmdRejectTerms, &QPushButton::clicked, this, guarded(this, &frmSplash::cmdRejectTerms_Click));
 
     auto* titles = new QVBoxLayout;
     titles->addWidget(lblVersion2);
