@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/FieldMember.h"
+#include "state/InputTab.h"
 #include "state/SimulationState.h"
 #include "state/Units.h"
 #include "state/Vocabulary.h"
@@ -15,9 +16,6 @@
 // the factory default simulation, the inputs window and the field binder all walk this table.
 // Adding an input is one row here plus its member in SimulationState.
 namespace kestrav {
-
-// The tabs of the inputs window, by their index in the tab control (CurrentInputTab).
-enum class InputTab : int16_t { ProgramSettings = 0, AnimalDescription = 1, Production = 2, Management = 3 };
 
 // How a value entered in display units is stored back.
 enum class Entry {

@@ -67,6 +67,23 @@ struct BalanceRow {
     bool operator==(const BalanceRow&) const = default;
 };
 
+// MineralTable's records by number; record 15 holds no nutrient.
+namespace Minerals {
+enum Number : int { Ca = 1, P, Mg, Cl, K, Na, S, Co, Cu, I, Fe, Mn, Se, Zn, Empty, VitA, VitD, VitE };
+} // namespace Minerals
+
+// BalanceTable's rows by number: energy (NE, or ME for a replacement heifer), then MP.
+namespace BalanceRows {
+enum Number : int {
+    EnergySupplied = 1,
+    EnergyRequired,
+    EnergyBalance,
+    ProteinSupplied,
+    ProteinRequired,
+    ProteinBalance
+};
+} // namespace BalanceRows
+
 using PerFeedArray = FeedArray<255>;        // NumFeeds is a byte
 using ScoreTable = OneBasedArray<float, 9>; // indexed by the nine-point condition score
 using MineralTableArray = OneBasedArray<MineralRecord, 18>;
