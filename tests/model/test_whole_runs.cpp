@@ -3,9 +3,8 @@
 // double precision with every stored result rounded to a 32-bit float; they are compared within a
 // relative 1e-5, which a wrong coefficient, branch or order of steps exceeds by far.
 //
-// tests/data/model/worksheet_lactating_cow.py works the lactating cow's values step by step with
-// the file's numbers put in (python3 runs it and compares); the comments here give the formulas of
-// the other runs' values.
+// tests/data/model/worksheet.py works these values step by step with the files' numbers put in and
+// compares its results with the ones below (python3 runs it; so does ctest).
 
 #include "model/Model.h"
 #include "state/Defaults.h"
