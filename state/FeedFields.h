@@ -28,16 +28,13 @@ struct FeedField {
     bool modelWrites = false;             // a model run writes it (and restores it when it faults)
 };
 
-inline constexpr std::size_t FEED_LIBRARY_COLUMN_COUNT = 78;
-inline constexpr std::size_t FEED_FILE_LINE_COUNT = 79;
-
 // clang-format off
 // The library's columns first, in the table's order; then the fields it does not keep. A calf
 // feed keeps its ash in Ash, so Ash has two columns: "Ash (%DM)" and, for calf feeds, "cAsh (%DM)".
-inline constexpr std::array<FeedField, 88> FEED_FIELDS = [] {
+inline constexpr auto FEED_FIELDS = [] {
     using F = FeedRecord;
     using enum FeedKinds;
-    return std::array<FeedField, 88>{{
+    return std::to_array<FeedField>({
         {.name = "FeedName", .member = &F::FeedName, .fileLine = 1, .libraryColumn = "Feed Name", .libraryKinds = All},
         {.name = "IFN", .member = &F::IFN, .fileLine = 4, .libraryColumn = "IFN", .libraryKinds = All, .libraryDefault = "None"},
         {.name = "Category", .member = &F::Category, .fileLine = 3, .libraryColumn = "Category", .libraryKinds = All},
@@ -126,9 +123,23 @@ inline constexpr std::array<FeedField, 88> FEED_FIELDS = [] {
         {.name = "NElp", .member = &F::NElp, .unit = "Mcal/kg DM", .modelWrites = true},
         {.name = "NEg", .member = &F::NEg, .unit = "Mcal/kg DM", .modelWrites = true},
         {.name = "NEm", .member = &F::NEm, .unit = "Mcal/kg DM", .modelWrites = true},
-    }};
+    });
 }();
 // clang-format on
+
+namespace detail {
+template <typename Counted> constexpr std::size_t countFeedFields(Counted counted) {
+    std::size_t n = 0;
+    for (const FeedField& field : FEED_FIELDS)
+        n += counted(field) ? 1 : 0;
+    return n;
+}
+} // namespace detail
+
+inline constexpr std::size_t FEED_LIBRARY_COLUMN_COUNT =
+    detail::countFeedFields([](const FeedField& f) { return !f.libraryColumn.empty(); });
+inline constexpr std::size_t FEED_FILE_LINE_COUNT =
+    detail::countFeedFields([](const FeedField& f) { return f.fileLine > 0; });
 
 // The feed block of the simulation file: the member on each line, in line order.
 inline constexpr std::array<FieldMember<FeedRecord>, FEED_FILE_LINE_COUNT> FEED_FILE_LINES = [] {
