@@ -43,32 +43,38 @@ void label(BalanceRow& row, const char* text, const char* units) {
 
 void CalcEnergyProteinBalance(SimulationState& s) {
     ModelResults& r = s.Results;
-    BalanceTableArray& b = r.BalanceTable;
+    BalanceRow& energySupplied = r.BalanceTable[BalanceRows::EnergySupplied];
+    BalanceRow& energyRequired = r.BalanceTable[BalanceRows::EnergyRequired];
+    BalanceRow& energyBalance = r.BalanceTable[BalanceRows::EnergyBalance];
+    BalanceRow& mpSupplied = r.BalanceTable[BalanceRows::ProteinSupplied];
+    BalanceRow& mpRequired = r.BalanceTable[BalanceRows::ProteinRequired];
+    BalanceRow& mpBalance = r.BalanceTable[BalanceRows::ProteinBalance];
     const bool heifer = isReplacementHeifer(s);
 
     // Heifers are balanced in ME, the cows in net energy.
-    label(b[1], heifer ? "ME Supplied" : "NE Supplied", "Mcal/day");
-    label(b[2], heifer ? "ME Required" : "NE Required", "Mcal/day");
-    label(b[3], heifer ? "ME (Diet - Req.)" : "NE (Diet - Req.)", "Mcal/day");
-    label(b[4], "MP Diet", "g/day");
-    label(b[5], "MP Required", "g/day");
-    label(b[6], "MP (Diet - Req.)", "g/day");
+    label(energySupplied, heifer ? "ME Supplied" : "NE Supplied", "Mcal/day");
+    label(energyRequired, heifer ? "ME Required" : "NE Required", "Mcal/day");
+    label(energyBalance, heifer ? "ME (Diet - Req.)" : "NE (Diet - Req.)", "Mcal/day");
+    label(mpSupplied, "MP Diet", "g/day");
+    label(mpRequired, "MP Required", "g/day");
+    label(mpBalance, "MP (Diet - Req.)", "g/day");
 
     if (heifer) {
         const float maintenance = r.NEmToME > 0 ? storeFloat(divide(r.NEmTotal, r.NEmToME)) : 0.0f;
         // A heifer's growth takes all the ME that is left.
-        cascade(b[1], b[2], b[3], r.MESupply, {maintenance, r.MEPreg, 0, 0});
-        b[2].Growth = b[1].Growth;
-        b[3].Growth = storeFloat(static_cast<double>(b[1].Growth) - b[2].Growth);
-        b[1].Reserves = b[3].Growth;
+        cascade(energySupplied, energyRequired, energyBalance, r.MESupply, {maintenance, r.MEPreg, 0, 0});
+        energyRequired.Growth = energySupplied.Growth;
+        energyBalance.Growth = storeFloat(static_cast<double>(energySupplied.Growth) - energyRequired.Growth);
+        energySupplied.Reserves = energyBalance.Growth;
     } else {
-        cascade(b[1], b[2], b[3], r.NElSupply,
+        cascade(energySupplied, energyRequired, energyBalance, r.NElSupply,
                 {r.NEmTotal, r.NElPreg, r.NElLact, r.EBG > 0 ? r.NEGrowth : 0.0f});
     }
-    b[2].Reserves = r.ReserveEnergy;
-    b[2].Total = storeFloat(static_cast<double>(b[2].Maintenance) + b[2].Pregnancy + b[2].Lactation +
-                            b[2].Growth + b[2].Reserves);
-    b[3].Total = storeFloat(static_cast<double>(b[1].Total) - b[2].Total);
+    energyRequired.Reserves = r.ReserveEnergy;
+    energyRequired.Total =
+        storeFloat(static_cast<double>(energyRequired.Maintenance) + energyRequired.Pregnancy +
+                   energyRequired.Lactation + energyRequired.Growth + energyRequired.Reserves);
+    energyBalance.Total = storeFloat(static_cast<double>(energySupplied.Total) - energyRequired.Total);
 
     r.MPBact = storeFloat(0.64 * r.MCP);
     r.DigRUPOut = r.DigRUPSupply;
@@ -83,10 +89,10 @@ void CalcEnergyProteinBalance(SimulationState& s) {
         mpGrowth = r.MPGrowth;
     }
     const double mpSupply = 1000.0 * r.DigRUPSupply + r.MPBact + r.MPEndogenous;
-    cascade(b[4], b[5], b[6], mpSupply, {r.MPMaint, r.MPPreg, r.MPLact, mpGrowth});
-    b[5].Total =
-        storeFloat(static_cast<double>(b[5].Maintenance) + b[5].Pregnancy + b[5].Lactation + b[5].Growth);
-    b[6].Total = storeFloat(static_cast<double>(b[4].Total) - b[5].Total);
+    cascade(mpSupplied, mpRequired, mpBalance, mpSupply, {r.MPMaint, r.MPPreg, r.MPLact, mpGrowth});
+    mpRequired.Total = storeFloat(static_cast<double>(mpRequired.Maintenance) + mpRequired.Pregnancy +
+                                  mpRequired.Lactation + mpRequired.Growth);
+    mpBalance.Total = storeFloat(static_cast<double>(mpSupplied.Total) - mpRequired.Total);
 
     r.PredictedDMIOut = r.PredictedDMI;
     r.ActualDMIOut = storeFloat(s.TotalDMI);
@@ -103,7 +109,7 @@ void CalcEnergyProteinBalance(SimulationState& s) {
     r.RDPBalance = storeFloat(static_cast<double>(r.RDPSupplyG) - r.RDPReq);
     r.RUPSupplyG = storeFloat(static_cast<double>(r.CPSupply) - r.RDPSupplyG);
     r.RUPReq = r.RUPDigestibility > 0
-                   ? storeFloat(divide(b[5].Total - (static_cast<double>(r.MPEndogenous) + r.MPBact),
+                   ? storeFloat(divide(mpRequired.Total - (static_cast<double>(r.MPEndogenous) + r.MPBact),
                                        r.RUPDigestibility))
                    : 0.0f;
     r.RUPBalance = storeFloat(static_cast<double>(r.RUPSupplyG) - r.RUPReq);

@@ -31,7 +31,8 @@ int scoreIndex(double score) {
 
 void CalcBodyReserves(SimulationState& s) {
     ModelResults& r = s.Results;
-    const float balance = r.BalanceTable[3].Growth; // Mcal/day left after every other use
+    const float balance =
+        r.BalanceTable[BalanceRows::EnergyBalance].Growth; // Mcal/day left after every other use
     const double bcs9 = r.BCS9;
 
     for (int k = 1; k <= 9; ++k)

@@ -52,8 +52,7 @@ const std::array<Nutrient, RECORD_COUNT> NUTRIENTS{{
     {"Vit E", "(IU/kg)", &FeedRecord::VitE, nullptr, 1, 50, 50, 50, 25, 25},
 }};
 
-// Record numbers of MineralTable; 15 holds no nutrient.
-enum Record { Ca = 1, P, Mg, Cl, K, Na, S, Co, Cu, I, Fe, Mn, Se, Zn, Empty, VitA, VitD, VitE };
+using namespace Minerals;
 
 // The conceptus-driven requirement of Ca and P on day d of pregnancy: the day's increase of an
 // exponential accretion curve.

@@ -27,10 +27,6 @@ constexpr double NEL_PER_KG_LOST = 4.92;
 constexpr double NEL_PER_KG_GAINED_LACTATING = 5.12;
 constexpr double NEL_PER_KG_GAINED_DRY = 6.4;
 
-// MineralTable records of the ions of the cation-anion difference.
-constexpr int CHLORIDE = 4, POTASSIUM = 5, SODIUM = 6, SULFUR = 7;
-constexpr int CALCIUM = 1, PHOSPHORUS = 2;
-
 } // namespace
 
 void CalcSummary(SimulationState& s) {
@@ -38,8 +34,9 @@ void CalcSummary(SimulationState& s) {
     const bool heifer = isReplacementHeifer(s);
     const double t = s.TotalDMI;
 
-    r.CSChangeText = heifer ? "No changes in condition score for heifers."
-                            : conditionScoreSentence(r.DaysToChangeCS, r.BalanceTable[3].Total);
+    r.CSChangeText =
+        heifer ? "No changes in condition score for heifers."
+               : conditionScoreSentence(r.DaysToChangeCS, r.BalanceTable[BalanceRows::EnergyBalance].Total);
 
     r.DietNDF = t > 0 ? storeFloat(divide(r.NDFIntake, t)) : 0.0f;
     r.DietADF = t > 0 ? storeFloat(divide(r.ADFIntake, t)) : 0.0f;
@@ -111,8 +108,8 @@ void CalcSummary(SimulationState& s) {
                 storeFloat(divide(static_cast<double>(r.NElPreg) + r.NEmTotal + r.NElLact + r.NEGrowth, dmi));
         r.MPReqPerKgDMI =
             storeFloat(divide(static_cast<double>(r.MPPreg) + r.MPMaint + r.MPLact + r.MPGrowth, dmi));
-        r.CaReqPerKgDMI = storeFloat(divide(r.MineralTable[CALCIUM].TotalRequired, dmi));
-        r.PReqPerKgDMI = storeFloat(divide(r.MineralTable[PHOSPHORUS].TotalRequired, dmi));
+        r.CaReqPerKgDMI = storeFloat(divide(r.MineralTable[Minerals::Ca].TotalRequired, dmi));
+        r.PReqPerKgDMI = storeFloat(divide(r.MineralTable[Minerals::P].TotalRequired, dmi));
     } else {
         r.EnergyReqPerKgDMI = 0;
         r.MPReqPerKgDMI = 0;
@@ -122,8 +119,9 @@ void CalcSummary(SimulationState& s) {
 
     // mEq/kg DM from the ions in % of diet dry matter.
     const auto percent = [&r](int record) { return 100.0 * r.MineralTable[record].DietDensity; };
-    r.DCAD = storeFloat((435 * percent(SODIUM) + 256 * percent(POTASSIUM)) -
-                        (624 * percent(SULFUR) + 282 * percent(CHLORIDE)));
+    // The cation-anion difference of the ration's sodium, potassium, sulfur and chloride.
+    r.DCAD = storeFloat((435 * percent(Minerals::Na) + 256 * percent(Minerals::K)) -
+                        (624 * percent(Minerals::S) + 282 * percent(Minerals::Cl)));
 }
 
 } // namespace kestrav

@@ -1,5 +1,7 @@
 #include "shell/WorkWindow.h"
 
+#include "state/InputTab.h"
+
 #include <QMdiSubWindow>
 
 namespace kestrav::shell {
@@ -14,17 +16,17 @@ WorkWindow::WorkWindow(const QString& key, QWidget* parent) : QWidget(parent), m
 }
 
 void WorkWindow::retrieveShownInputTab() {
-    switch (shownInputTab()) {
-    case 0:
+    switch (static_cast<InputTab>(shownInputTab())) {
+    case InputTab::ProgramSettings:
         RetrieveProgramSettings();
         break;
-    case 1:
+    case InputTab::AnimalDescription:
         RetrieveDescription();
         break;
-    case 2:
+    case InputTab::Production:
         RetrieveProduction();
         break;
-    case 3:
+    case InputTab::Management:
         RetrieveManagement();
         break;
     default:

@@ -4,6 +4,7 @@
 #include "platform/ProgramStarter.h"
 #include "platform/Registry.h"
 #include "platform/WindowPlacement.h"
+#include "shell/CommandBoundary.h"
 #include "shell/ProgramTexts.h"
 #include "state/SimulationState.h"
 
@@ -101,11 +102,11 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     cmdOK->setDefault(true);
     cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+    connect(cmdOK, &QPushButton::clicked, this, guarded(this, &frmAbout::cmdOK_Click));
+    connect(cmdSysInfo, &QPushButton::clicked, this, guarded(this, &frmAbout::cmdSysInfo_Click));
     // Escape closes the box, as it closes every dialog.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &frmAbout::cmdOK_Click);
+    connect(escape, &QShortcut::activated, this, guarded(this, &frmAbout::cmdOK_Click));
 
     auto* Line1 = new QFrame(this);
     Line1->setObjectName(QStringLiteral("Line1"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/WorkWindow.h"
+#include "state/InputTab.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -124,7 +125,7 @@ class frmParent : public QMainWindow {
   private:
     void buildMenus();
     void buildToolbar();
-    void goToInputTab(int tab);
+    void goToInputTab(InputTab tab);
     // Closing: the question, then ExitProgram or the reopening of the front window.
     void MDIForm_Unload(bool& Cancel);
     void reopenAfterCancelledExit();

@@ -4,6 +4,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "shell/AppPath.h"
+#include "shell/CommandBoundary.h"
 #include "shell/ProgramVersion.h"
 #include "shell/StartUp.h"
 #include "shell/TimeOfDay.h"
@@ -51,25 +52,6 @@ std::string folderOf(const std::string& path) {
 std::string fileTitleOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-RuntimeError asRuntimeError(const std::exception& error) {
-    if (const auto* runtime = dynamic_cast<const RuntimeError*>(&error)) return *runtime;
-    return RuntimeError(ErrorNumber::InvalidCall, error.what());
-}
-
-// Runs `command`; an error it raises is reported in one critical box titled `title`.
-template <typename Command>
-bool reportingErrors(const char* title, const std::string& lastLine, Command command) {
-    try {
-        command();
-        return true;
-    } catch (const std::exception& error) {
-        std::string text = errorReportText(asRuntimeError(error), lastLine);
-        if (lastLine.empty()) text += "\r";
-        platform::showMessage(title, MessageIcon::Critical, MessageButtons::Ok, text);
-        return false;
-    }
 }
 
 constexpr const char* SAVE_FAILURE_TITLE = "Error Saving File";
@@ -225,7 +207,7 @@ void frmParent::switchOnPeriodicAutoSave() {
         AutoSaveTimer = new QTimer(this);
         AutoSaveTimer->setObjectName(QStringLiteral("AutoSaveTimer"));
         AutoSaveTimer->setInterval(AUTO_SAVE_INTERVAL_MS);
-        connect(AutoSaveTimer, &QTimer::timeout, this, &frmParent::AutoSaveTimer_Timer);
+        connect(AutoSaveTimer, &QTimer::timeout, this, guarded(this, &frmParent::AutoSaveTimer_Timer));
     }
     mnuPeriodicAutoSave->setChecked(true);
     AutoSaveTimer->start();

@@ -2,6 +2,7 @@
 
 #include "platform/HelpContext.h"
 #include "platform/HelpIdentifiers.h"
+#include "shell/CommandBoundary.h"
 #include "shell/WorkWindow.h"
 
 #include <QAction>
@@ -100,7 +101,7 @@ void frmParent::buildMenus() {
         {mnuContextWT, &frmParent::mnuContextWT_Click},
     };
     for (const auto& [action, handler] : handlers)
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, this, guarded(this, handler));
 }
 
 QMenu* frmParent::createPopupMenu() {
@@ -130,7 +131,7 @@ void frmParent::buildToolbar() {
         button->setCheckable(true);
         m_buttons[QLatin1String(key)] = button;
         connect(button, &QAction::triggered, this,
-                [this, k = QString(QLatin1String(key))] { Toolbar_ButtonClick(k); });
+                [this, k = QString(QLatin1String(key))] { runCommand([&] { Toolbar_ButtonClick(k); }); });
     }
 }
 

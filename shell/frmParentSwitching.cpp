@@ -94,22 +94,22 @@ bool frmParent::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmParent::goToInputTab(int tab) {
+void frmParent::goToInputTab(InputTab tab) {
     Toolbar_ButtonClick(INPUTS_KEY);
-    if (m_front && m_front->key() == INPUTS_KEY) m_front->selectInputTab(tab);
+    if (m_front && m_front->key() == INPUTS_KEY) m_front->selectInputTab(static_cast<int>(tab));
 }
 
 void frmParent::mnnSettings_Click() {
-    goToInputTab(0);
+    goToInputTab(InputTab::ProgramSettings);
 }
 void frmParent::mnuDescription_Click() {
-    goToInputTab(1);
+    goToInputTab(InputTab::AnimalDescription);
 }
 void frmParent::mnuProduction_Click() {
-    goToInputTab(2);
+    goToInputTab(InputTab::Production);
 }
 void frmParent::mnuManagement_Click() {
-    goToInputTab(3);
+    goToInputTab(InputTab::Management);
 }
 void frmParent::mnuFeeds_Click() {
     Toolbar_ButtonClick(FEEDS_KEY);

@@ -1,6 +1,7 @@
 #include "shell/frmSplash.h"
 
 #include "platform/WindowPlacement.h"
+#include "shell/CommandBoundary.h"
 #include "shell/ProgramTexts.h"
 #include "shell/ProgramVersion.h"
 #include "shell/ShellSession.h"
@@ -92,8 +93,8 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     cmdAcceptTerms->setDefault(true);
     cmdRejectTerms = new QPushButton(QStringLiteral("&Reject Terms  (Exit Program)"), this);
     cmdRejectTerms->setObjectName(QStringLiteral("cmdRejectTerms"));
-    connect(cmdAcceptTerms, &QPushButton::clicked, this, &frmSplash::cmdAcceptTerms_Click);
-    connect(cmdRejectTerms, &QPushButton::clicked, this, &frmSplash::cmdRejectTerms_Click);
+    connect(cmdAcceptTerms, &QPushButton::clicked, this, guarded(this, &frmSplash::cmdAcceptTerms_Click));
+    connect(cmdRejectTerms, &QPushButton::clicked, this, guarded(this, &frmSplash::cmdRejectTerms_Click));
 
     auto* titles = new QVBoxLayout;
     titles->addStretch();

@@ -25,18 +25,16 @@ struct FeedField {
     FeedKinds libraryKinds = FeedKinds::None;
     bool readFromLibrary = true;          // false: written to the library, never read back
     std::string_view libraryDefault = {}; // a text column's value when the library holds none
+    bool modelWrites = false;             // a model run writes it (and restores it when it faults)
 };
-
-inline constexpr std::size_t FEED_LIBRARY_COLUMN_COUNT = 78;
-inline constexpr std::size_t FEED_FILE_LINE_COUNT = 79;
 
 // clang-format off
 // The library's columns first, in the table's order; then the fields it does not keep. A calf
 // feed keeps its ash in Ash, so Ash has two columns: "Ash (%DM)" and, for calf feeds, "cAsh (%DM)".
-inline constexpr std::array<FeedField, 88> FEED_FIELDS = [] {
+inline constexpr auto FEED_FIELDS = [] {
     using F = FeedRecord;
     using enum FeedKinds;
-    return std::array<FeedField, 88>{{
+    return std::to_array<FeedField>({
         {.name = "FeedName", .member = &F::FeedName, .fileLine = 1, .libraryColumn = "Feed Name", .libraryKinds = All},
         {.name = "IFN", .member = &F::IFN, .fileLine = 4, .libraryColumn = "IFN", .libraryKinds = All, .libraryDefault = "None"},
         {.name = "Category", .member = &F::Category, .fileLine = 3, .libraryColumn = "Category", .libraryKinds = All},
@@ -44,8 +42,8 @@ inline constexpr std::array<FeedField, 88> FEED_FIELDS = [] {
         {.name = "EnergyEqClass", .member = &F::EnergyEqClass, .fileLine = 5, .libraryColumn = "Energy Eq Class", .libraryKinds = Ordinary},
         {.name = "ForageDescription", .member = &F::ForageDescription, .fileLine = 6, .libraryColumn = "Forage Description", .libraryKinds = Ordinary},
         {.name = "PAF", .member = &F::PAF, .unit = "factor", .fileLine = 7, .libraryColumn = "PAF", .libraryKinds = Ordinary},
-        {.name = "TDN", .member = &F::TDN, .unit = "% DM", .fileLine = 8, .libraryColumn = "TDN (%DM)", .libraryKinds = Ordinary},
-        {.name = "DE", .member = &F::DE, .unit = "Mcal/kg DM", .fileLine = 9, .libraryColumn = "DE (Mcal/kg)", .libraryKinds = Ordinary},
+        {.name = "TDN", .member = &F::TDN, .unit = "% DM", .fileLine = 8, .libraryColumn = "TDN (%DM)", .libraryKinds = Ordinary, .modelWrites = true},
+        {.name = "DE", .member = &F::DE, .unit = "Mcal/kg DM", .fileLine = 9, .libraryColumn = "DE (Mcal/kg)", .libraryKinds = Ordinary, .modelWrites = true},
         {.name = "DM", .member = &F::DM, .unit = "% as fed", .fileLine = 10, .libraryColumn = "DM (%AF)", .libraryKinds = Ordinary},
         {.name = "NDF", .member = &F::NDF, .unit = "% DM", .fileLine = 11, .libraryColumn = "NDF (%DM)", .libraryKinds = Ordinary},
         {.name = "ADF", .member = &F::ADF, .unit = "% DM", .fileLine = 12, .libraryColumn = "ADF (%DM)", .libraryKinds = Ordinary},
@@ -102,7 +100,7 @@ inline constexpr std::array<FeedField, 88> FEED_FIELDS = [] {
         {.name = "MnBio", .member = &F::MnBio, .unit = "g/g", .fileLine = 47, .libraryColumn = "Mn-Bio (g/g)", .libraryKinds = All},
         {.name = "SeBio", .member = &F::SeBio, .unit = "g/g", .fileLine = 49, .libraryColumn = "Se-Bio (g/g)", .libraryKinds = All},
         {.name = "ZnBio", .member = &F::ZnBio, .unit = "g/g", .fileLine = 51, .libraryColumn = "Zn-Bio (g/g)", .libraryKinds = All},
-        {.name = "NFCDigest", .member = &F::NFCDigest, .unit = "fraction", .fileLine = 65, .libraryColumn = "NFC Digest", .libraryKinds = Ordinary},
+        {.name = "NFCDigest", .member = &F::NFCDigest, .unit = "fraction", .fileLine = 65, .libraryColumn = "NFC Digest", .libraryKinds = Ordinary, .modelWrites = true},
         {.name = "CPDigest", .member = &F::CPDigest, .unit = "fraction", .fileLine = 66, .libraryColumn = "CP Digest", .libraryKinds = Ordinary},
         {.name = "NDFDigest", .member = &F::NDFDigest, .unit = "fraction", .fileLine = 67, .libraryColumn = "NDF Digest", .libraryKinds = Ordinary},
         {.name = "FatDigest", .member = &F::FatDigest, .unit = "fraction", .fileLine = 68, .libraryColumn = "Fat Digest", .libraryKinds = Ordinary},
@@ -112,22 +110,36 @@ inline constexpr std::array<FeedField, 88> FEED_FIELDS = [] {
         {.name = "cME", .member = &F::cME, .unit = "Mcal/kg DM", .fileLine = 71, .libraryColumn = "cME (Mcal/kg)", .libraryKinds = Calf},
         {.name = "cNEm", .member = &F::cNEm, .unit = "Mcal/kg DM", .fileLine = 72, .libraryColumn = "cNEm (Mcal/kg)", .libraryKinds = Calf},
         {.name = "cNEg", .member = &F::cNEg, .unit = "Mcal/kg DM", .fileLine = 73, .libraryColumn = "cNEg (Mcal/kg)", .libraryKinds = Calf},
-        {.name = "cCP", .member = &F::cCP, .unit = "% DM", .fileLine = 74, .libraryColumn = "cCP (%DM)", .libraryKinds = Calf},
+        {.name = "cCP", .member = &F::cCP, .unit = "% DM", .fileLine = 74, .libraryColumn = "cCP (%DM)", .libraryKinds = Calf, .modelWrites = true},
         {.name = "cEE", .member = &F::cEE, .unit = "% DM", .fileLine = 77, .libraryColumn = "cEE (%DM)", .libraryKinds = Calf},
         {.name = "Ash", .member = &F::Ash, .unit = "% DM", .libraryColumn = "cAsh (%DM)", .libraryKinds = Calf},
         {.name = "Amount", .member = &F::Amount, .unit = "kg DM/day", .fileLine = 79},
-        {.name = "cDigestibleCP", .member = &F::cDigestibleCP, .unit = "% DM", .fileLine = 75},
+        {.name = "cDigestibleCP", .member = &F::cDigestibleCP, .unit = "% DM", .fileLine = 75, .modelWrites = true},
         {.name = "cAsh", .member = &F::cAsh, .unit = "% DM", .fileLine = 78},
-        {.name = "TDNp", .member = &F::TDNp, .unit = "% DM"},
-        {.name = "DEp", .member = &F::DEp, .unit = "Mcal/kg DM"},
-        {.name = "ME1x", .member = &F::ME1x, .unit = "Mcal/kg DM"},
-        {.name = "MEp", .member = &F::MEp, .unit = "Mcal/kg DM"},
-        {.name = "NElp", .member = &F::NElp, .unit = "Mcal/kg DM"},
-        {.name = "NEg", .member = &F::NEg, .unit = "Mcal/kg DM"},
-        {.name = "NEm", .member = &F::NEm, .unit = "Mcal/kg DM"},
-    }};
+        {.name = "TDNp", .member = &F::TDNp, .unit = "% DM", .modelWrites = true},
+        {.name = "DEp", .member = &F::DEp, .unit = "Mcal/kg DM", .modelWrites = true},
+        {.name = "ME1x", .member = &F::ME1x, .unit = "Mcal/kg DM", .modelWrites = true},
+        {.name = "MEp", .member = &F::MEp, .unit = "Mcal/kg DM", .modelWrites = true},
+        {.name = "NElp", .member = &F::NElp, .unit = "Mcal/kg DM", .modelWrites = true},
+        {.name = "NEg", .member = &F::NEg, .unit = "Mcal/kg DM", .modelWrites = true},
+        {.name = "NEm", .member = &F::NEm, .unit = "Mcal/kg DM", .modelWrites = true},
+    });
 }();
 // clang-format on
+
+namespace detail {
+template <typename Counted> constexpr std::size_t countFeedFields(Counted counted) {
+    std::size_t n = 0;
+    for (const FeedField& field : FEED_FIELDS)
+        n += counted(field) ? 1 : 0;
+    return n;
+}
+} // namespace detail
+
+inline constexpr std::size_t FEED_LIBRARY_COLUMN_COUNT =
+    detail::countFeedFields([](const FeedField& f) { return !f.libraryColumn.empty(); });
+inline constexpr std::size_t FEED_FILE_LINE_COUNT =
+    detail::countFeedFields([](const FeedField& f) { return f.fileLine > 0; });
 
 // The feed block of the simulation file: the member on each line, in line order.
 inline constexpr std::array<FieldMember<FeedRecord>, FEED_FILE_LINE_COUNT> FEED_FILE_LINES = [] {

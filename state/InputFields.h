@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/FieldMember.h"
+#include "state/InputTab.h"
 #include "state/SimulationState.h"
 #include "state/Units.h"
 #include "state/Vocabulary.h"
@@ -15,9 +16,6 @@
 // the factory default simulation, the inputs window and the field binder all walk this table.
 // Adding an input is one row here plus its member in SimulationState.
 namespace kestrav {
-
-// The tabs of the inputs window, by their index in the tab control (CurrentInputTab).
-enum class InputTab : int16_t { ProgramSettings = 0, AnimalDescription = 1, Production = 2, Management = 3 };
 
 // How a value entered in display units is stored back.
 enum class Entry {
@@ -69,11 +67,11 @@ constexpr UnitLimits same(float min, float max) {
 
 // clang-format off
 // In the order of the simulation file. Limits are those of the inputs window's boxes.
-inline constexpr std::array<InputField, 33> INPUT_FIELDS = [] {
+inline constexpr auto INPUT_FIELDS = [] {
     using S = SimulationState;
     using enum InputTab;
     using detail::text, detail::number, detail::same;
-    return std::array<InputField, 33>{{
+    return std::to_array<InputField>({
         {.name = "AnimalType", .member = &S::AnimalType, .tab = AnimalDescription, .factoryDefault = text(AnimalTypes::LactatingCow)},
         {.name = "Age", .member = &S::Age, .tab = AnimalDescription, .factoryDefault = number(65), .entry = Entry::WholeNumber},
         {.name = "BodyWeight", .member = &S::BodyWeight, .tab = AnimalDescription, .factoryDefault = number(650), .quantity = Quantity::Weight, .pattern = "0"},
@@ -107,7 +105,7 @@ inline constexpr std::array<InputField, 33> INPUT_FIELDS = [] {
         {.name = "HeatStress", .member = &S::HeatStress, .tab = Management, .factoryDefault = text("None")},
         {.name = "HairDepth", .member = &S::HairDepth, .tab = Management, .factoryDefault = number(0.25), .quantity = Quantity::HairDepth, .pattern = "0.0", .limits = UnitLimits{{0, 16}, {0, 6.3f}}},
         {.name = "NightCooling", .member = &S::NightCooling, .tab = Management, .factoryDefault = number(true)},
-    }};
+    });
 }();
 
 // Limits that depend on the animal type, for the types that show the box.
@@ -117,10 +115,10 @@ struct TypeLimits {
     UnitLimits limits;
 };
 
-inline constexpr std::array<TypeLimits, 7> INPUT_TYPE_LIMITS = [] {
+inline constexpr auto INPUT_TYPE_LIMITS = [] {
     using S = SimulationState;
     using namespace AnimalTypes;
-    return std::array<TypeLimits, 7>{{
+    return std::to_array<TypeLimits>({
         {&S::Age, LactatingCow, detail::same(18, 144)},
         {&S::Age, DryCow, detail::same(26, 144)},
         {&S::Age, ReplacementHeifer, detail::same(2, 30)},
@@ -128,7 +126,7 @@ inline constexpr std::array<TypeLimits, 7> INPUT_TYPE_LIMITS = [] {
         {&S::BodyWeight, DryCow, {{227, 1364}, {500, 3000}}},
         {&S::BodyWeight, ReplacementHeifer, {{46, 726}, {100, 1600}}},
         {&S::DesiredADG, ReplacementHeifer, {{0, 1500}, {0, 3.306f}}},
-    }};
+    });
 }();
 // clang-format on
 

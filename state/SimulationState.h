@@ -83,7 +83,7 @@ struct SimulationState {
     bool ProgramLoading = false;
     int32_t ReportSelection = 0; // bit i: report list item i was ticked
     bool ReportListWasCalf = false;
-    int16_t CurrentInputTab = 0; // 0 settings, 1 description, 2 production, 3 management
+    int16_t CurrentInputTab = 0; // an InputTab: 0 settings, 1 description, 2 production, 3 management
     int16_t CurrentFeed = 0;     // 0 = none
     int16_t DisplayedFeed = 0;
     std::string CurrentFeedName;

@@ -106,6 +106,9 @@ TEST(RandomRuns, InputsBeyondTheLimitsEndFiniteOrWithAFault) {
     }
     RecordProperty("outcome", summary(outcome));
     std::cout << "beyond the limits: " << summary(outcome) << "\n";
+    // A generator whose runs nearly all fault would check nothing: most runs still finish (more
+    // than half with these seeds), and at least a quarter must.
+    EXPECT_GT(outcome.finished, RUNS / 4);
 }
 
 // Runs the same simulation again after a run: the results of a run that finished are finite

@@ -2,6 +2,9 @@
 // hand from the model's formulas. Each run's chain is long, so the worked values were carried in
 // double precision with every stored result rounded to a 32-bit float; they are compared within a
 // relative 1e-5, which a wrong coefficient, branch or order of steps exceeds by far.
+//
+// tests/data/model/worksheet.py works these values step by step with the files' numbers put in and
+// compares its results with the ones below (python3 runs it; so does ctest).
 
 #include "model/Model.h"
 #include "state/Defaults.h"
@@ -57,7 +60,8 @@ TEST(WholeRuns, LactatingCow) {
     WORKED(s.feed(1).TDN, 61.2318229675293);
     WORKED(s.feed(1).DE, 2.8054702281951904);
     WORKED(s.feed(3).TDN, 90.052001953125); // ground corn, from its composition
-    // Diet TDN 70.9 % after the fat correction, intake level 2.78: discounted (TDN - D) / TDN.
+    // Diet TDN 73.33 % after the fat correction, intake level 4.074, D = (0.18 x 73.33 - 10.3) x
+    // (4.074 - 1) = 8.91: discounted (TDN - D) / TDN.
     WORKED(r.DiscountFactor, 0.8784399032592773);
     WORKED(s.feed(1).MEp, 2.039081335067749); // 1.01 x DEp - 0.45 (EE below 3)
     WORKED(s.feed(3).MEp, 3.019690990447998); // plus 0.0046 x (EE - 3) for EE 4.2
@@ -67,7 +71,7 @@ TEST(WholeRuns, LactatingCow) {
     WORKED(r.NEgSupply, 28.36166000366211);
     WORKED(r.CPSupply, 3878.5); // (6 x 19 + 10 x 8.8 + 6.5 x 9.4 + 2.5 x 49.9) x 10
     WORKED(r.RUPSupply, 1.5124194622039795);
-    WORKED(r.MCP, 2011.16845703125); // 0.13 x discounted TDN, below 0.85 x RDP
+    WORKED(r.MCP, 2011.16845703125); // 0.85 x 1000 x RDP, below 0.13 x discounted TDN (2096)
     WORKED(r.MPBact, 1287.1478271484375);
 
     // Pregnancy, day 200, calf birth weight 43 (R = 43/45): (18 + 0.665 x 10) x R.

@@ -1,4 +1,5 @@
 #include "FeedLibraryFixtures.h"
+#include "support/StateBuilders.h"
 
 #include "platform/FeedLibrary.h"
 #include "platform/FeedLibraryFields.h"
@@ -14,45 +15,41 @@ using namespace kestrav::testing;
 
 namespace {
 
+using F = FeedRecord;
+
 FeedRecord calfMilk() {
-    FeedRecord f;
-    f.FeedName = "Mix";
-    f.Category = "Calf Feed - Milk";
+    FeedRecord f = withNumbers(makeFeed("Mix", "Calf Feed - Milk", 0), {{&F::cDM, 96},
+                                                                        {&F::cGE, 5.4f},
+                                                                        {&F::cDE, 5.1f},
+                                                                        {&F::cME, 4.75f},
+                                                                        {&F::cNEm, 4.1f},
+                                                                        {&F::cNEg, 3.3f},
+                                                                        {&F::cCP, 25},
+                                                                        {&F::cEE, 20},
+                                                                        {&F::Ash, 7.5f},
+                                                                        {&F::Ca, 0.9f},
+                                                                        {&F::CaBio, 0.95f},
+                                                                        {&F::VitA, 44}});
     f.IFN = "None";
-    f.cDM = 96;
-    f.cGE = 5.4f;
-    f.cDE = 5.1f;
-    f.cME = 4.75f;
-    f.cNEm = 4.1f;
-    f.cNEg = 3.3f;
-    f.cCP = 25;
-    f.cEE = 20;
-    f.Ash = 7.5f;
-    f.Ca = 0.9f;
-    f.CaBio = 0.95f;
-    f.VitA = 44;
     return f;
 }
 
 FeedRecord ordinaryFeed() {
-    FeedRecord f;
-    f.FeedName = "Mix";
-    f.Category = "Energy Source";
+    FeedRecord f = withNumbers(makeFeed("Mix", "Energy Source", 0), {{&F::PAF, 1.04f},
+                                                                     {&F::DM, 88},
+                                                                     {&F::NDF, 9.5f},
+                                                                     {&F::ADF, 3.4f},
+                                                                     {&F::CP, 9.4f},
+                                                                     {&F::PrtA, 24},
+                                                                     {&F::PrtB, 72},
+                                                                     {&F::PrtC, 4},
+                                                                     {&F::Ash, 1.5f},
+                                                                     {&F::Lys, 2.8f},
+                                                                     {&F::NFCDigest, 0.98f},
+                                                                     {&F::NDFDigest, 0.4f}});
     f.IFN = "4-00-000";
     f.EnergyEqClass = "Concentrate";
     f.ForageDescription = "Concentrate";
-    f.PAF = 1.04f;
-    f.DM = 88;
-    f.NDF = 9.5f;
-    f.ADF = 3.4f;
-    f.CP = 9.4f;
-    f.PrtA = 24;
-    f.PrtB = 72;
-    f.PrtC = 4;
-    f.Ash = 1.5f;
-    f.Lys = 2.8f;
-    f.NFCDigest = 0.98f;
-    f.NDFDigest = 0.4f;
     return f;
 }
 

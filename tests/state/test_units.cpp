@@ -42,9 +42,6 @@ TEST(Temperatures, ConvertBothWays) {
     EXPECT_EQ(FahrenheitToCelsius(68.0f), 20.0f);
     EXPECT_EQ(CelsiusToFahrenheit(-40.0f), -40.0f);
     EXPECT_EQ(FahrenheitToCelsius(32.0f), 0.0f);
-    const float c = 37.3f;
-    CelsiusToFahrenheit(c);
-    EXPECT_EQ(c, 37.3f);
     // 9/5 x max overflows a float.
     try {
         CelsiusToFahrenheit(std::numeric_limits<float>::max());

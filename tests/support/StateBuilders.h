@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 // Named builders of fresh states for tests.
 namespace kestrav::testing {
@@ -21,6 +22,15 @@ inline FeedRecord makeFeed(const std::string& name, const std::string& category,
     f.FeedName = name;
     f.Category = category;
     f.Amount = amount;
+    return f;
+}
+
+// The feed with the given numbers set, e.g. withNumbers(f, {{&FeedRecord::CP, 19},
+// {&FeedRecord::Fat, 2.4f}}).
+inline FeedRecord withNumbers(FeedRecord f,
+                              std::initializer_list<std::pair<float FeedRecord::*, float>> numbers) {
+    for (const auto& [member, value] : numbers)
+        f.*member = value;
     return f;
 }
 
