@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <span>
+
 namespace kestrav::testing {
 namespace {
 
@@ -38,6 +41,26 @@ class EditRules : public ::testing::Test {
     // Ends an edit of the row labelled `label` with `typed`.
     feeds::EditVerdict validate(const std::string& label, const std::string& typed) {
         return compositionValidateEdit(*cells, cells->rowOf(label), typed, s, messages.sink());
+    }
+    // A typed value for a row of the shown forage, and the message it gives ("" title: accepted).
+    struct Verdict {
+        const char* row;
+        const char* typed;
+        const char* title;
+        const char* text;
+    };
+    void expectVerdicts(std::span<const Verdict> cases) {
+        for (const Verdict& c : cases) {
+            SCOPED_TRACE(std::string(c.row) + " " + c.typed);
+            show(makeForage("Hay"));
+            messages.shown.clear();
+            EXPECT_EQ(validate(c.row, c.typed).accepted, *c.title == '\0');
+            if (*c.title)
+                EXPECT_EQ(messages.shown,
+                          (std::vector<EditMessage>{{c.title, MessageIcon::Information, false, c.text}}));
+            else
+                EXPECT_TRUE(messages.shown.empty());
+        }
     }
     SimulationState s;
     std::optional<TextCells> cells;
@@ -210,13 +233,7 @@ TEST_F(EditRules, AFeedNamedWithANumberTakesAnyName) {
 }
 
 TEST_F(EditRules, NumbersWithinTheirLimits) {
-    struct Case {
-        const char* row;
-        const char* typed;
-        const char* title; // "" when accepted
-        const char* text;
-    };
-    const Case cases[] = {
+    const Verdict cases[] = {
         {"Dry Matter (%As-Fed)", "0.5", "Minimum Value Required", "This value must be greater than 1."},
         {"Dry Matter (%As-Fed)", "1", "", ""},
         {"Dry Matter (%As-Fed)", "100", "", ""},
@@ -227,17 +244,7 @@ TEST_F(EditRules, NumbersWithinTheirLimits) {
         {"Copper (mg/kg)", "1000001", "Maximum Value Exceeded", "This value must be less than 1000000."},
         {"Copper (mg/kg)", "-1", "Minimum Value Required", "This value must be greater than 0."},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.row) + " " + c.typed);
-        show(makeForage("Hay"));
-        messages.shown.clear();
-        EXPECT_EQ(validate(c.row, c.typed).accepted, *c.title == '\0');
-        if (*c.title)
-            EXPECT_EQ(messages.shown,
-                      (std::vector<EditMessage>{{c.title, MessageIcon::Information, false, c.text}}));
-        else
-            EXPECT_TRUE(messages.shown.empty());
-    }
+    expectVerdicts(cases);
 }
 
 TEST_F(EditRules, WhatIsNotANumberIsRefusedSilently) {
@@ -252,14 +259,8 @@ TEST_F(EditRules, WhatIsNotANumberIsRefusedSilently) {
 }
 
 TEST_F(EditRules, FibreAndProteinRelations) {
-    struct Case {
-        const char* row;
-        const char* typed;
-        const char* title; // "" when accepted
-        const char* text;
-    };
     // NDF 40, CP 18, NDFIP 4, ADFIP 2.
-    const Case cases[] = {
+    const Verdict cases[] = {
         {"ADF (%DM)", "40", "", ""},
         {"ADF (%DM)", "40.01", "ADF Too High", "ADF cannot exceed NDF"},
         {"Lignin (%DM)", "40", "", ""},
@@ -269,17 +270,7 @@ TEST_F(EditRules, FibreAndProteinRelations) {
         {"ADFIP (%DM)", "14", "", ""},
         {"ADFIP (%DM)", "14.5", "ADFIP Too High", "NDFIP + ADFIP cannot exceed CP"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.row) + " " + c.typed);
-        show(makeForage("Hay"));
-        messages.shown.clear();
-        EXPECT_EQ(validate(c.row, c.typed).accepted, *c.title == '\0');
-        if (*c.title)
-            EXPECT_EQ(messages.shown,
-                      (std::vector<EditMessage>{{c.title, MessageIcon::Information, false, c.text}}));
-        else
-            EXPECT_TRUE(messages.shown.empty());
-    }
+    expectVerdicts(cases);
 }
 
 TEST_F(EditRules, ALimitAndARelationCanBothSpeak) {
