@@ -108,11 +108,6 @@ bool isUserRecord(const FeedLibrary& library) {
     return flag && !*flag;
 }
 
-platform::MessageAnswer ask(const std::string& title, MessageIcon icon, MessageButtons buttons,
-                            const std::string& text) {
-    return platform::showMessage(title, icon, buttons, text);
-}
-
 } // namespace
 
 frmFeeds::frmFeeds(QWidget* parent) : WorkWindow(QString::fromLatin1(shell::FEEDS_KEY), parent) {
@@ -572,8 +567,8 @@ void frmFeeds::cmdSaveFeedToLibrary_Click() {
         RetrieveFeedData(s.CurrentFeed);
         FeedLibrary library = FeedLibrary::open(feedLibraryPath(s.AppPath), OPEN_FOR_WRITING);
         if (!library.findFeedName(s.feed(s.CurrentFeed).FeedName)) {
-            if (ask("Create New Feed?", MessageIcon::Question, MessageButtons::YesNo,
-                    "You are about to create a new feed in the Feed Library.  Continue?") ==
+            if (platform::showMessage("Create New Feed?", MessageIcon::Question, MessageButtons::YesNo,
+                                      "You are about to create a new feed in the Feed Library.  Continue?") ==
                 platform::MessageAnswer::Yes) {
                 library.addNew();
                 WriteFeedLibraryRecord(library);
@@ -582,8 +577,9 @@ void frmFeeds::cmdSaveFeedToLibrary_Click() {
             return;
         }
         if (isUserRecord(library)) {
-            if (ask("Replace Feed Record?", MessageIcon::Question, MessageButtons::YesNo,
-                    "A feed with this name already exists.  Replace it?") != platform::MessageAnswer::Yes)
+            if (platform::showMessage("Replace Feed Record?", MessageIcon::Question, MessageButtons::YesNo,
+                                      "A feed with this name already exists.  Replace it?") !=
+                platform::MessageAnswer::Yes)
                 return;
             library.edit();
             WriteFeedLibraryRecord(library);
@@ -624,15 +620,16 @@ void frmFeeds::cmdRemoveFromLibrary_Click() {
                 "This feed is one of the Feed Library default feeds and cannot be deleted.");
             return;
         }
-        if (ask("Confirm Delete", MessageIcon::None, MessageButtons::OkCancel,
-                "Are you sure you wish to delete this feed from Feed Library?") !=
+        if (platform::showMessage("Confirm Delete", MessageIcon::None, MessageButtons::OkCancel,
+                                  "Are you sure you wish to delete this feed from Feed Library?") !=
             platform::MessageAnswer::Ok)
             return;
         library.remove();
         library.close();
-        removeFromRation = ask("Record Removed", MessageIcon::Question, MessageButtons::YesNo,
-                               "Feed removed from Library.  Remove it from the ration as well?") ==
-                           platform::MessageAnswer::Yes;
+        removeFromRation =
+            platform::showMessage("Record Removed", MessageIcon::Question, MessageButtons::YesNo,
+                                  "Feed removed from Library.  Remove it from the ration as well?") ==
+            platform::MessageAnswer::Yes;
     } catch (const std::exception& error) {
         reportFeedLibraryError(asRuntimeError(error), "Error");
         return;
