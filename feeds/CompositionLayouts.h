@@ -30,6 +30,44 @@ struct CompositionRow {
 inline constexpr int ORDINARY_ROW_COUNT = 66;
 inline constexpr int CALF_ROW_COUNT = 29;
 
+// Rows the edit rules and the recomputation read or write, by layout.
+namespace OrdinaryRow {
+inline constexpr int FeedName = 0;
+inline constexpr int Category = 1;
+inline constexpr int EnergyEqClass = 3;
+inline constexpr int ForageDescription = 4;
+inline constexpr int PAF = 5;
+inline constexpr int TDN = 6;
+inline constexpr int DE = 7;
+inline constexpr int NDF = 9;
+inline constexpr int ADF = 10;
+inline constexpr int Lignin = 11;
+inline constexpr int CP = 12;
+inline constexpr int NDFIP = 13;
+inline constexpr int ADFIP = 14;
+inline constexpr int PrtA = 15;
+inline constexpr int PrtB = 16;
+inline constexpr int PrtC = 17;
+inline constexpr int Fat = 20;
+inline constexpr int Ash = 21;
+inline constexpr int CPDigest = 22;
+inline constexpr int NDFDigest = 23;
+inline constexpr int FatDigest = 24;
+} // namespace OrdinaryRow
+
+namespace CalfRow {
+inline constexpr int FeedName = 0;
+inline constexpr int Category = 1;
+inline constexpr int DE = 4;
+inline constexpr int NEm = 5;
+inline constexpr int GE = 6;
+inline constexpr int ME = 7;
+inline constexpr int NEg = 8;
+inline constexpr int CP = 9;
+inline constexpr int Fat = 10;
+inline constexpr int Ash = 11;
+} // namespace CalfRow
+
 std::span<const CompositionRow> ordinaryLayout();
 std::span<const CompositionRow> calfLayout();
 // The calf layout for the three calf categories (exact names), the ordinary layout for any other.

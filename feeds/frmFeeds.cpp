@@ -1,16 +1,21 @@
 #include "feeds/frmFeeds.h"
 
+#include "feeds/CompositionEditRules.h"
 #include "feeds/CompositionLayouts.h"
+#include "feeds/CompositionRecompute.h"
 #include "feeds/FeedLibraryMessages.h"
 #include "feeds/FeedsWindow.h"
 #include "feeds/MoveButtonIcons.h"
 #include "platform/FeedLibrary.h"
+#include "platform/FeedLibraryRecords.h"
 #include "platform/Grid.h"
 #include "platform/HelpContext.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ResizeForm.h"
 #include "state/ErrorReport.h"
+#include "state/FeedRecordRules.h"
 #include "state/SimulationState.h"
+#include "state/Vocabulary.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -76,6 +81,31 @@ QString toQt(const std::string& text) {
 RuntimeError asRuntimeError(const std::exception& error) {
     if (const auto* runtime = dynamic_cast<const RuntimeError*>(&error)) return *runtime;
     return RuntimeError(ErrorNumber::InvalidCall, error.what());
+}
+
+// The composition grid as the edit rules see it: labels in column 0, values in column 1.
+class GridCells : public CompositionCells {
+  public:
+    explicit GridCells(platform::Grid& grid) : m_grid(grid) {}
+    int rows() const override { return m_grid.Rows(); }
+    std::string label(int row) const override { return m_grid.CellText(row, 0).toStdString(); }
+    std::string value(int row) const override { return m_grid.CellText(row, 1).toStdString(); }
+    void setValue(int row, const std::string& text) override { m_grid.setCellText(row, 1, toQt(text)); }
+
+  private:
+    platform::Grid& m_grid;
+};
+
+void showEditMessage(const EditMessage& message) {
+    platform::showMessage(message.title, message.icon,
+                          message.withCancel ? MessageButtons::OkCancel : MessageButtons::Ok, message.text);
+}
+
+// "Read Only" False exactly; a Null or any other value protects the record.
+bool isUserRecord(const FeedLibrary& library) {
+    const FeedLibraryValue readOnly = library.field("Read Only");
+    const bool* flag = std::get_if<bool>(&readOnly);
+    return flag && !*flag;
 }
 
 } // namespace
@@ -213,6 +243,26 @@ void frmFeeds::buildControls() {
     for (const auto& [button, handler] : commands)
         connect(button, &QPushButton::clicked, this,
                 [this, handler] { runCommand([this, handler] { (this->*handler)(); }); });
+
+    grdFeedData->BeforeEdit = [this](int row, int col, bool& cancel) {
+        // A fault keeps the editor shut.
+        cancel = true;
+        runCommand([&] {
+            cancel = false;
+            grdFeedData_BeforeEdit(row, col, cancel);
+        });
+    };
+    grdFeedData->ValidateEdit = [this](int row, int col, bool& cancel) {
+        // A fault refuses the text: nothing unchecked reaches the cell.
+        cancel = true;
+        runCommand([&] {
+            cancel = false;
+            grdFeedData_ValidateEdit(row, col, cancel);
+        });
+    };
+    grdFeedData->AfterEdit = [this](int row, int col) {
+        runCommand([&] { grdFeedData_AfterEdit(row, col); });
+    };
 }
 
 // A fault that reaches a handler is reported, and the window goes on.
@@ -389,6 +439,7 @@ void frmFeeds::FillFeedDataGrid(int16_t Index) {
     }
     lblFeedComponents->setVisible(true);
     grdFeedData->setVisible(true);
+    m_calfProteinEdited = false;
     const FeedRecord& feed = state().feed(Index);
     const std::span<const CompositionRow> layout = compositionLayoutFor(feed.Category);
     const int rows = static_cast<int>(layout.size());
@@ -431,6 +482,33 @@ void frmFeeds::RetrieveFeedData(int16_t Index) {
     for (int r = 0; r < rows; ++r)
         storeCompositionCellText(feed, layout[static_cast<std::size_t>(r)],
                                  grdFeedData->CellText(r, 1).toStdString());
+    // The grid has no row for it: derived from the protein and category just stored.
+    if (m_calfProteinEdited && isCalfFeedCategory(feed.Category))
+        feed.cDigestibleCP = calfDigestibleCP(feed.Category, feed.cCP);
+}
+
+// ---- the composition grid's edit cycle ------------------------------------------------------------
+
+void frmFeeds::grdFeedData_BeforeEdit(int Row, int /*Col*/, bool& Cancel) {
+    const EditStart start = compositionBeforeEdit(GridCells(*grdFeedData), Row, showEditMessage);
+    grdFeedData->setComboList(toQt(start.comboList));
+    if (start.refused) Cancel = true;
+}
+
+void frmFeeds::grdFeedData_ValidateEdit(int Row, int /*Col*/, bool& Cancel) {
+    const EditVerdict verdict = compositionValidateEdit(
+        GridCells(*grdFeedData), Row, grdFeedData->EditText().toStdString(), state(), showEditMessage);
+    if (!verdict.accepted) {
+        Cancel = true;
+        return;
+    }
+    if (verdict.renamed) RefreshFeedList();
+}
+
+void frmFeeds::grdFeedData_AfterEdit(int Row, int /*Col*/) {
+    GridCells cells(*grdFeedData);
+    if (changesCalfDigestibleProtein(cells, Row)) m_calfProteinEdited = true;
+    compositionAfterEdit(cells, Row, showEditMessage);
 }
 
 // ---- commands -------------------------------------------------------------------------------------
@@ -480,9 +558,85 @@ void frmFeeds::cmdRemoveFeed_Click() {
         SetUpFeeds(static_cast<int16_t>(s.CurrentFeed - 1));
 }
 
-void frmFeeds::cmdSaveFeedToLibrary_Click() {}
+// The library stays open, exclusively, while the questions wait; every way out closes it.
+void frmFeeds::cmdSaveFeedToLibrary_Click() {
+    SimulationState& s = state();
+    if (s.CurrentFeed < 1 || s.CurrentFeed > s.NumFeeds) return;
+    try {
+        grdFeedData->commitPendingEdit();
+        RetrieveFeedData(s.CurrentFeed);
+        FeedLibrary library = FeedLibrary::open(feedLibraryPath(s.AppPath), OPEN_FOR_WRITING);
+        if (!library.findFeedName(s.feed(s.CurrentFeed).FeedName)) {
+            if (platform::showMessage("Create New Feed?", MessageIcon::Question, MessageButtons::YesNo,
+                                      "You are about to create a new feed in the Feed Library.  Continue?") ==
+                platform::MessageAnswer::Yes) {
+                library.addNew();
+                WriteFeedLibraryRecord(library);
+            }
+            library.close();
+            return;
+        }
+        if (isUserRecord(library)) {
+            if (platform::showMessage("Replace Feed Record?", MessageIcon::Question, MessageButtons::YesNo,
+                                      "A feed with this name already exists.  Replace it?") !=
+                platform::MessageAnswer::Yes)
+                return;
+            library.edit();
+            WriteFeedLibraryRecord(library);
+            library.close();
+            SetUpFeeds(s.CurrentFeed);
+            return;
+        }
+        platform::showMessage("Feed Already Exists", MessageIcon::Critical, MessageButtons::Ok,
+                              "A feed with this name already exists and cannot be altered.\r"
+                              "Please assign it a new name and try again.");
+    } catch (const std::exception& error) {
+        // The title is the error's own description.
+        reportFeedLibraryError(asRuntimeError(error), "");
+    }
+}
 
-void frmFeeds::cmdRemoveFromLibrary_Click() {}
+void frmFeeds::WriteFeedLibraryRecord(FeedLibrary& library) {
+    SimulationState& s = state();
+    RetrieveFeedData(s.CurrentFeed);
+    writeFeedLibraryRecord(library, s.feed(s.CurrentFeed));
+}
+
+void frmFeeds::cmdRemoveFromLibrary_Click() {
+    SimulationState& s = state();
+    if (s.CurrentFeed < 1 || s.CurrentFeed > s.NumFeeds) return;
+    bool removeFromRation = false;
+    try {
+        // The name held in the ration: a name edited in the grid is already there.
+        FeedLibrary library = FeedLibrary::open(feedLibraryPath(s.AppPath), OPEN_FOR_WRITING);
+        if (!library.findFeedName(s.feed(s.CurrentFeed).FeedName)) {
+            platform::showMessage("Record Not Present", MessageIcon::None, MessageButtons::Ok,
+                                  "This feed does not exist in the Feed Library.");
+            return;
+        }
+        if (!isUserRecord(library)) {
+            platform::showMessage(
+                "Cannot Delete Record", MessageIcon::None, MessageButtons::Ok,
+                "This feed is one of the Feed Library default feeds and cannot be deleted.");
+            return;
+        }
+        if (platform::showMessage("Confirm Delete", MessageIcon::None, MessageButtons::OkCancel,
+                                  "Are you sure you wish to delete this feed from Feed Library?") !=
+            platform::MessageAnswer::Ok)
+            return;
+        library.remove();
+        library.close();
+        removeFromRation =
+            platform::showMessage("Record Removed", MessageIcon::Question, MessageButtons::YesNo,
+                                  "Feed removed from Library.  Remove it from the ration as well?") ==
+            platform::MessageAnswer::Yes;
+    } catch (const std::exception& error) {
+        reportFeedLibraryError(asRuntimeError(error), "Error");
+        return;
+    }
+    // As the user's own press of the button, with that command's question for the last feed.
+    if (removeFromRation) cmdRemoveFeed->click();
+}
 
 void frmFeeds::cmdMoveUp_Click() {
     SimulationState& s = state();

@@ -10,6 +10,9 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace kestrav {
+class FeedLibrary;
+}
 namespace kestrav::platform {
 class Grid;
 }
@@ -49,10 +52,16 @@ class frmFeeds : public shell::WorkWindow {
     void cmdRemoveFeed_Click();
     void cmdMoveUp_Click();
     void cmdMoveDown_Click();
-    // The library commands: saving the selected feed in the feed library and removing it from there.
-    // Their buttons are here; their work comes with the library upkeep.
+    // The library commands: saving the selected feed in the feed library (a new record, or in
+    // place of a user record of its name) and removing its user record from there.
     void cmdSaveFeedToLibrary_Click();
     void cmdRemoveFromLibrary_Click();
+
+    // The composition grid's edit cycle: choice lists and refused rows, the checks of a typed
+    // value, and the recomputation that follows an accepted one.
+    void grdFeedData_BeforeEdit(int Row, int Col, bool& Cancel);
+    void grdFeedData_ValidateEdit(int Row, int Col, bool& Cancel);
+    void grdFeedData_AfterEdit(int Row, int Col);
 
     // Controls, by their names.
     QGroupBox* fraFeedsCollection = nullptr;
@@ -85,9 +94,15 @@ class frmFeeds : public shell::WorkWindow {
     int listPositionOf(const QString& name) const;
     void placeMoveButtons();
     void runCommand(const std::function<void()>& command);
+    // Writes Feeds(CurrentFeed), with the grid stored into it, into the record `library` has
+    // started, and stores the record.
+    void WriteFeedLibraryRecord(FeedLibrary& library);
 
     bool Loading = false;
     bool Reselecting = false;
+    // A calf feed's category or CP was edited since the grid was filled: its digestible protein is
+    // derived again when the grid is stored.
+    bool m_calfProteinEdited = false;
 };
 
 } // namespace kestrav::feeds

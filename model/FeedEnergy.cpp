@@ -1,4 +1,5 @@
 #include "model/Checked.h"
+#include "model/FeedEnergyEquations.h"
 #include "model/Model.h"
 #include "state/Vocabulary.h"
 
@@ -20,63 +21,13 @@ bool isOrdinaryFeed(const FeedRecord& f) {
     return !categoryMentionsCalfFeed(f.Category);
 }
 
-// TDN (% DM) and DE (Mcal/kg DM) at maintenance intake of an ordinary feed, from its composition.
-// Every intermediate is a stored 32-bit value. The NFC digestibility is the one just stored in
-// the record, so it enters as the float 0.98.
+// TDN and DE at maintenance intake of an ordinary feed, from its composition, with the NFC
+// digestibility stored in the record first.
 void computeFeedTdnDe(FeedRecord& f) {
-    const double ndf = f.NDF, cp = f.CP, ndfip = f.NDFIP, adfip = f.ADFIP, ee = f.Fat, ash = f.Ash;
-    const double paf = f.PAF;
-
-    f.NFCDigest = storeFloat(0.98);
-    const double nfcDigest = f.NFCDigest;
-    const float tdNFC = storeFloat((100 - ndf - cp - ee - ash + ndfip) * nfcDigest * paf);
-
-    float tdCP = 0;
-    if (f.CP > 0) {
-        if (f.EnergyEqClass == "Forage")
-            tdCP = storeFloat(cp * exponential(divide(-1.2 * adfip, cp)));
-        else if (f.Category == FeedCategories::AnimalProtein)
-            tdCP = storeFloat(f.CPDigest * cp);
-        else
-            tdCP = storeFloat((1 - divide(0.4 * adfip, cp)) * cp);
-    }
-    const float tdFA = f.Fat >= 1 ? storeFloat(2.25 * (ee - 1)) : 0.0f;
-    const float tdNDF = f.NDF > f.NDFIP ? storeFloat(f.NDFDigest * ndf) : 0.0f;
-
-    double tdn = 0;
-    double de = 0;
-    if (f.Category == FeedCategories::Fat) {
-        const double fatDigest = f.FatDigest;
-        if (f.EnergyEqClass == "Fatty Acid") {
-            tdn = 2.25 * fatDigest * ee;
-            de = 0.094 * fatDigest * ee;
-        } else {
-            tdn = 2.25 * (ee - 10) * fatDigest + 10;
-            de = 0.094 * (ee - 10) * fatDigest + 0.43;
-        }
-    } else if (f.Category == FeedCategories::AnimalProtein) {
-        // NFC by difference, without NDF or PAF; the fat term is not floored at EE = 1.
-        tdn = f.CPDigest * cp + 2.25 * (ee - 1) + (100 - cp - ash - ee) * nfcDigest - 7;
-        de = 0.042 * tdNFC + 0.056 * tdCP + 0.094 * tdFA / 2.25 - 0.3;
-    } else if (tdNDF > 0) {
-        tdn = static_cast<double>(tdNFC) + tdCP + tdFA + tdNDF - 7;
-        de = 0.042 * (static_cast<double>(tdNFC) + tdNDF) + 0.056 * tdCP + 0.094 * tdFA / 2.25 - 0.3;
-    } else if (f.CP > 0) {
-        // Without digestible NDF the CP term is the concentrate one whatever the class.
-        tdn = nfcDigest * paf * (100 - cp - ee - ash) + (1 - divide(0.4 * adfip, cp)) * cp + 2.25 * (ee - 1) -
-              7;
-        de = 0.042 * nfcDigest * paf * (100 - cp - ee - ash) + 0.056 * (1 - divide(0.4 * adfip, cp)) * cp +
-             0.094 * (ee - 1) - 0.3;
-    } else {
-        tdn = nfcDigest * paf * (100 - ee - ash) + 2.25 * (ee - 1) - 7;
-        de = 0.042 * nfcDigest * paf * (100 - ee - ash) + 0.094 * (ee - 1) - 0.3;
-    }
-    if (f.Category == FeedCategories::VitaminMineral) {
-        tdn = 0;
-        de = 0;
-    }
-    f.TDN = storeFloat(tdn);
-    f.DE = storeFloat(de);
+    f.NFCDigest = NFC_DIGESTIBILITY;
+    const FeedTdnDe values = feedTdnDe(f, WithoutDigestibleNdf::OwnRows);
+    f.TDN = values.TDN;
+    f.DE = values.DE;
 }
 
 // Energy values at production intake of one feed (calf feeds included, from their stored DE and
@@ -143,6 +94,56 @@ float discountFactorFor(float tdnPct, float discount) {
 }
 
 } // namespace
+
+FeedTdnDe feedTdnDe(const FeedRecord& f, WithoutDigestibleNdf rows) {
+    const double ndf = f.NDF, cp = f.CP, ndfip = f.NDFIP, adfip = f.ADFIP, ee = f.Fat, ash = f.Ash;
+    const double paf = f.PAF;
+    const double nfcDigest = NFC_DIGESTIBILITY;
+    const float tdNFC = storeFloat((100 - ndf - cp - ee - ash + ndfip) * nfcDigest * paf);
+
+    float tdCP = 0;
+    if (f.CP > 0) {
+        if (f.EnergyEqClass == "Forage")
+            tdCP = storeFloat(cp * exponential(divide(-1.2 * adfip, cp)));
+        else if (f.Category == FeedCategories::AnimalProtein)
+            tdCP = storeFloat(f.CPDigest * cp);
+        else
+            tdCP = storeFloat((1 - divide(0.4 * adfip, cp)) * cp);
+    }
+    const float tdFA = f.Fat >= 1 ? storeFloat(2.25 * (ee - 1)) : 0.0f;
+    const float tdNDF = f.NDF > f.NDFIP ? storeFloat(f.NDFDigest * ndf) : 0.0f;
+
+    double tdn = 0;
+    double de = 0;
+    if (f.Category == FeedCategories::Fat) {
+        const double fatDigest = f.FatDigest;
+        if (f.EnergyEqClass == "Fatty Acid") {
+            tdn = 2.25 * fatDigest * ee;
+            de = 0.094 * fatDigest * ee;
+        } else {
+            tdn = 2.25 * (ee - 10) * fatDigest + 10;
+            de = 0.094 * (ee - 10) * fatDigest + 0.43;
+        }
+    } else if (f.Category == FeedCategories::AnimalProtein) {
+        // NFC by difference, without NDF or PAF; the fat term is not floored at EE = 1.
+        tdn = f.CPDigest * cp + 2.25 * (ee - 1) + (100 - cp - ash - ee) * nfcDigest - 7;
+        de = 0.042 * tdNFC + 0.056 * tdCP + 0.094 * tdFA / 2.25 - 0.3;
+    } else if (tdNDF > 0 || rows == WithoutDigestibleNdf::GeneralRow) {
+        tdn = static_cast<double>(tdNFC) + tdCP + tdFA + tdNDF - 7;
+        de = 0.042 * (static_cast<double>(tdNFC) + tdNDF) + 0.056 * tdCP + 0.094 * tdFA / 2.25 - 0.3;
+    } else if (f.CP > 0) {
+        // Without digestible NDF the CP term is the concentrate one whatever the class.
+        tdn = nfcDigest * paf * (100 - cp - ee - ash) + (1 - divide(0.4 * adfip, cp)) * cp + 2.25 * (ee - 1) -
+              7;
+        de = 0.042 * nfcDigest * paf * (100 - cp - ee - ash) + 0.056 * (1 - divide(0.4 * adfip, cp)) * cp +
+             0.094 * (ee - 1) - 0.3;
+    } else {
+        tdn = nfcDigest * paf * (100 - ee - ash) + 2.25 * (ee - 1) - 7;
+        de = 0.042 * nfcDigest * paf * (100 - ee - ash) + 0.094 * (ee - 1) - 0.3;
+    }
+    if (f.Category == FeedCategories::VitaminMineral) return {};
+    return {storeFloat(tdn), storeFloat(de)};
+}
 
 void CalcFeedEnergyValues(SimulationState& s) {
     ModelResults& r = s.Results;

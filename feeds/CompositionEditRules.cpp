@@ -1,0 +1,198 @@
+#include "feeds/CompositionEditRules.h"
+
+#include "common/NumberParse.h"
+#include "common/RuntimeError.h"
+#include "feeds/CompositionLayouts.h"
+#include "state/Vocabulary.h"
+
+#include <array>
+#include <span>
+
+namespace kestrav::feeds {
+
+namespace {
+
+// Categories the ordinary layout offers, in the order of its list; a calf feed may only become
+// a milk feed.
+constexpr std::string_view ORDINARY_CATEGORY_LIST =
+    "Grass/Legume Forage|Grain Crop Forage|Energy Source|Fat|"
+    "Plant Protein|Animal Protein|By-Product/Other|Vitamin/Mineral";
+constexpr std::string_view CALF_CATEGORY_LIST = FeedCategories::CalfMilk;
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+// Characters, not bytes, of a UTF-8 text.
+std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+std::string ordinaryComboList(const CompositionCells& cells, int row) {
+    const std::string category = cells.value(OrdinaryRow::Category);
+    if (row == OrdinaryRow::Category) return std::string(ORDINARY_CATEGORY_LIST);
+    if (row == OrdinaryRow::EnergyEqClass) {
+        if (category == FeedCategories::Fat) return "Fat|Fatty Acid";
+        if (category == FeedCategories::VitaminMineral) return "Vitamin/Mineral";
+        return "Forage|Concentrate|Animal";
+    }
+    if (row == OrdinaryRow::ForageDescription) {
+        if (cells.value(OrdinaryRow::EnergyEqClass) == "Forage" && category != FeedCategories::VitaminMineral)
+            return "Dry|Wet";
+        return "Concentrate";
+    }
+    return {};
+}
+
+EditMessage cannotEdit(const std::string& text) {
+    return {"Cannot Edit Value", MessageIcon::Information, false, text};
+}
+
+// The feed whose name the grid shows, or nullptr.
+FeedRecord* currentFeed(SimulationState& s) {
+    return s.CurrentFeed >= 1 && s.CurrentFeed <= s.NumFeeds ? &s.feed(s.CurrentFeed) : nullptr;
+}
+
+// The name rules; true when the typed name may be taken.
+bool acceptsName(const std::string& typed, SimulationState& s, const ShowEditMessage& show) {
+    if (typed.empty()) {
+        show({"Feed Name Missing", MessageIcon::Critical, false, "The feed name cannot be empty."});
+        return false;
+    }
+    const FeedRecord* current = currentFeed(s);
+    if (!current || typed != current->FeedName) {
+        for (const FeedRecord& other : s.Feeds) {
+            if (other.FeedName != typed) continue;
+            show({"Duplicate Feed Name Assigned", MessageIcon::Critical, false,
+                  "The name you have given to this feed has already been assigned to another in the "
+                  "Feeds List.\rPlease rename it"});
+            return false;
+        }
+    }
+    if (characterCount(typed) > MAX_FEED_NAME_LENGTH) {
+        show({"Feed Name Too Long", MessageIcon::Critical, false,
+              "The feed name cannot exceed 30 characters."});
+        return false;
+    }
+    return true;
+}
+
+// The fibre and protein relations of an ordinary feed; true when `value` keeps them.
+bool keepsRelations(const CompositionCells& cells, int row, float value, const ShowEditMessage& show) {
+    const auto cell = [&cells](int r) { return cellNumber(cells.value(r)).value_or(0.0f); };
+    switch (row) {
+    case OrdinaryRow::ADF:
+        if (value > cell(OrdinaryRow::NDF)) {
+            show({"ADF Too High", MessageIcon::Information, false, "ADF cannot exceed NDF"});
+            return false;
+        }
+        return true;
+    case OrdinaryRow::Lignin:
+        if (value > cell(OrdinaryRow::NDF)) {
+            show({"Lignin Too High", MessageIcon::Information, false, "Lignin cannot exceed NDF"});
+            return false;
+        }
+        return true;
+    case OrdinaryRow::NDFIP:
+    case OrdinaryRow::ADFIP: {
+        const bool ndfip = row == OrdinaryRow::NDFIP;
+        const float insoluble = value + cell(ndfip ? OrdinaryRow::ADFIP : OrdinaryRow::NDFIP);
+        if (insoluble > cell(OrdinaryRow::CP)) {
+            show({ndfip ? "NDFIP Too High" : "ADFIP Too High", MessageIcon::Information, false,
+                  "NDFIP + ADFIP cannot exceed CP"});
+            return false;
+        }
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+std::optional<float> cellNumber(std::string_view text) {
+    try {
+        return parseFloat(text);
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+}
+
+EditLimits editLimitsFor(std::string_view label) {
+    if (label == "Feed Name" || label == "Int-Ref-Num" || label == "Category") return {0, 0};
+    if (label == "Dry Matter (%As-Fed)") return {1, 100};
+    if (label == "CP Digestibility" || label == "NDF Digestibility" || label == "Fat Digestibility")
+        return {0, 1};
+    if (contains(label, "(%DM)")) return {0, label == "CP (%DM)" ? 625 : 100};
+    if (contains(label, "(%CP)")) return {0, 100};
+    if (contains(label, "(%/hr)")) return {0, 500};
+    if (contains(label, "(%)")) return {0, 100};
+    if (contains(label, "(Mcal/kg)")) return {0, 1000};
+    if (contains(label, "(1000 IU/kg)")) return {0, 500000};
+    if (contains(label, "(IU/kg)")) return {0, 500000};
+    if (contains(label, "(g/g)")) return {0, 1};
+    return {0, 1000000};
+}
+
+EditStart compositionBeforeEdit(const CompositionCells& cells, int row, const ShowEditMessage& show) {
+    const std::string category = cells.value(OrdinaryRow::Category);
+    if (isCalfFeedCategory(category))
+        return {row == CalfRow::Category ? std::string(CALF_CATEGORY_LIST) : std::string(), false};
+
+    EditStart start{ordinaryComboList(cells, row), false};
+    const std::string label = cells.label(row);
+    if (label == "CP Digestibility" && category != FeedCategories::AnimalProtein) {
+        show(cannotEdit("CP Digestibility is only alterable for Animal Protein feeds."));
+        start.refused = true;
+    } else if (label == "TDN (%DM)") {
+        show(cannotEdit("TDN cannot be directly edited by the user ."));
+        start.refused = true;
+    } else if (label == "DE (Mcal/kg)") {
+        show(cannotEdit("DE cannot be directly edited by the user ."));
+        start.refused = true;
+    }
+    return start;
+}
+
+EditVerdict compositionValidateEdit(const CompositionCells& cells, int row, const std::string& typed,
+                                    SimulationState& s, const ShowEditMessage& show) {
+    const std::string category = cells.value(OrdinaryRow::Category);
+    const std::span<const CompositionRow> layout = compositionLayoutFor(category);
+    if (row < 0 || row >= static_cast<int>(layout.size())) return {};
+
+    if (row == OrdinaryRow::FeedName) {
+        if (typed == cells.value(row)) return {};
+        if (!acceptsName(typed, s, show)) return {false, false};
+        FeedRecord* feed = currentFeed(s);
+        if (!feed) return {};
+        feed->FeedName = typed;
+        return {true, true};
+    }
+
+    // Only the rows that hold numbers have limits; a text row takes any text.
+    if (layout[static_cast<std::size_t>(row)].format == CellFormat::Text) return {};
+    const std::optional<float> value = cellNumber(typed);
+    if (!value) return {false, false};
+    EditVerdict verdict;
+    const EditLimits limits = editLimitsFor(cells.label(row));
+    if (*value < limits.low) {
+        show({"Minimum Value Required", MessageIcon::Information, false,
+              "This value must be greater than " + std::to_string(limits.low) + "."});
+        verdict.accepted = false;
+    }
+    if (*value > limits.high) {
+        show({"Maximum Value Exceeded", MessageIcon::Information, false,
+              "This value must be less than " + std::to_string(limits.high) + "."});
+        verdict.accepted = false;
+    }
+    // Checked even after a limit refused the value.
+    if (!categoryMentionsCalfFeed(category) && !keepsRelations(cells, row, *value, show))
+        verdict.accepted = false;
+    return verdict;
+}
+
+} // namespace kestrav::feeds

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "feeds/CompositionCells.h"
+#include "state/SimulationState.h"
+
+#include <string>
+#include <string_view>
+
+// The rules every edit of the composition grid passes: before an edit the choice list of the cell
+// and the refusal of the values the user may not type; when the edit ends the feed name, the
+// limits of the row and the fibre and protein relations. The layout (calf or ordinary) follows the
+// text of the category cell.
+namespace kestrav::feeds {
+
+// The longest feed name, in characters.
+inline constexpr std::size_t MAX_FEED_NAME_LENGTH = 30;
+
+// Lowest and highest accepted value of a number row, chosen by its label; both limits included.
+struct EditLimits {
+    long low = 0;
+    long high = 0;
+};
+EditLimits editLimitsFor(std::string_view label);
+
+struct EditStart {
+    // Items separated by "|"; "" for free text.
+    std::string comboList;
+    bool refused = false;
+};
+
+// The edit of `row` (column 1) is about to start.
+EditStart compositionBeforeEdit(const CompositionCells& cells, int row, const ShowEditMessage& show);
+
+struct EditVerdict {
+    bool accepted = true;
+    // The feed at CurrentFeed took the typed name: the feed list must show it.
+    bool renamed = false;
+};
+
+// The edit of `row` ends with `typed`. A new feed name that is accepted is written into the feed
+// at s.CurrentFeed at once.
+EditVerdict compositionValidateEdit(const CompositionCells& cells, int row, const std::string& typed,
+                                    SimulationState& s, const ShowEditMessage& show);
+
+} // namespace kestrav::feeds

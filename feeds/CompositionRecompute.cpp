@@ -1,0 +1,145 @@
+#include "feeds/CompositionRecompute.h"
+
+#include "common/NumberText.h"
+#include "feeds/CompositionLayouts.h"
+#include "model/FeedEnergyEquations.h"
+#include "state/FeedRecordRules.h"
+#include "state/Vocabulary.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace kestrav::feeds {
+
+namespace {
+
+// Labels of the ordinary rows whose edit recomputes the energy values.
+constexpr std::array<std::string_view, 12> RECOMPUTING_LABELS = {"Energy Equation Class",
+                                                                 "Processing Factor (PAF)",
+                                                                 "NDF (%DM)",
+                                                                 "ADF (%DM)",
+                                                                 "Lignin (%DM)",
+                                                                 "CP (%DM)",
+                                                                 "NDFIP (%DM)",
+                                                                 "ADFIP (%DM)",
+                                                                 "Fat (%DM)",
+                                                                 "Ash (%DM)",
+                                                                 "CP Digestibility",
+                                                                 "Fat Digestibility"};
+constexpr std::array<std::string_view, 3> PROTEIN_FRACTION_LABELS = {"Protein-A (%CP)", "Protein-B (%CP)",
+                                                                     "Protein-C (%CP)"};
+// Protein fractions whose sum is this close to 100 add up: two decimals each leave rounding behind.
+constexpr float PROTEIN_SUM_TOLERANCE = 0.005f;
+
+template <std::size_t N>
+bool isOneOf(const std::string& label, const std::array<std::string_view, N>& labels) {
+    return std::find(labels.begin(), labels.end(), label) != labels.end();
+}
+
+float number(const CompositionCells& cells, int row) {
+    return cellNumber(cells.value(row)).value_or(0.0f);
+}
+
+void writeNumber(CompositionCells& cells, int row, float value) {
+    cells.setValue(row, patternText(value, "0.00"));
+}
+
+void followEnergyClass(CompositionCells& cells) {
+    if (cells.value(OrdinaryRow::EnergyEqClass) != "Forage")
+        cells.setValue(OrdinaryRow::ForageDescription, "Concentrate");
+    else if (cells.value(OrdinaryRow::ForageDescription) == "Concentrate")
+        cells.setValue(OrdinaryRow::ForageDescription, "Dry");
+}
+
+void recomputeOrdinary(CompositionCells& cells) {
+    FeedRecord f;
+    f.Category = cells.value(OrdinaryRow::Category);
+    f.EnergyEqClass = cells.value(OrdinaryRow::EnergyEqClass);
+    f.PAF = number(cells, OrdinaryRow::PAF);
+    f.NDF = number(cells, OrdinaryRow::NDF);
+    f.Lignin = number(cells, OrdinaryRow::Lignin);
+    f.CP = number(cells, OrdinaryRow::CP);
+    f.NDFIP = number(cells, OrdinaryRow::NDFIP);
+    f.ADFIP = number(cells, OrdinaryRow::ADFIP);
+    f.Fat = number(cells, OrdinaryRow::Fat);
+    f.Ash = number(cells, OrdinaryRow::Ash);
+    f.CPDigest = number(cells, OrdinaryRow::CPDigest);
+    f.FatDigest = number(cells, OrdinaryRow::FatDigest);
+    // Computed afresh from the fibre, whatever the cell holds.
+    f.NDFDigest =
+        f.NDF > f.NDFIP ? ndfDigestibilityFromComposition(f.NDF, f.NDFIP, f.Lignin).value_or(0.0f) : 0.0f;
+    const FeedTdnDe values = feedTdnDe(f, WithoutDigestibleNdf::GeneralRow);
+    writeNumber(cells, OrdinaryRow::TDN, values.TDN);
+    writeNumber(cells, OrdinaryRow::DE, values.DE);
+    writeNumber(cells, OrdinaryRow::NDFDigest, f.NDFDigest);
+}
+
+void afterOrdinaryEdit(CompositionCells& cells, int row, const ShowEditMessage& show) {
+    if (row == OrdinaryRow::EnergyEqClass) followEnergyClass(cells);
+    const std::string label = cells.label(row);
+    if (label == "NDF Digestibility")
+        show({"Please Note", MessageIcon::Information, false,
+              "Note:  NDF Digestibility is automatically computed from the feed's NDF, NDFIP and Lignin "
+              "values.\r\nTherefore, if you change any of these values, NDF Digestibility will be "
+              "re-computed."});
+    if (isOneOf(label, RECOMPUTING_LABELS)) {
+        recomputeOrdinary(cells);
+    } else if (isOneOf(label, PROTEIN_FRACTION_LABELS)) {
+        const float sum = number(cells, OrdinaryRow::PrtB) + number(cells, OrdinaryRow::PrtA) +
+                          number(cells, OrdinaryRow::PrtC);
+        if (std::fabs(sum - 100.0f) > PROTEIN_SUM_TOLERANCE)
+            show({"Warning", MessageIcon::Information, true,
+                  "Protein Fractions A, B and C should sum to 100."});
+    }
+}
+
+void afterCalfEdit(CompositionCells& cells, int row, const ShowEditMessage& show) {
+    if (row < CalfRow::DE || row > CalfRow::Ash) return;
+    // The energy rows keep the value typed; CP, fat and ash give GE.
+    constexpr std::array<std::pair<int, CalfEnergy>, 5> KEPT = {{{CalfRow::DE, CalfEnergy::DE},
+                                                                 {CalfRow::NEm, CalfEnergy::NEm},
+                                                                 {CalfRow::GE, CalfEnergy::GE},
+                                                                 {CalfRow::ME, CalfEnergy::ME},
+                                                                 {CalfRow::NEg, CalfEnergy::NEg}}};
+    const auto kept = std::find_if(KEPT.begin(), KEPT.end(), [row](const auto& k) { return k.first == row; });
+    const CalfFeedEnergies e = kept != KEPT.end() ? calfEnergiesKeeping(kept->second, number(cells, row))
+                                                  : calfEnergiesFromComposition(number(cells, CalfRow::CP),
+                                                                                number(cells, CalfRow::Fat),
+                                                                                number(cells, CalfRow::Ash));
+    // The values stay computed from a zero; the user is told they will be wrong.
+    if (number(cells, row) == 0) {
+        if (row == CalfRow::CP)
+            show({"Warning", MessageIcon::None, false,
+                  "Setting CP to zero will result in erroneous energy values."});
+        else if (row == CalfRow::Fat)
+            show({"Warning", MessageIcon::None, false,
+                  "Setting Fat to zero will result in erroneous energy values."});
+        else if (row == CalfRow::Ash)
+            show({"Warning", MessageIcon::None, false,
+                  "Setting Ash to zero will result in erroneous energy values.\r\n\r\n"
+                  "If you are unsure of an appropriate value, we recommend 7%."});
+    }
+    writeNumber(cells, CalfRow::DE, e.DE);
+    writeNumber(cells, CalfRow::NEm, e.NEm);
+    writeNumber(cells, CalfRow::GE, e.GE);
+    writeNumber(cells, CalfRow::ME, e.ME);
+    writeNumber(cells, CalfRow::NEg, e.NEg);
+}
+
+} // namespace
+
+void compositionAfterEdit(CompositionCells& cells, int row, const ShowEditMessage& show) {
+    if (isCalfFeedCategory(cells.value(OrdinaryRow::Category)))
+        afterCalfEdit(cells, row, show);
+    else
+        afterOrdinaryEdit(cells, row, show);
+}
+
+bool changesCalfDigestibleProtein(const CompositionCells& cells, int row) {
+    return isCalfFeedCategory(cells.value(CalfRow::Category)) &&
+           (row == CalfRow::Category || row == CalfRow::CP);
+}
+
+} // namespace kestrav::feeds

@@ -1,0 +1,295 @@
+// The edit rules of the composition grid, on a table of cell texts.
+#include "CompositionCellsFixture.h"
+
+#include "feeds/CompositionEditRules.h"
+#include "support/StateBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <span>
+
+namespace kestrav::testing {
+namespace {
+
+using feeds::compositionBeforeEdit;
+using feeds::compositionValidateEdit;
+using feeds::EditMessage;
+
+FeedRecord makeForage(const std::string& name) {
+    FeedRecord f = makeFeed(name, "Grass/Legume Forage", 1);
+    f.EnergyEqClass = "Forage";
+    f.ForageDescription = "Dry";
+    f.DM = 88;
+    f.NDF = 40;
+    f.ADF = 30;
+    f.Lignin = 5;
+    f.CP = 18;
+    f.NDFIP = 4;
+    f.ADFIP = 2;
+    return f;
+}
+
+// A ration of a forage named `name` and a second feed "Corn", the forage shown.
+class EditRules : public ::testing::Test {
+  protected:
+    void show(const FeedRecord& shown) {
+        s = withFeeds(makeLactatingCow(), {shown, makeFeed("Corn", "Energy Source", 2)});
+        s.CurrentFeed = s.DisplayedFeed = 1;
+        cells.emplace(shown);
+    }
+    // Ends an edit of the row labelled `label` with `typed`.
+    feeds::EditVerdict validate(const std::string& label, const std::string& typed) {
+        return compositionValidateEdit(*cells, cells->rowOf(label), typed, s, messages.sink());
+    }
+    // A typed value for a row of the shown forage, and the message it gives ("" title: accepted).
+    struct Verdict {
+        const char* row;
+        const char* typed;
+        const char* title;
+        const char* text;
+    };
+    void expectVerdicts(std::span<const Verdict> cases) {
+        for (const Verdict& c : cases) {
+            SCOPED_TRACE(std::string(c.row) + " " + c.typed);
+            show(makeForage("Hay"));
+            messages.shown.clear();
+            EXPECT_EQ(validate(c.row, c.typed).accepted, *c.title == '\0');
+            if (*c.title)
+                EXPECT_EQ(messages.shown,
+                          (std::vector<EditMessage>{{c.title, MessageIcon::Information, false, c.text}}));
+            else
+                EXPECT_TRUE(messages.shown.empty());
+        }
+    }
+    SimulationState s;
+    std::optional<TextCells> cells;
+    CollectedMessages messages;
+};
+
+TEST(EditLimits, ChosenByTheRowLabel) {
+    struct Case {
+        const char* label;
+        long low, high;
+    };
+    const Case cases[] = {
+        {"Feed Name", 0, 0},
+        {"Int-Ref-Num", 0, 0},
+        {"Dry Matter (%As-Fed)", 1, 100},
+        {"NDF Digestibility", 0, 1},
+        {"CP (%DM)", 0, 625},
+        {"Ash (%DM)", 0, 100},
+        {"Lysine (%CP)", 0, 100},
+        {"Protein Digestion Rate (%/hr)", 0, 500},
+        {"RUP Digest (%)", 0, 100},
+        {"NEg (Mcal/kg)", 0, 1000},
+        {"Vit-A (1000 IU/kg)", 0, 500000},
+        {"Vit-E (IU/kg)", 0, 500000},
+        {"Zn - Bioavailability (g/g)", 0, 1},
+        {"Copper (mg/kg)", 0, 1000000},
+        {"Processing Factor (PAF)", 0, 1000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const feeds::EditLimits limits = feeds::editLimitsFor(c.label);
+        EXPECT_EQ(limits.low, c.low);
+        EXPECT_EQ(limits.high, c.high);
+    }
+}
+
+TEST_F(EditRules, ChoiceListsFollowTheCategoryAndClass) {
+    struct Case {
+        const char* category;
+        const char* energyClass;
+        const char* row;
+        const char* list;
+    };
+    const Case cases[] = {
+        {"Grass/Legume Forage", "Forage", "Category",
+         "Grass/Legume Forage|Grain Crop Forage|Energy Source|Fat|Plant Protein|Animal "
+         "Protein|By-Product/Other|"
+         "Vitamin/Mineral"},
+        {"Fat", "Fat", "Energy Equation Class", "Fat|Fatty Acid"},
+        {"Vitamin/Mineral", "Vitamin/Mineral", "Energy Equation Class", "Vitamin/Mineral"},
+        {"Energy Source", "Concentrate", "Energy Equation Class", "Forage|Concentrate|Animal"},
+        {"Grass/Legume Forage", "Forage", "Forage Description", "Dry|Wet"},
+        {"Vitamin/Mineral", "Forage", "Forage Description", "Concentrate"},
+        {"Energy Source", "Concentrate", "Forage Description", "Concentrate"},
+        {"Grass/Legume Forage", "Forage", "Feed Name", ""},
+        {"Grass/Legume Forage", "Forage", "NDF (%DM)", ""},
+        {"Calf Feed - Starter", "", "Category", "Calf Feed - Milk"},
+        {"Calf Feed - Starter", "", "DE (Mcal/kg)", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.category) + " / " + c.row);
+        FeedRecord f = makeForage("Hay");
+        f.Category = c.category;
+        f.EnergyEqClass = c.energyClass;
+        show(f);
+        const feeds::EditStart start = compositionBeforeEdit(*cells, cells->rowOf(c.row), messages.sink());
+        EXPECT_EQ(start.comboList, c.list);
+        EXPECT_FALSE(start.refused);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(EditRules, ComputedValuesCannotBeTyped) {
+    struct Case {
+        const char* category;
+        const char* row;
+        const char* text; // "" when the edit may start
+    };
+    const Case cases[] = {
+        {"Grass/Legume Forage", "TDN (%DM)", "TDN cannot be directly edited by the user ."},
+        {"Grass/Legume Forage", "DE (Mcal/kg)", "DE cannot be directly edited by the user ."},
+        {"Grass/Legume Forage", "CP Digestibility",
+         "CP Digestibility is only alterable for Animal Protein feeds."},
+        {"Animal Protein", "CP Digestibility", ""},
+        {"Calf Feed - Milk", "DE (Mcal/kg)", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.category) + " / " + c.row);
+        FeedRecord f = makeForage("Hay");
+        f.Category = c.category;
+        show(f);
+        messages.shown.clear();
+        const feeds::EditStart start = compositionBeforeEdit(*cells, cells->rowOf(c.row), messages.sink());
+        EXPECT_EQ(start.refused, *c.text != '\0');
+        if (*c.text)
+            EXPECT_EQ(messages.shown, (std::vector<EditMessage>{
+                                          {"Cannot Edit Value", MessageIcon::Information, false, c.text}}));
+        else
+            EXPECT_TRUE(messages.shown.empty());
+    }
+}
+
+TEST_F(EditRules, NamesAreUniqueShortAndNotEmpty) {
+    struct Case {
+        const char* name;
+        std::string typed;
+        const char* title; // "" when accepted
+    };
+    const Case cases[] = {
+        {"duplicate", "Corn", "Duplicate Feed Name Assigned"},
+        {"case variant", "corn", ""},
+        {"30 characters", std::string(30, 'x'), ""},
+        {"31 characters", std::string(31, 'x'), "Feed Name Too Long"},
+        // Characters, not bytes: 30 e-acutes are 60 bytes.
+        {"30 accented characters",
+         [] {
+             std::string t;
+             for (int i = 0; i < 30; ++i)
+                 t += "\xC3\xA9";
+             return t;
+         }(),
+         ""},
+        {"empty", "", "Feed Name Missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        show(makeForage("Hay"));
+        messages.shown.clear();
+        const feeds::EditVerdict verdict = validate("Feed Name", c.typed);
+        const bool accepted = *c.title == '\0';
+        EXPECT_EQ(verdict.accepted, accepted);
+        EXPECT_EQ(verdict.renamed, accepted);
+        EXPECT_EQ(s.feed(1).FeedName, accepted ? c.typed : "Hay");
+        EXPECT_EQ(messages.titles(),
+                  accepted ? std::vector<std::string>{} : std::vector<std::string>{c.title});
+    }
+}
+
+TEST_F(EditRules, NameMessagesAreCritical) {
+    show(makeForage("Hay"));
+    validate("Feed Name", "Corn");
+    validate("Feed Name", std::string(31, 'y'));
+    validate("Feed Name", "");
+    EXPECT_EQ(messages.shown,
+              (std::vector<EditMessage>{
+                  {"Duplicate Feed Name Assigned", MessageIcon::Critical, false,
+                   "The name you have given to this feed has already been assigned to another in the Feeds "
+                   "List.\rPlease rename it"},
+                  {"Feed Name Too Long", MessageIcon::Critical, false,
+                   "The feed name cannot exceed 30 characters."},
+                  {"Feed Name Missing", MessageIcon::Critical, false, "The feed name cannot be empty."}}));
+}
+
+TEST_F(EditRules, TheUnchangedNameIsNotChecked) {
+    // Two feeds of one name, from a file: ending the edit with the same text stores nothing.
+    show(makeForage("Corn"));
+    const feeds::EditVerdict verdict = validate("Feed Name", "Corn");
+    EXPECT_TRUE(verdict.accepted);
+    EXPECT_FALSE(verdict.renamed);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// Text rows have no limits, whatever their text looks like.
+TEST_F(EditRules, AFeedNamedWithANumberTakesAnyName) {
+    show(makeForage("45"));
+    EXPECT_TRUE(validate("Feed Name", "Hay").accepted);
+    EXPECT_EQ(s.feed(1).FeedName, "Hay");
+    EXPECT_TRUE(validate("International Feed Number", "1-00-063").accepted);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(EditRules, NumbersWithinTheirLimits) {
+    const Verdict cases[] = {
+        {"Dry Matter (%As-Fed)", "0.5", "Minimum Value Required", "This value must be greater than 1."},
+        {"Dry Matter (%As-Fed)", "1", "", ""},
+        {"Dry Matter (%As-Fed)", "100", "", ""},
+        {"Dry Matter (%As-Fed)", "100.01", "Maximum Value Exceeded", "This value must be less than 100."},
+        {"CP (%DM)", "625", "", ""},
+        {"CP (%DM)", "625.5", "Maximum Value Exceeded", "This value must be less than 625."},
+        {"Ca - Bioavailability (g/g)", "1.5", "Maximum Value Exceeded", "This value must be less than 1."},
+        {"Copper (mg/kg)", "1000001", "Maximum Value Exceeded", "This value must be less than 1000000."},
+        {"Copper (mg/kg)", "-1", "Minimum Value Required", "This value must be greater than 0."},
+    };
+    expectVerdicts(cases);
+}
+
+TEST_F(EditRules, WhatIsNotANumberIsRefusedSilently) {
+    for (const char* typed : {"abc", "", "12abc", "nan", "inf", "-Infinity", "1e39", "1e400"}) {
+        SCOPED_TRACE(typed);
+        show(makeForage("Hay"));
+        EXPECT_FALSE(validate("Copper (mg/kg)", typed).accepted);
+        // Not even the relations speak.
+        EXPECT_FALSE(validate("ADF (%DM)", typed).accepted);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(EditRules, FibreAndProteinRelations) {
+    // NDF 40, CP 18, NDFIP 4, ADFIP 2.
+    const Verdict cases[] = {
+        {"ADF (%DM)", "40", "", ""},
+        {"ADF (%DM)", "40.01", "ADF Too High", "ADF cannot exceed NDF"},
+        {"Lignin (%DM)", "40", "", ""},
+        {"Lignin (%DM)", "41", "Lignin Too High", "Lignin cannot exceed NDF"},
+        {"NDFIP (%DM)", "16", "", ""},
+        {"NDFIP (%DM)", "16.5", "NDFIP Too High", "NDFIP + ADFIP cannot exceed CP"},
+        {"ADFIP (%DM)", "14", "", ""},
+        {"ADFIP (%DM)", "14.5", "ADFIP Too High", "NDFIP + ADFIP cannot exceed CP"},
+    };
+    expectVerdicts(cases);
+}
+
+TEST_F(EditRules, ALimitAndARelationCanBothSpeak) {
+    show(makeForage("Hay"));
+    EXPECT_FALSE(validate("ADF (%DM)", "101").accepted);
+    EXPECT_EQ(messages.titles(), (std::vector<std::string>{"Maximum Value Exceeded", "ADF Too High"}));
+}
+
+TEST_F(EditRules, CalfFeedsHaveLimitsButNoRelations) {
+    FeedRecord milk = makeFeed("Milk", "Calf Feed - Milk", 1);
+    milk.cCP = 20;
+    show(milk);
+    // Rows 10 and 11 of the calf layout are its fat and ash.
+    EXPECT_TRUE(validate("Fat (%DM)", "100").accepted);
+    EXPECT_TRUE(validate("Ash (%DM)", "90").accepted);
+    EXPECT_TRUE(validate("CP (%DM)", "625").accepted);
+    EXPECT_FALSE(validate("Ash (%DM)", "100.5").accepted);
+    EXPECT_EQ(messages.titles(), (std::vector<std::string>{"Maximum Value Exceeded"}));
+}
+
+} // namespace
+} // namespace kestrav::testing

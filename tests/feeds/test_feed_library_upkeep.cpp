@@ -1,0 +1,252 @@
+// Saving feeds of the ration in the feed library and removing them from it, on a private copy of
+// the library the build ships.
+#include "FeedsFixture.h"
+
+#include "platform/FeedLibrary.h"
+
+#include <QFile>
+#include <QPushButton>
+
+#include <filesystem>
+#include <optional>
+
+namespace kestrav::testing {
+namespace {
+
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageRequest;
+
+// A default feed of the shipped library.
+constexpr const char* DEFAULT_FEED = "Corn Silage, Normal";
+
+std::string fileBytes(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll().toStdString();
+}
+
+class LibraryUpkeepTest : public FeedsWindowTest {
+  protected:
+    void SetUp() override {
+        FeedsWindowTest::SetUp();
+        std::filesystem::copy_file(KESTRAV_SHIPPED_FEED_LIBRARY, libraryPath());
+    }
+    std::string libraryPath() { return feedLibraryPath(state().AppPath); }
+
+    // A field of the library record of `name`; nullopt without one.
+    std::optional<FeedLibraryValue> recordField(const std::string& name, const std::string& field) {
+        FeedLibrary library = FeedLibrary::open(libraryPath(), OPEN_FOR_READING);
+        if (!library.findFeedName(name)) return std::nullopt;
+        return library.field(field);
+    }
+    bool inLibrary(const std::string& name) { return recordField(name, "Feed Name").has_value(); }
+    float numberOf(const std::string& name, const std::string& field) {
+        const std::optional<FeedLibraryValue> value = recordField(name, field);
+        const float* number = value ? std::get_if<float>(&*value) : nullptr;
+        return number ? *number : -1;
+    }
+
+    static FeedRecord makeCalfStarter(const std::string& name) {
+        FeedRecord f = makeFeed(name, "Calf Feed - Starter", 0.5f);
+        f.cDM = 90;
+        f.cCP = 20;
+        f.cEE = 3;
+        f.Ash = 7.5f;
+        f.Ca = 1;
+        return f;
+    }
+    static FeedRecord makeDefaultFeed() {
+        FeedRecord f = makeHay(DEFAULT_FEED);
+        f.ReadOnly = true;
+        return f;
+    }
+    void save() { window().cmdSaveFeedToLibrary->click(); }
+    void removeFromLibrary() { window().cmdRemoveFromLibrary->click(); }
+    const MessageRequest& shown(std::size_t i) { return messages.shown().at(i); }
+};
+
+TEST_F(LibraryUpkeepTest, ADefaultFeedCannotBeReplacedUntilRenamed) {
+    openWith({makeDefaultFeed()});
+    const std::string before = fileBytes(libraryPath());
+    messages.expect("Feed Already Exists");
+    save();
+    EXPECT_EQ(shown(0).icon, MessageIcon::Critical);
+    EXPECT_EQ(shown(0).buttons, MessageButtons::Ok);
+    EXPECT_EQ(shown(0).text, "A feed with this name already exists and cannot be altered.\r"
+                             "Please assign it a new name and try again.");
+    EXPECT_EQ(fileBytes(libraryPath()), before);
+
+    // Renamed, it becomes a new user feed.
+    typeInto("Feed Name", "My Silage");
+    ASSERT_TRUE(grid().commitPendingEdit());
+    typeInto("Copper (mg/kg)", "12.5");
+    messages.expect("Create New Feed?", MessageAnswer::Yes);
+    save();
+    EXPECT_EQ(shown(1).icon, MessageIcon::Question);
+    EXPECT_EQ(shown(1).buttons, MessageButtons::YesNo);
+    EXPECT_EQ(shown(1).text, "You are about to create a new feed in the Feed Library.  Continue?");
+    EXPECT_EQ(numberOf("My Silage", "Cu (mg/kg)"), 12.5f);
+    EXPECT_EQ(recordField("My Silage", "Read Only"), FeedLibraryValue(false));
+    EXPECT_EQ(numberOf("My Silage", "Cys (%CP)"), 0.0f);
+    EXPECT_FALSE(state().feed(1).ReadOnly);
+    // The default feed is as it was, and nothing was refilled: the list still has no selection.
+    EXPECT_EQ(recordField(DEFAULT_FEED, "Read Only"), FeedLibraryValue(true));
+    EXPECT_EQ(selected(), -1);
+}
+
+TEST_F(LibraryUpkeepTest, ANewFeedDeclinedLeavesTheLibraryButKeepsTheTypedValues) {
+    openWith({makeHay("Fresh Hay")});
+    const std::string before = fileBytes(libraryPath());
+    typeInto("Copper (mg/kg)", "3.5");
+    messages.expect("Create New Feed?", MessageAnswer::No);
+    save();
+    EXPECT_EQ(fileBytes(libraryPath()), before);
+    EXPECT_EQ(state().feed(1).Cu, 3.5f);
+    // The library was let go of.
+    EXPECT_NO_THROW(FeedLibrary::open(libraryPath(), OPEN_FOR_WRITING));
+}
+
+TEST_F(LibraryUpkeepTest, AUserFeedIsReplacedOnlyAfterYes) {
+    openWith({makeHay("Fresh Hay")});
+    messages.expect("Create New Feed?", MessageAnswer::Yes);
+    save();
+
+    typeInto("Copper (mg/kg)", "20");
+    messages.expect("Replace Feed Record?", MessageAnswer::No);
+    save();
+    EXPECT_EQ(shown(1).text, "A feed with this name already exists.  Replace it?");
+    EXPECT_EQ(shown(1).icon, MessageIcon::Question);
+    EXPECT_EQ(numberOf("Fresh Hay", "Cu (mg/kg)"), 9.0f);
+
+    messages.expect("Replace Feed Record?", MessageAnswer::Yes);
+    save();
+    EXPECT_EQ(numberOf("Fresh Hay", "Cu (mg/kg)"), 20.0f);
+    EXPECT_EQ(numberOf("Fresh Hay", "Cys (%CP)"), 0.0f);
+    // Shown again, and selected.
+    EXPECT_EQ(selected(), 0);
+    EXPECT_EQ(valueOf("Copper (mg/kg)"), "20.00");
+}
+
+TEST_F(LibraryUpkeepTest, EachKindOfFeedWritesItsOwnFieldsOnly) {
+    FeedRecord hay = makeHay("Shared Name");
+    hay.Ash = 9;
+    openWith({makeCalfStarter("Shared Name")});
+    messages.expect("Create New Feed?", MessageAnswer::Yes);
+    save();
+    // The calf feed's ash goes to the calf column; no ordinary column is written.
+    EXPECT_EQ(numberOf("Shared Name", "cAsh (%DM)"), 7.5f);
+    EXPECT_EQ(numberOf("Shared Name", "cCP (%DM)"), 20.0f);
+    EXPECT_EQ(recordField("Shared Name", "Ash (%DM)"), FeedLibraryValue());
+    EXPECT_EQ(recordField("Shared Name", "Read Only"), FeedLibraryValue(false));
+
+    // An ordinary feed of the same name replaces the record and keeps its calf fields.
+    window().Form_Unload();
+    state().feed(1) = hay;
+    window().SetUpFeeds(1);
+    messages.expect("Replace Feed Record?", MessageAnswer::Yes);
+    save();
+    EXPECT_EQ(numberOf("Shared Name", "Ash (%DM)"), 9.0f);
+    EXPECT_EQ(numberOf("Shared Name", "CP (%DM)"), 17.5f);
+    EXPECT_EQ(numberOf("Shared Name", "Cys (%CP)"), 0.0f);
+    EXPECT_EQ(numberOf("Shared Name", "cAsh (%DM)"), 7.5f);
+    EXPECT_EQ(numberOf("Shared Name", "cCP (%DM)"), 20.0f);
+    EXPECT_EQ(numberOf("Shared Name", "cDM (%)"), 90.0f);
+}
+
+TEST_F(LibraryUpkeepTest, ADefaultFeedCannotBeRemoved) {
+    openWith({makeDefaultFeed()});
+    const std::string before = fileBytes(libraryPath());
+    messages.expect("Cannot Delete Record");
+    removeFromLibrary();
+    EXPECT_EQ(shown(0).text, "This feed is one of the Feed Library default feeds and cannot be deleted.");
+    EXPECT_EQ(shown(0).icon, MessageIcon::None);
+    EXPECT_EQ(shown(0).buttons, MessageButtons::Ok);
+    EXPECT_EQ(fileBytes(libraryPath()), before);
+}
+
+TEST_F(LibraryUpkeepTest, AFeedNotInTheLibraryIsNotPresent) {
+    openWith({makeHay("Nowhere Hay")});
+    messages.expect("Record Not Present");
+    removeFromLibrary();
+    EXPECT_EQ(shown(0).text, "This feed does not exist in the Feed Library.");
+    EXPECT_EQ(shown(0).icon, MessageIcon::None);
+    EXPECT_EQ(state().NumFeeds, 1);
+}
+
+TEST_F(LibraryUpkeepTest, AUserFeedIsRemovedAfterConfirmation) {
+    openWith({makeHay("Mine"), makeHay("Other")});
+    messages.expect("Create New Feed?", MessageAnswer::Yes);
+    save();
+
+    messages.expect("Confirm Delete", MessageAnswer::Cancel);
+    removeFromLibrary();
+    EXPECT_EQ(shown(1).text, "Are you sure you wish to delete this feed from Feed Library?");
+    EXPECT_EQ(shown(1).icon, MessageIcon::None);
+    EXPECT_EQ(shown(1).buttons, MessageButtons::OkCancel);
+    EXPECT_TRUE(inLibrary("Mine"));
+
+    messages.expect("Confirm Delete", MessageAnswer::Ok);
+    messages.expect("Record Removed", MessageAnswer::No);
+    removeFromLibrary();
+    EXPECT_EQ(shown(3).text, "Feed removed from Library.  Remove it from the ration as well?");
+    EXPECT_EQ(shown(3).icon, MessageIcon::Question);
+    EXPECT_EQ(shown(3).buttons, MessageButtons::YesNo);
+    EXPECT_FALSE(inLibrary("Mine"));
+    EXPECT_EQ(ration(), (std::vector<std::string>{"Mine", "Other"}));
+}
+
+TEST_F(LibraryUpkeepTest, ARemovedFeedCanLeaveTheRationToo) {
+    openWith({makeHay("Mine")});
+    state().NewFeedIndex = 1;
+    messages.expect("Create New Feed?", MessageAnswer::Yes);
+    save();
+    messages.expect("Confirm Delete", MessageAnswer::Ok);
+    messages.expect("Record Removed", MessageAnswer::Yes);
+    // The ration's own question for its last feed.
+    messages.expect("Warning", MessageAnswer::Ok);
+    removeFromLibrary();
+    EXPECT_EQ(shown(3).text, "You are about to remove your last feed.  Continue?");
+    EXPECT_EQ(state().NumFeeds, 0);
+    EXPECT_FALSE(inLibrary("Mine"));
+}
+
+TEST_F(LibraryUpkeepTest, AnEmptyRationLeavesTheLibraryAlone) {
+    openWith({});
+    const std::string before = fileBytes(libraryPath());
+    save();
+    removeFromLibrary();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(fileBytes(libraryPath()), before);
+}
+
+TEST_F(LibraryUpkeepTest, AMissingLibraryIsReportedByBothCommands) {
+    openWith({makeHay("Hay")});
+    std::filesystem::remove(libraryPath());
+    messages.expect("Cannot Find Feed Library");
+    messages.expect("Cannot Find Feed Library");
+    save();
+    removeFromLibrary();
+    EXPECT_EQ(shown(0).text, shown(1).text);
+}
+
+// The save command titles the general message with the error's own description.
+TEST_F(LibraryUpkeepTest, ADamagedLibraryIsReportedUnderTheErrorsDescription) {
+    openWith({makeHay("Hay")});
+    QFile damaged(QString::fromStdString(libraryPath()));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("not a database at all, not even close to one");
+    damaged.close();
+    messages.onUnexpected = [](const MessageRequest&) {};
+    save();
+    messages.expect("Error");
+    removeFromLibrary();
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_NE(shown(0).title, "Error");
+    EXPECT_EQ(shown(0).text.rfind("Error Number :  ", 0), 0u);
+    EXPECT_NE(shown(0).text.find("\rError Description :  " + shown(0).title), std::string::npos);
+    EXPECT_EQ(shown(1).text, shown(0).text);
+}
+
+} // namespace
+} // namespace kestrav::testing
