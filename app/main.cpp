@@ -1,3 +1,5 @@
+#include "inputs/frmInputs.h"
+#include "platform/MessageBoxes.h"
 #include "shell/ShellSession.h"
 #include "shell/StartUp.h"
 
@@ -6,6 +8,14 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrav"));
+    // The numeric entry boxes come from the control library beside the program.
+    if (!kestrav::inputs::registerInputsWindow(QCoreApplication::applicationDirPath())) {
+        kestrav::platform::showMessage(
+            "Kestrav", kestrav::MessageIcon::Critical, kestrav::platform::MessageButtons::Ok,
+            "The control library Duvex (libduvex.so) was not found beside the program.\r"
+            "Kestrav will now end.");
+        return 1;
+    }
     // The session owns the windows; made after the application, it is destroyed before it.
     kestrav::shell::ShellSession session;
     if (!kestrav::shell::Main(QCoreApplication::applicationDirPath().toStdString())) return 0;

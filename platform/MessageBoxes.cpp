@@ -25,6 +25,8 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
 
 QMessageBox::StandardButtons qtButtons(MessageButtons buttons) {
     switch (buttons) {
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageButtons::YesNo:
         return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::YesNoCancel:
@@ -37,6 +39,8 @@ QMessageBox::StandardButtons qtButtons(MessageButtons buttons) {
 
 MessageAnswer lastButton(MessageButtons buttons) {
     switch (buttons) {
+    case MessageButtons::OkCancel:
+        return MessageAnswer::Cancel;
     case MessageButtons::YesNo:
         return MessageAnswer::No;
     case MessageButtons::YesNoCancel:
@@ -57,8 +61,10 @@ MessageAnswer showQtMessageBox(const MessageRequest& request) {
         return MessageAnswer::No;
     case QMessageBox::Cancel:
         return MessageAnswer::Cancel;
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
     default:
-        // Escape or the close box on a Yes/No box: the last button.
+        // Escape or the close box: the last button.
         return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : lastButton(request.buttons);
     }
 }

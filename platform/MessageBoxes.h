@@ -15,7 +15,7 @@ class QWidget;
 // install ScriptedMessageBoxes, which answers from a script and records what was shown.
 namespace kestrav::platform {
 
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct MessageRequest {
@@ -51,7 +51,7 @@ class MessageBoxFileSink : public FileMessageSink {
 
 // Test seam: each shown box takes the next scripted answer, whose title must match. A box with no
 // scripted answer left, or with another title, is unexpected: it is recorded, reported to
-// `onUnexpected` and answered with the box's last button (OK or No or Cancel).
+// `onUnexpected` and answered with the box's last button (OK, Cancel or No).
 class ScriptedMessageBoxes : public MessageBoxes {
   public:
     struct Step {

@@ -13,8 +13,8 @@ WorkWindow::WorkWindow(const QString& key, QWidget* parent) : QWidget(parent), m
     setWindowTitle(key);
 }
 
-void WorkWindow::retrieveShownInputTab() {
-    switch (shownInputTab()) {
+void WorkWindow::retrieveInputTab(int tab) {
+    switch (tab) {
     case 0:
         RetrieveProgramSettings();
         break;

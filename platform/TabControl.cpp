@@ -1,0 +1,42 @@
+#include "platform/TabControl.h"
+
+#include <QKeyEvent>
+
+namespace kestrav::platform {
+
+TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {
+    connect(this, &QTabWidget::currentChanged, this, &TabControl::tabChanged);
+}
+
+void TabControl::setTab(int16_t index) {
+    setCurrentIndex(index);
+}
+
+void TabControl::tabChanged(int index) {
+    // The first page added makes a tab current; that is the control's initial tab, not a change.
+    if (index < 0 || index == m_tab) return;
+    const int16_t previous = m_tab;
+    m_tab = static_cast<int16_t>(index);
+    if (Click) Click(previous);
+}
+
+void TabControl::keyPressEvent(QKeyEvent* event) {
+    if (KeyDown) {
+        // Qt's key codes of letters and digits are the virtual key codes.
+        auto keyCode = static_cast<int16_t>(event->key() & 0xFFFF);
+        int16_t shift = shiftMask(event->modifiers());
+        KeyDown(keyCode, shift);
+        if (keyCode == 0) return;
+    }
+    QTabWidget::keyPressEvent(event);
+}
+
+int16_t shiftMask(Qt::KeyboardModifiers modifiers) {
+    int16_t mask = 0;
+    if (modifiers & Qt::ShiftModifier) mask |= 1;
+    if (modifiers & Qt::ControlModifier) mask |= 2;
+    if (modifiers & Qt::AltModifier) mask |= 4;
+    return mask;
+}
+
+} // namespace kestrav::platform
