@@ -14,6 +14,11 @@ constexpr int16_t PROGRAM_SETTINGS_TAB = 0;
 constexpr int16_t DESCRIPTION_TAB = 1;
 constexpr int16_t PRODUCTION_TAB = 2;
 
+std::function<void(std::string_view)>& procedureObserver() {
+    static std::function<void(std::string_view)> observer;
+    return observer;
+}
+
 bool isCalfOnlyRefusedTab(int tab) {
     return tab >= PRODUCTION_TAB;
 }
@@ -89,7 +94,11 @@ void frmInputs::selectInputTab(int tab) {
 }
 
 void frmInputs::trace(std::string_view procedure) {
-    if (onProcedure) onProcedure(procedure);
+    if (procedureObserver()) procedureObserver()(procedure);
+}
+
+void observeProcedures(std::function<void(std::string_view procedure)> observer) {
+    procedureObserver() = std::move(observer);
 }
 
 } // namespace kestrav::inputs

@@ -58,9 +58,6 @@ class frmInputs : public shell::WorkWindow {
     QWidget* control(std::string_view name) const;
     duvex::OrvNumTextboxInterface* numericBox(std::string_view name) const;
 
-    // Called with the name of each fill and write-back procedure as it runs (for tests).
-    std::function<void(std::string_view procedure)> onProcedure;
-
   private:
     void buildControls(const duvex::DuvexLibrary& duvex);
     void bindControls();
@@ -129,6 +126,10 @@ class frmInputs : public shell::WorkWindow {
     duvex::OrvNumTextboxInterface* txtMilkProtein = nullptr;
     duvex::OrvNumTextboxInterface* txtLactose = nullptr;
 };
+
+// Calls `observer` with the name of each fill and write-back procedure of every inputs window as
+// it runs (tests follow the commit rule with it); an empty function stops it.
+void observeProcedures(std::function<void(std::string_view procedure)> observer);
 
 // Makes the main window create this window for "Inputs", with numeric boxes from the control
 // library in `duvexFolder`. Returns false, registering nothing, when the library cannot be loaded.

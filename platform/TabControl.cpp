@@ -1,11 +1,26 @@
 #include "platform/TabControl.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 
 namespace kestrav::platform {
 
 TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {
     connect(this, &QTabWidget::currentChanged, this, &TabControl::tabChanged);
+    // Ctrl+Tab and Ctrl+Shift+Tab move between the tabs from any control on them. As shortcuts
+    // they come before a multiple-document area, which would take the keys to cycle its windows.
+    const auto step = [this](int by) {
+        if (count() > 0) setTab(static_cast<int16_t>((currentIndex() + by + count()) % count()));
+    };
+    const QKeySequence keys[] = {QKeySequence(Qt::CTRL | Qt::Key_Tab),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)};
+    for (const QKeySequence& key : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        const int by = key == keys[0] ? 1 : -1;
+        connect(shortcut, &QShortcut::activated, this, [step, by] { step(by); });
+    }
 }
 
 void TabControl::setTab(int16_t index) {
