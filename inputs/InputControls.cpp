@@ -128,7 +128,7 @@ constexpr InputControl CONTROLS[] = {
     label("lblDefaultZoom", "Default Zoom", 0, nullptr, labelAt(1440, 2940, 1080), 10889),
     list("cboDefaultZoom", K::DropDownList, 0, nullptr, boxAt(1440, 2940, 1440), 10888, "lblDefaultZoom",
          nullptr, f::DefaultZoom, ZOOM_ITEMS),
-    label("lblComments", "Comments", 0, nullptr, {240, 3480, 2640, LABEL_HEIGHT}, 10887),
+    {"lblComments", K::LabelAbove, "Comments", 0, nullptr, {240, 3480, 2640, LABEL_HEIGHT}, 10887, true},
     {"txtComments", K::TextBox, "", 0, nullptr, {240, 3780, 2640, 3960}, 10013, false, "lblComments",
      nullptr, f::Comments},
     frame("fraHeadersAndFooters", "Report Headers/Footers", 0, nullptr, {3120, 180, 8160, 1740}, 10015),

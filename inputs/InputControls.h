@@ -17,6 +17,7 @@ enum class InputKind {
     Frame,       // group box; its caption may be empty
     Label,       // right-aligned caption of the box on its right
     ColumnLabel, // centred caption over a column of boxes
+    LabelAbove,  // left-aligned caption over its box
     NumericBox,  // the Duvex numeric entry box
     CheckBox,
     Option,        // option button of its frame

@@ -75,7 +75,8 @@ platform::ControlKind resizeKind(InputKind kind) {
 }
 
 bool takesFocus(InputKind kind) {
-    return kind != InputKind::Frame && kind != InputKind::Label && kind != InputKind::ColumnLabel;
+    return kind != InputKind::Frame && kind != InputKind::Label && kind != InputKind::ColumnLabel &&
+           kind != InputKind::LabelAbove;
 }
 
 } // namespace
@@ -109,10 +110,13 @@ void frmInputs::buildControls(const duvex::DuvexLibrary& duvex) {
             widget = new QGroupBox(qText(row.caption), parent);
             break;
         case InputKind::Label:
-        case InputKind::ColumnLabel: {
+        case InputKind::ColumnLabel:
+        case InputKind::LabelAbove: {
             auto* label = new QLabel(qText(row.caption), parent);
-            label->setAlignment((row.kind == InputKind::Label ? Qt::AlignRight : Qt::AlignHCenter) |
-                                Qt::AlignVCenter);
+            const Qt::Alignment across = row.kind == InputKind::Label         ? Qt::AlignRight
+                                         : row.kind == InputKind::ColumnLabel ? Qt::AlignHCenter
+                                                                              : Qt::AlignLeft;
+            label->setAlignment(across | Qt::AlignVCenter);
             widget = label;
             break;
         }

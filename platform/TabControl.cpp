@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QTabBar>
 
 namespace kestrav::platform {
 
@@ -9,8 +10,13 @@ TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {
     connect(this, &QTabWidget::currentChanged, this, &TabControl::tabChanged);
     // Ctrl+Tab and Ctrl+Shift+Tab move between the tabs from any control on them. As shortcuts
     // they come before a multiple-document area, which would take the keys to cycle its windows.
+    // The tab strip takes the focus first, as a click on it does: the control being left finishes
+    // its entry, and no control of the new page has the focus while the page is filled.
+    tabBar()->setFocusPolicy(Qt::StrongFocus);
     const auto step = [this](int by) {
-        if (count() > 0) setTab(static_cast<int16_t>((currentIndex() + by + count()) % count()));
+        if (count() == 0) return;
+        tabBar()->setFocus(Qt::ShortcutFocusReason);
+        setTab(static_cast<int16_t>((currentIndex() + by + count()) % count()));
     };
     const QKeySequence keys[] = {QKeySequence(Qt::CTRL | Qt::Key_Tab),
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
