@@ -1,5 +1,6 @@
 #include "inputs/frmInputs.h"
 #include "platform/MessageBoxes.h"
+#include "reports/frmReports.h"
 #include "shell/ShellSession.h"
 #include "shell/StartUp.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
             "Kestrav will now end.");
         return 1;
     }
+    kestrav::registerReportsWindow();
     // The session owns the windows; made after the application, it is destroyed before it.
     kestrav::shell::ShellSession session;
     if (!kestrav::shell::Main(QCoreApplication::applicationDirPath().toStdString())) return 0;

@@ -38,7 +38,7 @@ struct Program {
         session->onEndProgram = [] {};
         main = &session->mainWindow();
         main->activateWindow();
-        QTest::qWaitForWindowActive(main);
+        if (!QTest::qWaitForWindowActive(main)) main = nullptr;
         QApplication::processEvents();
     }
     ~Program() {
@@ -52,6 +52,7 @@ struct Program {
 
 void BM_F4ToDescriptionTabShown(benchmark::State& bench) {
     Program program("Feeds");
+    if (!program.main) return bench.SkipWithError("main window not active");
     for (auto _ : bench) {
         QTest::keyClick(program.main, Qt::Key_F4);
         QApplication::processEvents();
@@ -69,6 +70,7 @@ BENCHMARK(BM_F4ToDescriptionTabShown)->Unit(benchmark::kMillisecond);
 
 void BM_AnimalTypeChangeToRedrawn(benchmark::State& bench) {
     Program program("Inputs");
+    if (!program.main) return bench.SkipWithError("main window not active");
     auto* inputs = dynamic_cast<kestrav::inputs::frmInputs*>(program.main->frontWorkWindow());
     auto* types = qobject_cast<QComboBox*>(inputs->control("cboAnimalType"));
     platform::ScriptedMessageBoxes messages;

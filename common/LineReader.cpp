@@ -1,12 +1,8 @@
 #include "common/LineReader.h"
 
 #include "common/CodePage.h"
+#include "common/FileBytes.h"
 #include "common/RuntimeError.h"
-
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace kestrav {
 
@@ -27,23 +23,7 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
-LineReader::LineReader(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path filePath(path);
-    if (fs::is_directory(filePath, ec)) throw RuntimeError(ErrorNumber::PermissionDenied);
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in) {
-        const int error = errno;
-        const fs::path parent = filePath.parent_path();
-        if (error == ENOENT && !parent.empty() && !fs::is_directory(parent, ec))
-            throw RuntimeError(ErrorNumber::PathNotFound);
-        throwFileError(error, FileAccess::Read);
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    m_lines = splitLines(cp1252ToUtf8(content.str()));
-}
+LineReader::LineReader(const std::string& path) : m_lines(splitLines(cp1252ToUtf8(readFileBytes(path)))) {}
 
 std::string LineReader::readLine() {
     if (atEnd()) throw RuntimeError(ErrorNumber::InputPastEndOfFile);

@@ -6,8 +6,8 @@
 namespace kestrav {
 
 // Reads a text file in Windows-1252 line by line, as UTF-8. Lines end with CR LF, LF or a lone CR.
-// Opening a missing file raises error 53 (76 when its folder is missing, 70 when it cannot be
-// read); reading past the last line raises error 62.
+// Opening raises the errors of readFileBytes (53 missing, 76 folder missing, 70 unreadable or not a
+// regular file, 7 too large); reading past the last line raises error 62.
 class LineReader {
   public:
     explicit LineReader(const std::string& path);

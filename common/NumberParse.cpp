@@ -88,33 +88,43 @@ template <typename Int> Int narrowRounded(double value) {
     return static_cast<Int>(rounded);
 }
 
-} // namespace
-
-double parseDouble(std::string_view text) {
+// Reads a decimal text straight into T, so a float is rounded once, from the text itself: going
+// through a double first could round a text just below the float's largest value up to infinity.
+template <typename T> T parsePlain(std::string_view text) {
     std::string_view s = trimmed(text);
     if (!isPlainNumber(s)) throw RuntimeError(ErrorNumber::TypeMismatch);
     const bool negative = s.front() == '-';
     if (s.front() == '+' || s.front() == '-') s.remove_prefix(1);
-    double value = 0;
+    T value = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Underflow reads as 0; anything else out of range is an overflow.
         if (beyondOne(s)) throw RuntimeError(ErrorNumber::Overflow);
-        return 0.0;
+        return T(0);
     }
     if (ec != std::errc() || end != s.data() + s.size()) throw RuntimeError(ErrorNumber::TypeMismatch);
     if (!std::isfinite(value)) throw RuntimeError(ErrorNumber::Overflow);
     return negative ? -value : value;
 }
 
+} // namespace
+
+double parseDouble(std::string_view text) {
+    return parsePlain<double>(text);
+}
+
+// Overflow is judged after rounding, as the float itself would judge it: a value a little above the
+// largest float still rounds to it (the texts "3.4028235E+38" and "3.40282347E+38" among them), only
+// one that rounds to infinity is refused.
 float toFloat(double value) {
-    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
-        throw RuntimeError(ErrorNumber::Overflow);
-    return static_cast<float>(value);
+    if (!std::isfinite(value)) throw RuntimeError(ErrorNumber::Overflow);
+    const float rounded = static_cast<float>(value);
+    if (std::isinf(rounded)) throw RuntimeError(ErrorNumber::Overflow);
+    return rounded;
 }
 
 float parseFloat(std::string_view text) {
-    return toFloat(parseDouble(text));
+    return parsePlain<float>(text);
 }
 
 int16_t toInt16(double value) {

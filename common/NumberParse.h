@@ -5,7 +5,8 @@
 
 // Text-to-number conversions. Blanks around the number are allowed; "." is the decimal separator.
 // Text that is not a number (NaN and infinity included) raises error 13, a value beyond the target
-// type raises error 6.
+// type raises error 6 (for a float: a value that rounds to infinity; one that rounds to the largest
+// float reads as it).
 namespace kestrav {
 
 double parseDouble(std::string_view text);

@@ -15,10 +15,12 @@ namespace kestrav {
 
 namespace {
 
-// Closes and removes the temporary file unless the rename has taken it over.
+// Closes and removes the temporary file unless the rename has taken it over. Its name is short, so
+// that it fits the file system's limit on a name whatever the length of the target's name.
 class TemporaryFile {
   public:
-    explicit TemporaryFile(const std::string& target) : m_name(target + ".XXXXXX") {
+    explicit TemporaryFile(const std::string& target)
+        : m_name((std::filesystem::path(target).parent_path() / ".kestrav-XXXXXX").string()) {
         std::vector<char> name(m_name.begin(), m_name.end());
         name.push_back('\0');
         m_fd = ::mkstemp(name.data());
@@ -63,11 +65,20 @@ class TemporaryFile {
     bool m_kept = false;
 };
 
+// The rename needs only the folder's permission, so it would replace a file that the user has made
+// read-only. Such a file is refused as a direct write to it would be: the system's own answer for
+// this user, its mode, a read-only mount and an immutable file included.
+void refuseUnwritableTarget(const std::string& path) {
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT) return;
+    throwFileError(errno, FileAccess::Write);
+}
+
 } // namespace
 
 void writeFileSafely(const std::string& path, const std::string& bytes) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) throw RuntimeError(ErrorNumber::PermissionDenied);
+    refuseUnwritableTarget(path);
     TemporaryFile temporary(path);
     temporary.write(bytes);
     temporary.renameTo(path);

@@ -22,6 +22,10 @@ class DuvexLibrary;
 class OrvNumTextboxInterface;
 } // namespace duvex
 
+namespace kestrav {
+struct InputField;
+}
+
 namespace kestrav::platform {
 class TabControl;
 }
@@ -76,6 +80,7 @@ class frmInputs : public shell::WorkWindow {
     // Animal description tab.
     void cboAnimalType_Click();
     void showDescriptionForNewType(const std::string& type);
+    void showCalf();
     void setDescriptionLimits(const std::string& type, bool fromTypeChange);
     void widenDescriptionLimits();
     void showDesiredGain(bool shown);
@@ -88,10 +93,20 @@ class frmInputs : public shell::WorkWindow {
     void lstBreed_Click();
     void optMilkCrudeProtein_Click();
     void optMilkTrueProtein_Click();
-    void showWeight(duvex::OrvNumTextboxInterface* box, double kilograms);
+
+    // The animal input a box shows, from the window's design table.
+    const InputField& fieldOf(const duvex::OrvNumTextboxInterface* box) const;
+    // Shows the stored value of the box's input in display units with its unit (the box's Units
+    // set to it first), or stores the box's number back in stored units.
+    void showStored(duvex::OrvNumTextboxInterface* box);
+    void storeShown(duvex::OrvNumTextboxInterface* box);
+    // The desired gain in the box's own decimal format; the format for the display units.
+    void showDesiredGainText();
+    void useDesiredGainFormat();
 
     std::map<std::string, QWidget*, std::less<>> m_controls;
     std::map<std::string, duvex::OrvNumTextboxInterface*, std::less<>> m_boxes;
+    std::map<const duvex::OrvNumTextboxInterface*, const InputField*> m_boxFields;
     // Tabs filled since the window loaded: only these may be written back.
     std::array<bool, 4> m_filled{};
     // The tab change that SetUpInputs makes is not a user's tab change.

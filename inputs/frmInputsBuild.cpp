@@ -125,6 +125,7 @@ void frmInputs::buildControls(const duvex::DuvexLibrary& duvex) {
             if (!box) throw std::runtime_error("the numeric entry control library is not loaded");
             applyDesign(*box, row);
             m_boxes.emplace(row.name, box);
+            if (row.field && row.field->input) m_boxFields.emplace(box, row.field->input);
             widget = box->widget();
             break;
         }
@@ -223,6 +224,10 @@ void frmInputs::bindControls() {
 QWidget* frmInputs::control(std::string_view name) const {
     const auto found = m_controls.find(name);
     return found == m_controls.end() ? nullptr : found->second;
+}
+
+const InputField& frmInputs::fieldOf(const duvex::OrvNumTextboxInterface* box) const {
+    return *m_boxFields.at(box);
 }
 
 duvex::OrvNumTextboxInterface* frmInputs::numericBox(std::string_view name) const {

@@ -9,6 +9,7 @@
 #include "platform/ClickControls.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TabControl.h"
+#include "state/FieldBinder.h"
 #include "state/SimulationState.h"
 #include "state/Units.h"
 #include "state/Vocabulary.h"
@@ -39,18 +40,6 @@ std::string signPaddedWithUnit(double value, const Box* box) {
 // takes, not left out.
 double wholeMonths(float months) {
     return std::nearbyint(static_cast<double>(months));
-}
-std::string unitText(Quantity quantity) {
-    return std::string(unitLabel(quantity, state().MetricUnits));
-}
-double toDisplay(Quantity quantity) {
-    return factorToDisplay(quantity, state().MetricUnits);
-}
-double back(Quantity quantity) {
-    return factorBack(quantity, state().MetricUnits);
-}
-const char* gainFormat() {
-    return state().MetricUnits ? "0" : "0.0000";
 }
 // The calf's weight must stay above 0: the calf model divides by it.
 constexpr float CALF_BODY_WEIGHT_MINIMUM = 1;
@@ -88,22 +77,40 @@ void frmInputs::showDesiredGain(bool shown) {
     chkUseTargetADG->setVisible(shown);
 }
 
+void frmInputs::showStored(Box* box) {
+    const SimulationState& s = state();
+    const InputField& field = fieldOf(box);
+    const std::string unit(displayUnit(s, field));
+    box->SetUnits(q(unit));
+    setText(box, withUnit(formatted(displayValue(s, field), displayPattern(s, field)), unit));
+}
+
+void frmInputs::storeShown(Box* box) {
+    storeDisplayValue(state(), fieldOf(box), numberOf(textOf(box)));
+}
+
+void frmInputs::useDesiredGainFormat() {
+    txtDesiredADG->SetDecFormat(q(std::string(displayPattern(state(), fieldOf(txtDesiredADG)))));
+}
+
+void frmInputs::showDesiredGainText() {
+    const SimulationState& s = state();
+    const InputField& field = fieldOf(txtDesiredADG);
+    setText(txtDesiredADG,
+            withUnit(formatted(displayValue(s, field), txtDesiredADG->DecFormat().toStdString()),
+                     displayUnit(s, field)));
+}
+
 // The boxes of a young calf: the cow's boxes "N/A" and disabled, the calf's own filled.
-static void showCalf(Box* const (&cowBoxes)[8], Box* txtConditionScore, Box* txtCalfBodyWeight,
-                     Box* txtCalfTemperature) {
-    SimulationState& s = state();
+void frmInputs::showCalf() {
+    Box* const cowBoxes[8] = {txtAge,        txtBodyWeight,      txtDaysPregnant,      txtConditionScore,
+                              txtDaysInMilk, txtLactationNumber, txtAgeAtFirstCalving, txtCalvingInterval};
     for (Box* box : cowBoxes) {
         if (box == txtConditionScore) box->SetMinValue(0);
         showNotApplicable(box);
     }
-    const std::string weightUnit = unitText(Quantity::Weight);
-    txtCalfBodyWeight->SetUnits(q(weightUnit));
-    setText(txtCalfBodyWeight,
-            withUnit(formatted(s.CalfBodyWeight * toDisplay(Quantity::Weight), "0.0"), weightUnit));
-    const std::string temperatureUnit = unitText(Quantity::Temperature);
-    txtCalfTemperature->SetUnits(q(temperatureUnit));
-    const float shownTemperature = s.MetricUnits ? s.CalfTemperature : CelsiusToFahrenheit(s.CalfTemperature);
-    setText(txtCalfTemperature, withUnit(formatted(shownTemperature, "0.0"), temperatureUnit));
+    showStored(txtCalfBodyWeight);
+    showStored(txtCalfTemperature);
     for (Box* box : cowBoxes)
         box->SetEnabled(false);
     txtCalfBodyWeight->SetEnabled(true);
@@ -132,7 +139,7 @@ void frmInputs::setDescriptionLimits(const std::string& type, bool fromTypeChang
             setLimits(txtBodyWeight, 100, 1600);
             txtDesiredADG->SetMaxValue(fromTypeChange ? 2.2f : 3.306f);
         }
-        txtDesiredADG->SetUnits(q(unitText(Quantity::DailyGain)));
+        txtDesiredADG->SetUnits(q(std::string(displayUnit(state(), fieldOf(txtDesiredADG)))));
     }
     txtCalfBodyWeight->SetMaxValue(metric ? 100 : 221);
     if (metric)
@@ -148,15 +155,10 @@ void frmInputs::SetUpDescription() {
     widenDescriptionLimits();
     platform::selectItem(cboAnimalType, q(s.AnimalType));
 
-    Box* const cowBoxes[8] = {txtAge,        txtBodyWeight,      txtDaysPregnant,      txtConditionScore,
-                              txtDaysInMilk, txtLactationNumber, txtAgeAtFirstCalving, txtCalvingInterval};
     if (s.AnimalType != AnimalTypes::YoungCalf) {
         txtAge->SetUnits(QStringLiteral("months"));
         setText(txtAge, signPaddedWithUnit(wholeMonths(s.Age), txtAge));
-        const std::string weightUnit = unitText(Quantity::Weight);
-        txtBodyWeight->SetUnits(q(weightUnit));
-        setText(txtBodyWeight,
-                withUnit(formatted(s.BodyWeight * toDisplay(Quantity::Weight), "0"), weightUnit));
+        showStored(txtBodyWeight);
         setText(txtDaysPregnant, signPaddedWithUnit(s.DaysPregnant, txtDaysPregnant));
         if (s.ConditionScore < 1) s.ConditionScore = 1;
         txtConditionScore->SetMinValue(1);
@@ -176,16 +178,14 @@ void frmInputs::SetUpDescription() {
                 signPaddedWithUnit(wholeMonths(s.AgeAtFirstCalving), txtAgeAtFirstCalving));
         setText(txtCalvingInterval, signPaddedWithUnit(wholeMonths(s.CalvingInterval), txtCalvingInterval));
         if (s.AnimalType == AnimalTypes::ReplacementHeifer) {
-            txtDesiredADG->SetDecFormat(QString::fromLatin1(gainFormat()));
+            useDesiredGainFormat();
             showDesiredGain(true);
             if (s.UseTargetADG) {
                 showNotApplicable(txtDesiredADG);
                 platform::setCheckValue(chkUseTargetADG, 1);
                 txtDesiredADG->SetEnabled(false);
             } else {
-                setText(txtDesiredADG, withUnit(formatted(s.DesiredADG * toDisplay(Quantity::DailyGain),
-                                                          txtDesiredADG->DecFormat().toStdString()),
-                                                unitText(Quantity::DailyGain)));
+                showDesiredGainText();
                 platform::setCheckValue(chkUseTargetADG, 0);
                 txtDesiredADG->SetEnabled(true);
             }
@@ -200,7 +200,7 @@ void frmInputs::SetUpDescription() {
         txtCalfBodyWeight->SetEnabled(false);
         txtCalfTemperature->SetEnabled(false);
     } else {
-        showCalf(cowBoxes, txtConditionScore, txtCalfBodyWeight, txtCalfTemperature);
+        showCalf();
         showDesiredGain(false);
     }
     setDescriptionLimits(s.AnimalType, false);
@@ -211,37 +211,33 @@ void frmInputs::RetrieveDescription() {
     SimulationState& s = state();
     if (s.ProgramLoading) return;
     trace("RetrieveDescription");
-    const double weightBack = back(Quantity::Weight);
     s.AnimalType = cboAnimalType->currentText().toStdString();
     if (s.AnimalType != AnimalTypes::YoungCalf) {
-        s.Age = wholeNumberOf(textOf(txtAge));
-        s.BodyWeight = toFloat(numberOf(textOf(txtBodyWeight)) * weightBack);
-        s.DaysPregnant = wholeNumberOf(textOf(txtDaysPregnant));
-        s.ConditionScore = numberOf(textOf(txtConditionScore));
+        for (Box* box : {txtAge, txtBodyWeight, txtDaysPregnant, txtConditionScore})
+            storeShown(box);
         if (s.AnimalType == AnimalTypes::LactatingCow) {
-            s.DaysInMilk = wholeNumberOf(textOf(txtDaysInMilk));
-            s.LactationNumber = toByte(wholeNumberOf(textOf(txtLactationNumber)));
+            storeShown(txtDaysInMilk);
+            storeShown(txtLactationNumber);
         } else {
             s.DaysInMilk = 0;
             s.LactationNumber = 0;
         }
-        s.AgeAtFirstCalving = wholeNumberOf(textOf(txtAgeAtFirstCalving));
-        s.CalvingInterval = wholeNumberOf(textOf(txtCalvingInterval));
+        storeShown(txtAgeAtFirstCalving);
+        storeShown(txtCalvingInterval);
         if (s.AnimalType == AnimalTypes::ReplacementHeifer) {
             if (platform::checkValue(chkUseTargetADG) == 1) {
                 s.UseTargetADG = true;
             } else {
                 s.UseTargetADG = false;
-                s.DesiredADG = toInt16(numberOf(textOf(txtDesiredADG)) * back(Quantity::DailyGain));
+                storeShown(txtDesiredADG);
             }
         } else {
             s.DesiredADG = 0;
             s.UseTargetADG = false;
         }
     } else {
-        s.CalfBodyWeight = toFloat(numberOf(textOf(txtCalfBodyWeight)) * weightBack);
-        const float shown = numberOf(textOf(txtCalfTemperature));
-        s.CalfTemperature = s.MetricUnits ? shown : FahrenheitToCelsius(shown);
+        storeShown(txtCalfBodyWeight);
+        storeShown(txtCalfTemperature);
     }
 }
 
@@ -273,19 +269,15 @@ void frmInputs::cboAnimalType_Click() {
 // and unit, and the boxes' own units for the months and days.
 void frmInputs::showDescriptionForNewType(const std::string& type) {
     SimulationState& s = state();
-    Box* const cowBoxes[8] = {txtAge,        txtBodyWeight,      txtDaysPregnant,      txtConditionScore,
-                              txtDaysInMilk, txtLactationNumber, txtAgeAtFirstCalving, txtCalvingInterval};
     if (type == AnimalTypes::YoungCalf) {
-        showCalf(cowBoxes, txtConditionScore, txtCalfBodyWeight, txtCalfTemperature);
+        showCalf();
         showDesiredGain(false);
         return;
     }
     txtAge->SetEnabled(true);
     setText(txtAge, signPaddedWithUnit(s.Age, txtAge));
     txtBodyWeight->SetEnabled(true);
-    const std::string weightUnit = unitText(Quantity::Weight);
-    txtBodyWeight->SetUnits(q(weightUnit));
-    setText(txtBodyWeight, withUnit(formatted(s.BodyWeight * toDisplay(Quantity::Weight), "0"), weightUnit));
+    showStored(txtBodyWeight);
     txtDaysPregnant->SetEnabled(true);
     setText(txtDaysPregnant, signPaddedWithUnit(s.DaysPregnant, txtDaysPregnant));
     txtConditionScore->SetEnabled(true);
@@ -297,11 +289,9 @@ void frmInputs::showDescriptionForNewType(const std::string& type) {
     setText(txtCalvingInterval, signPaddedWithUnit(s.CalvingInterval, txtCalvingInterval));
 
     if (type == AnimalTypes::ReplacementHeifer) {
-        txtDesiredADG->SetDecFormat(QString::fromLatin1(gainFormat()));
+        useDesiredGainFormat();
         showDesiredGain(true);
-        setText(txtDesiredADG, withUnit(formatted(s.DesiredADG * toDisplay(Quantity::DailyGain),
-                                                  txtDesiredADG->DecFormat().toStdString()),
-                                        unitText(Quantity::DailyGain)));
+        showDesiredGainText();
         platform::setCheckValue(chkUseTargetADG, s.UseTargetADG ? 1 : 0);
     } else {
         showDesiredGain(false);
@@ -324,18 +314,15 @@ void frmInputs::showDescriptionForNewType(const std::string& type) {
 }
 
 void frmInputs::chkUseTargetADG_Click() {
-    SimulationState& s = state();
     if (platform::checkValue(chkUseTargetADG) == 1) {
         const std::string text = textOf(txtDesiredADG);
-        if (text != NOT_APPLICABLE) s.DesiredADG = toInt16(numberOf(text) * back(Quantity::DailyGain));
+        if (text != NOT_APPLICABLE) storeShown(txtDesiredADG);
         showNotApplicable(txtDesiredADG);
         txtDesiredADG->SetEnabled(false);
     } else {
         txtDesiredADG->SetEnabled(true);
-        txtDesiredADG->SetDecFormat(QString::fromLatin1(gainFormat()));
-        setText(txtDesiredADG, withUnit(formatted(s.DesiredADG * toDisplay(Quantity::DailyGain),
-                                                  txtDesiredADG->DecFormat().toStdString()),
-                                        unitText(Quantity::DailyGain)));
+        useDesiredGainFormat();
+        showDesiredGainText();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "model/Model.h"
 #include "numbox/OrvNumTextboxInterface.h"
 #include "platform/ClickControls.h"
+#include "state/FieldBinder.h"
 #include "state/SimulationState.h"
 #include "state/Units.h"
 #include "state/Vocabulary.h"
@@ -48,14 +49,6 @@ bool ticked(const QCheckBox* box) {
 
 } // namespace
 
-void frmInputs::showWeight(Box* box, double kilograms) {
-    const bool metric = state().MetricUnits;
-    const std::string unit(unitLabel(Quantity::Weight, metric));
-    // The box keeps its unit when the user edits it.
-    box->SetUnits(q(unit));
-    setText(box, withUnit(formatted(kilograms * factorToDisplay(Quantity::Weight, metric), "0"), unit));
-}
-
 void frmInputs::SetUpProduction() {
     trace("SetUpProduction");
     SimulationState& s = state();
@@ -67,16 +60,14 @@ void frmInputs::SetUpProduction() {
     txtCalfBirthWeight->SetMinValue(0);
     txtMilkProduction->SetMaxValue(1000);
 
-    showWeight(txtMatureWeight, s.MatureWeight);
+    showStored(txtMatureWeight);
     platform::setCheckValue(chkMWFromBreed, s.MWFromBreed ? 1 : 0);
     txtMatureWeight->SetEnabled(!s.MWFromBreed);
     platform::selectItem(lstBreed, q(s.Breed));
-    showWeight(txtCalfBirthWeight, s.CalfBirthWeight);
+    showStored(txtCalfBirthWeight);
     platform::setCheckValue(chkCBWFromMW, s.CBWFromMW ? 1 : 0);
     txtCalfBirthWeight->SetEnabled(!s.CBWFromMW);
 
-    const std::string milkUnit(unitLabel(Quantity::DailyAmount, metric));
-    const double milkFactor = factorToDisplay(Quantity::DailyAmount, metric);
     const bool lactating = s.AnimalType == AnimalTypes::LactatingCow;
     if (!lactating) {
         for (Box* box : {txtMilkProduction, txtMilkFat, txtMilkProtein, txtLactose}) {
@@ -85,8 +76,7 @@ void frmInputs::SetUpProduction() {
         }
     } else {
         txtMilkProduction->SetEnabled(true);
-        setText(txtMilkProduction, withUnit(formatted(s.MilkProduction * milkFactor, "0.0"), milkUnit));
-        txtMilkProduction->SetUnits(q(milkUnit));
+        showStored(txtMilkProduction);
         showWithBoxUnit(txtMilkFat, s.MilkFat, "0.00");
         // The option first: its click converts the old text, which the new one then replaces.
         if (s.TrueProteinBasis) {
@@ -113,7 +103,7 @@ void frmInputs::SetUpProduction() {
 
     // A cow that has just calved gives no milk yet; only a lactating cow's box takes an entry.
     if (lactating && s.DaysInMilk != 0) {
-        setText(txtMilkProduction, withUnit(formatted(s.MilkProduction * milkFactor, "0.0"), milkUnit));
+        showStored(txtMilkProduction);
         txtMilkProduction->SetEnabled(true);
     } else if (lactating) {
         setText(txtMilkProduction, withUnit("0.0", txtMilkProduction->Units().toStdString()));
@@ -126,20 +116,18 @@ void frmInputs::RetrieveProduction() {
     SimulationState& s = state();
     if (s.ProgramLoading) return;
     trace("RetrieveProduction");
-    const double weightBack = factorBack(Quantity::Weight, s.MetricUnits);
-    s.MatureWeight = toFloat(numberOf(textOf(txtMatureWeight)) * weightBack);
+    storeShown(txtMatureWeight);
     s.MWFromBreed = ticked(chkMWFromBreed);
     s.Breed = platform::selectedText(lstBreed).toStdString();
-    s.CalfBirthWeight = toFloat(numberOf(textOf(txtCalfBirthWeight)) * weightBack);
+    storeShown(txtCalfBirthWeight);
     s.CBWFromMW = ticked(chkCBWFromMW);
     if (s.AnimalType == AnimalTypes::LactatingCow) {
-        s.MilkProduction =
-            toFloat(numberOf(textOf(txtMilkProduction)) * factorBack(Quantity::DailyAmount, s.MetricUnits));
-        s.MilkFat = numberOf(textOf(txtMilkFat));
+        storeShown(txtMilkProduction);
+        storeShown(txtMilkFat);
         const float protein = numberOf(textOf(txtMilkProtein));
         s.MilkTrueProtein =
             optMilkCrudeProtein->isChecked() ? toFloat(protein * CRUDE_TO_TRUE_PROTEIN) : protein;
-        s.MilkLactose = numberOf(textOf(txtLactose));
+        storeShown(txtLactose);
     }
 }
 
@@ -150,11 +138,11 @@ void frmInputs::chkMWFromBreed_Click() {
         return;
     }
     s.MatureWeight = MatureWeightByBreed(platform::selectedText(lstBreed).toStdString());
-    showWeight(txtMatureWeight, s.MatureWeight);
+    showStored(txtMatureWeight);
     txtMatureWeight->SetEnabled(false);
     if (ticked(chkCBWFromMW)) {
         s.CalfBirthWeight = CalfBirthWeightFromMW(s);
-        showWeight(txtCalfBirthWeight, s.CalfBirthWeight);
+        showStored(txtCalfBirthWeight);
     }
 }
 
@@ -164,9 +152,10 @@ void frmInputs::chkCBWFromMW_Click() {
         txtCalfBirthWeight->SetEnabled(true);
         return;
     }
-    const double weightBack = factorBack(Quantity::Weight, s.MetricUnits);
-    s.MatureWeight = toFloat(numberOf(textOf(txtMatureWeight)) * weightBack);
+    storeShown(txtMatureWeight);
     s.CalfBirthWeight = CalfBirthWeightFromMW(s);
+    // Shown through the factor back, as this rule has always shown it.
+    const double weightBack = factorBack(Quantity::Weight, s.MetricUnits);
     const std::string unit(unitLabel(Quantity::Weight, s.MetricUnits));
     txtCalfBirthWeight->SetUnits(q(unit));
     setText(txtCalfBirthWeight, withUnit(formatted(s.CalfBirthWeight / weightBack, "0"), unit));
@@ -178,11 +167,11 @@ void frmInputs::lstBreed_Click() {
     const std::string breed = platform::selectedText(lstBreed).toStdString();
     if (ticked(chkMWFromBreed)) {
         s.MatureWeight = MatureWeightByBreed(breed);
-        showWeight(txtMatureWeight, s.MatureWeight);
+        showStored(txtMatureWeight);
     }
     if (ticked(chkCBWFromMW)) {
         s.CalfBirthWeight = CalfBirthWeightFromMW(s);
-        showWeight(txtCalfBirthWeight, s.CalfBirthWeight);
+        showStored(txtCalfBirthWeight);
     }
     if (s.AnimalType != AnimalTypes::LactatingCow) return;
     const MilkComposition* milk = milkOf(breed);

@@ -1,5 +1,8 @@
 #include "platform/HelpFile.h"
 
+#include "common/FileBytes.h"
+#include "common/RuntimeError.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -18,9 +21,12 @@ QString helpTopicAnchor(int id) {
 }
 
 QString readHelpFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll());
+    try {
+        const std::string bytes = readFileBytes(QFile::encodeName(path).toStdString());
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    } catch (const RuntimeError&) {
+        return {};
+    }
 }
 
 QString helpTopicHtml(const QString& html, int id) {

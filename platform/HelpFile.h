@@ -13,7 +13,8 @@ inline constexpr const char* HELP_CONTENTS_ANCHOR = "contents";
 // The anchor of the topic of help identifier `id`: "topic-N".
 QString helpTopicAnchor(int id);
 
-// The whole file as text; empty when it cannot be read.
+// The whole file as text; empty when it cannot be read (see readFileBytes: a missing file, one that
+// is not a regular file or one that is too large).
 QString readHelpFile(const QString& path);
 
 // The inner HTML of the topic of `id` in `html`; empty when the file has no such topic.

@@ -1,6 +1,7 @@
 #include "platform/Registry.h"
 
-#include <QFile>
+#include "common/FileBytes.h"
+#include "common/RuntimeError.h"
 
 #include <algorithm>
 #include <cctype>
@@ -67,9 +68,11 @@ std::optional<RegistryValue> valueOf(const std::string& data) {
 } // namespace
 
 RegistryStore RegistryStore::open(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return parse(file.readAll().toStdString());
+    try {
+        return parse(readFileBytes(path));
+    } catch (const RuntimeError&) {
+        return {};
+    }
 }
 
 RegistryStore RegistryStore::parse(const std::string& text) {

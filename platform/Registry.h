@@ -34,7 +34,8 @@ struct RegistryValue {
 
 class RegistryStore {
   public:
-    // The store in `path`; a file that is missing or unreadable is an empty store.
+    // The store in `path`; a file that readFileBytes refuses (missing, unreadable, not a regular file,
+    // too large) is an empty store.
     static RegistryStore open(const std::string& path);
     // A store from the text of a store file. Lines that are not understood are skipped.
     static RegistryStore parse(const std::string& text);

@@ -1,46 +1,31 @@
 #include "state/Defaults.h"
 
-#include "state/Vocabulary.h"
+#include "state/InputFields.h"
 
 namespace kestrav {
+
+namespace {
+
+void applyFactoryDefault(SimulationState& s, const InputField& field) {
+    const FactoryDefault& d = field.factoryDefault;
+    std::visit(Overloaded{
+                   [&](std::string SimulationState::*m) { s.*m = d.text; },
+                   [&](bool SimulationState::*m) { s.*m = d.number != 0; },
+                   [&](float SimulationState::*m) { s.*m = static_cast<float>(d.number); },
+                   [&](int16_t SimulationState::*m) { s.*m = static_cast<int16_t>(d.number); },
+                   [&](uint8_t SimulationState::*m) { s.*m = static_cast<uint8_t>(d.number); },
+               },
+               field.member);
+}
+
+} // namespace
 
 void applyFactoryDefaultSimulation(SimulationState& s) {
     s.ReportHeaders = {"", "Long Date", ""};
     s.ReportFooters = {"", "Page Number", ""};
     s.Comments.clear();
-    s.AnimalType = AnimalTypes::LactatingCow;
-    s.Age = 65;
-    s.BodyWeight = 650;
-    s.DaysPregnant = 122;
-    s.ConditionScore = 3;
-    s.DaysInMilk = 100;
-    s.LactationNumber = 4;
-    s.AgeAtFirstCalving = 24;
-    s.CalvingInterval = 12;
-    s.DesiredADG = 0;
-    s.UseTargetADG = false;
-    s.CalfBodyWeight = 0;
-    s.CalfTemperature = 20;
-    s.MatureWeight = 650;
-    s.MWFromBreed = false;
-    s.Breed = "Holstein";
-    s.CalfBirthWeight = 45;
-    s.CBWFromMW = false;
-    s.MilkProduction = 70;
-    s.MilkFat = 3;
-    s.MilkTrueProtein = 3;
-    s.MilkLactose = 4.78f;
-    s.Temperature = 20;
-    s.Grazing = false;
-    s.Topography = "Flat";
-    s.Distance = 0;
-    s.OneWayTrips = 0;
-    s.PreviousTemperature = 20;
-    s.WindSpeed = 1;
-    s.CoatCondition = "Clean/Dry";
-    s.HeatStress = "None";
-    s.HairDepth = 0.25f;
-    s.NightCooling = true;
+    for (const InputField& field : INPUT_FIELDS)
+        applyFactoryDefault(s, field);
     s.resetFeeds(0);
     s.TotalDMI = 0;
 }

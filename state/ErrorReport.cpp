@@ -11,7 +11,7 @@ std::string errorReportText(const RuntimeError& error, const std::string& lastLi
 }
 
 RuntimeError outOfMemoryError() {
-    return RuntimeError(static_cast<ErrorNumber>(7), "Out of memory");
+    return RuntimeError(ErrorNumber::OutOfMemory);
 }
 
 } // namespace kestrav

@@ -8,11 +8,12 @@
 #include "common/SafeFileWriter.h"
 #include "state/Defaults.h"
 #include "state/ErrorReport.h"
+#include "state/FeedFields.h"
+#include "state/InputFields.h"
 
 #include <algorithm>
 #include <array>
 #include <new>
-#include <variant>
 #include <vector>
 
 namespace kestrav {
@@ -22,81 +23,6 @@ namespace {
 constexpr const char* FIRST_LINE = "Orv Davur Cattle Simulation Data File";
 constexpr const char* LAST_LINE = "Orv Davur Cattle Simulation Data File - END";
 constexpr const char* END_OF_COMMENTS = "** End of Comments **";
-
-// A float that the file keeps as a whole number: it is read through a 16-bit integer.
-template <typename Owner> struct WholeFloat { float Owner::*member; };
-
-// One line of the file: a member of the state or of a feed, converted by its type.
-template <typename Owner>
-using Field = std::variant<std::string Owner::*, bool Owner::*, float Owner::*, int16_t Owner::*,
-                           uint8_t Owner::*, WholeFloat<Owner>>;
-
-template <typename... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
-
-using S = SimulationState;
-using F = FeedRecord;
-
-// clang-format off
-// The animal inputs in file order.
-const std::array<Field<S>, 33> ANIMAL_INPUTS = {
-    &S::AnimalType, &S::Age, &S::BodyWeight, &S::DaysPregnant, &S::ConditionScore, &S::DaysInMilk,
-    &S::LactationNumber, &S::AgeAtFirstCalving, &S::CalvingInterval, &S::DesiredADG, &S::UseTargetADG,
-    &S::CalfBodyWeight, &S::CalfTemperature,
-    &S::MatureWeight, &S::MWFromBreed, &S::Breed, &S::CalfBirthWeight, &S::CBWFromMW, &S::MilkProduction,
-    &S::MilkFat, &S::MilkTrueProtein, &S::MilkLactose,
-    &S::Temperature, &S::Grazing, &S::Topography, WholeFloat<S>{&S::Distance}, &S::OneWayTrips,
-    &S::PreviousTemperature, &S::WindSpeed, &S::CoatCondition, &S::HeatStress, &S::HairDepth, &S::NightCooling,
-};
-
-// The 79 lines of a feed block. Cys and the model's outputs are not stored.
-const std::array<Field<F>, 79> FEED_FIELDS = {
-    &F::FeedName, &F::ReadOnly, &F::Category, &F::IFN, &F::EnergyEqClass, &F::ForageDescription,
-    &F::PAF, &F::TDN,
-    &F::DE, &F::DM, &F::NDF, &F::ADF, &F::Lignin, &F::CP, &F::NDFIP, &F::ADFIP, &F::PrtA, &F::PrtB, &F::PrtC,
-    &F::Kd, &F::RUPDigest, &F::Fat, &F::Ash,
-    &F::Ca, &F::CaBio, &F::P, &F::PBio, &F::Mg, &F::MgBio, &F::Cl, &F::ClBio, &F::K, &F::KBio, &F::Na, &F::NaBio,
-    &F::S, &F::SBio, &F::Co, &F::CoBio, &F::Cu, &F::CuBio, &F::I, &F::IBio, &F::Fe, &F::FeBio, &F::Mn, &F::MnBio,
-    &F::Se, &F::SeBio, &F::Zn, &F::ZnBio,
-    &F::VitA, &F::VitD, &F::VitE,
-    &F::Arg, &F::His, &F::Ile, &F::Leu, &F::Lys, &F::Met, &F::Phe, &F::Thr, &F::Trp, &F::Val, // Cys not stored
-    &F::NFCDigest, &F::CPDigest, &F::NDFDigest, &F::FatDigest,
-    &F::cGE, &F::cDE, &F::cME, &F::cNEm, &F::cNEg, &F::cCP,
-    &F::cDigestibleCP, &F::cDM, &F::cEE, &F::cAsh,
-    &F::Amount,
-};
-// clang-format on
-
-template <typename Owner> std::string fieldText(const Owner& owner, const Field<Owner>& field) {
-    return std::visit(Overloaded{
-                          [&](std::string Owner::*m) { return owner.*m; },
-                          [&](bool Owner::*m) { return std::string(owner.*m ? "True" : "False"); },
-                          [&](float Owner::*m) { return generalText(owner.*m); },
-                          [&](int16_t Owner::*m) { return std::to_string(owner.*m); },
-                          [&](uint8_t Owner::*m) { return std::to_string(owner.*m); },
-                          [&](WholeFloat<Owner> w) { return generalText(owner.*w.member); },
-                      },
-                      field);
-}
-
-template <typename Owner> void readField(Owner& owner, const Field<Owner>& field, const std::string& line) {
-    std::visit(Overloaded{
-                   [&](std::string Owner::*m) { owner.*m = line; },
-                   [&](bool Owner::*m) { owner.*m = parseBoolean(line); },
-                   [&](float Owner::*m) { owner.*m = parseFloat(line); },
-                   [&](int16_t Owner::*m) { owner.*m = parseInt16(line); },
-                   [&](uint8_t Owner::*m) { owner.*m = toByte(parseInt16(line)); },
-                   [&](WholeFloat<Owner> w) { owner.*w.member = parseInt16(line); },
-               },
-               field);
-}
-
-template <typename Owner> void moveField(Owner& to, Owner& from, const Field<Owner>& field) {
-    std::visit(Overloaded{
-                   [&](WholeFloat<Owner> w) { to.*w.member = from.*w.member; },
-                   [&](auto m) { to.*m = std::move(from.*m); },
-               },
-               field);
-}
 
 // Splits at CR LF, LF or a lone CR, keeping empty pieces: "A\r\n" gives "A" and "".
 std::vector<std::string> textLines(const std::string& text) {
@@ -161,11 +87,12 @@ void expectLine(const std::string& line, const char* expected) {
     if (line != expected) throw RuntimeError(ErrorNumber::TypeMismatch);
 }
 
-// Consecutive comment lines are joined with CR LF, so comments read back exactly as written.
+// Consecutive comment lines are joined with CR LF, so comments read back exactly as written. The end
+// marker ends the block wherever it stands: a hand-edited file may hold it as the first line.
 template <typename Lines> std::string readComments(Lines& in) {
     std::string line = in.readLine();
+    if (line.empty() || line == END_OF_COMMENTS) return {};
     std::string comments = line;
-    if (line.empty()) return comments;
     while ((line = in.readLine()) != END_OF_COMMENTS)
         comments += "\r\n" + line;
     return comments;
@@ -178,15 +105,15 @@ template <typename Lines> void readSimulation(Lines& in, SimulationState& staged
     for (std::string& item : staged.ReportFooters)
         item = in.readLine();
     staged.Comments = readComments(in);
-    for (const Field<S>& field : ANIMAL_INPUTS)
-        readField(staged, field, in.readLine());
+    for (const InputField& field : INPUT_FIELDS)
+        readFileText(staged, field.member, field.fileForm, in.readLine());
     // Feeds are appended as they are read, so a count that the file does not hold costs nothing.
     const uint8_t count = toByte(parseInt16(in.readLine()));
     staged.resetFeeds(0);
     for (int i = 0; i < count; ++i) {
         FeedRecord feed;
-        for (const Field<F>& field : FEED_FIELDS)
-            readField(feed, field, in.readLine());
+        for (const FieldMember<FeedRecord>& field : FEED_FILE_LINES)
+            readFileText(feed, field, FileForm::ByType, in.readLine());
         staged.appendFeed(std::move(feed));
     }
     staged.TotalDMI = parseFloat(in.readLine());
@@ -198,8 +125,8 @@ void commitSimulation(SimulationState& s, SimulationState& staged) {
     s.ReportHeaders = std::move(staged.ReportHeaders);
     s.ReportFooters = std::move(staged.ReportFooters);
     s.Comments = std::move(staged.Comments);
-    for (const Field<S>& field : ANIMAL_INPUTS)
-        moveField(s, staged, field);
+    for (const InputField& field : INPUT_FIELDS)
+        moveMember(s, staged, field.member);
     s.Feeds = std::move(staged.Feeds);
     s.NumFeeds = staged.NumFeeds;
     s.TotalDMI = staged.TotalDMI;
@@ -251,13 +178,13 @@ void SaveSimulationDataFile(const SimulationState& s, const std::string& path) {
     for (const std::string& item : s.ReportFooters)
         out.writeLine(oneLine(item));
     writeComments(out, s.Comments);
-    for (const Field<S>& field : ANIMAL_INPUTS)
-        out.writeLine(fieldText(s, field));
+    for (const InputField& field : INPUT_FIELDS)
+        out.writeLine(fileText(s, field.member));
     // The two counts are printed numbers: a blank for the sign before, one blank after.
     out.writeLine(printedText(static_cast<double>(s.NumFeeds)) + " ");
     for (int i = 1; i <= s.NumFeeds; ++i)
-        for (const Field<F>& field : FEED_FIELDS)
-            out.writeLine(fieldText(s.feed(i), field));
+        for (const FieldMember<FeedRecord>& field : FEED_FILE_LINES)
+            out.writeLine(fileText(s.feed(i), field));
     out.writeLine(printedText(s.TotalDMI) + " ");
     out.writeLine(LAST_LINE);
     out.commit();

@@ -1,20 +1,25 @@
+#include "common/FileBytes.h"
 #include "common/LineReader.h"
 #include "common/RuntimeError.h"
 #include "common/SafeFileWriter.h"
 
 #include "support/ErrorOf.h"
+#include "support/UnusualFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <grp.h>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kestrav;
-using kestrav::testing::errorOf;
+using namespace kestrav::testing;
 namespace fs = std::filesystem;
 
 namespace {
@@ -99,6 +104,86 @@ TEST_F(FilesTest, ReplacesAndLeavesNoTemporaryFiles) {
     writeFileSafely(path("r.txt"), "new");
     EXPECT_EQ(contents(path("r.txt")), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+}
+
+// Whatever stands in a file's place, the reader refuses it at once.
+TEST_F(FilesTest, ReaderRefusesWhatIsNoRegularFileOrTooLarge) {
+    for (const UnusualFile& unusual : UNUSUAL_FILES) {
+        SCOPED_TRACE(unusual.name);
+        const std::string name = path(std::string("x ") + unusual.name + ".orv");
+        makeUnusualFile(unusual.kind, name);
+        EXPECT_EQ(readWithoutHanging(name, [&] { return errorOf([&] { LineReader reader(name); }); }),
+                  unusual.error);
+    }
+}
+
+TEST_F(FilesTest, ReaderTakesAFileOfTheLargestSize) {
+    writeFileSafely(path("large.txt"), "first\r\n");
+    fs::resize_file(path("large.txt"), MAX_READ_FILE_BYTES);
+    const std::string bytes = readFileBytes(path("large.txt"));
+    EXPECT_EQ(bytes.size(), MAX_READ_FILE_BYTES);
+    EXPECT_EQ(bytes.substr(0, 7), "first\r\n");
+}
+
+// Runs `action` in a child process as an unprivileged user (root drops to "nobody" there) and
+// returns the child's exit code; -1 when the child cannot drop its privileges.
+int exitCodeAsUnprivilegedUser(const std::function<int()>& action) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(255);
+        ::_exit(action());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
+    return WEXITSTATUS(status);
+}
+
+// A file the user has made read-only is refused as a direct write would be, and kept whole; a
+// writable neighbour in the same folder is replaced as usual.
+TEST_F(FilesTest, ReadOnlyTargetRefusesTheSaveForAnUnprivilegedUser) {
+    writeFileSafely(path("locked.orv"), "old");
+    writeFileSafely(path("open.orv"), "old");
+    fs::permissions(path("locked.orv"),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(path("open.orv"), fs::perms::all);
+    fs::permissions(m_dir, fs::perms::all); // the unprivileged child writes its temporary file here
+
+    const int code = exitCodeAsUnprivilegedUser([&] {
+        if (errorOf([&] { writeFileSafely(path("open.orv"), "new"); }) != 0) return 1;
+        return errorOf([&] { writeFileSafely(path("locked.orv"), "new"); });
+    });
+    if (code < 0) GTEST_SKIP() << "cannot run a child process as an unprivileged user";
+    EXPECT_EQ(code, 70);
+    EXPECT_EQ(contents(path("locked.orv")), "old");
+    EXPECT_EQ(contents(path("open.orv")), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 2);
+}
+
+// The same in this process, as the user who runs the tests.
+TEST_F(FilesTest, ReadOnlyTargetRefusesTheSave) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write a read-only file, so the save is not refused";
+    writeFileSafely(path("locked.orv"), "old");
+    fs::permissions(path("locked.orv"), fs::perms::owner_read);
+    EXPECT_EQ(errorOf([&] { writeFileSafely(path("locked.orv"), "new"); }), 70);
+    EXPECT_EQ(contents(path("locked.orv")), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+}
+
+// The temporary file's name does not grow with the target's: every valid name saves.
+TEST_F(FilesTest, NamesUpToTheLimitSaveAndReadBack) {
+    for (const std::size_t length : {248u, 249u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'n') + ".orv";
+        writeFileSafely(path(name), "line\r\n");
+        writeFileSafely(path(name), "again\r\n");
+        LineReader reader(path(name));
+        EXPECT_EQ(reader.readLine(), "again");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 3);
+    EXPECT_EQ(errorOf([&] { writeFileSafely(path(std::string(256, 'n')), "x"); }), 76);
 }
 
 } // namespace

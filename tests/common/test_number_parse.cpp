@@ -1,12 +1,17 @@
 #include "common/NumberParse.h"
+#include "common/NumberText.h"
 #include "common/RuntimeError.h"
 
 #include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 using namespace kestrav;
 
@@ -78,6 +83,55 @@ TEST(NumberParse, Booleans) {
     EXPECT_FALSE(parseBoolean("0"));
     EXPECT_TRUE(parseBoolean("-1"));
     EXPECT_TRUE(parseBoolean("2.5"));
+}
+
+// Texts near the largest float: what rounds to it reads as it, what rounds to infinity is error 6.
+TEST(NumberParse, TextsThatRoundToTheLargestFloatReadBack) {
+    const float largest = std::numeric_limits<float>::max();
+    // The exact midpoint between the largest float and the next power of two rounds to infinity.
+    const std::string midpoint = "340282356779733661637539395458142568448";
+    const std::string belowMidpoint = "340282356779733661637539395458142568447";
+    struct {
+        std::string text;
+        float expected; // 0: error 6
+    } cases[] = {
+        {"3.4028235E+38", largest},
+        {"3.40282347E+38", largest},
+        {"340282346638528859811704183484516925440", largest}, // the largest float written out
+        {"-3.4028235E+38", -largest},
+        {belowMidpoint, largest}, // rounding through a double first would give infinity
+        {"3.40282357E+38", 0},
+        {"3.4028236E+38", 0},
+        {midpoint, 0},
+        {"-" + midpoint, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (c.expected != 0)
+            EXPECT_EQ(parseFloat(c.text), c.expected);
+        else
+            EXPECT_EQ(errorOf([&] { parseFloat(c.text); }), 6);
+    }
+    EXPECT_EQ(toFloat(3.4028235e38), largest);
+    EXPECT_EQ(errorOf([] { toFloat(3.4028236e38); }), 6);
+}
+
+// Whatever float the file writer prints reads back, as the nearest float to its text.
+TEST(NumberParse, EveryWrittenFloatReadsBack) {
+    std::vector<float> values;
+    for (float f = std::numeric_limits<float>::max(); values.size() < 2000; f = std::nextafter(f, 0.0f))
+        values.push_back(f);
+    for (float f = std::numeric_limits<float>::denorm_min(); f < 1e30f; f *= 7.3f)
+        values.push_back(f);
+    for (const float value : values) {
+        for (const float signedValue : {value, -value}) {
+            const std::string text = generalText(signedValue);
+            SCOPED_TRACE(text);
+            float read = 0;
+            ASSERT_EQ(errorOf([&] { read = parseFloat(text); }), 0);
+            EXPECT_EQ(read, std::strtof(text.c_str(), nullptr));
+        }
+    }
 }
 
 TEST(NumberParse, IsNumeric) {

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTimer>
 
+#include <unistd.h>
+
 namespace kestrav::testing {
 namespace {
 
@@ -157,6 +159,22 @@ TEST_F(FileCommandsTest, SaveFailuresAreReportedWithTheSaveTexts) {
     state().AppPath = appPath;
     EXPECT_EQ(messages.shown().back().text,
               "Error Number :   76\rError Description :  Path not found\r\rCannot Save Data File.");
+}
+
+TEST_F(FileCommandsTest, SaveOverAReadOnlyFileIsRefusedWithTheSaveTexts) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write a read-only file, so the save is not refused";
+    frmParent& window = openOn("Feeds");
+    bindTo("cow");
+    state().BodyWeight = 612;
+    window.mnuSaveSimulation_Click();
+    QFile::setPermissions(QString::fromStdString(inF("cow.orv")), QFile::ReadOwner | QFile::ReadGroup);
+
+    state().BodyWeight = 700;
+    messages.expect("Error Saving File");
+    window.mnuSaveSimulation_Click();
+    EXPECT_EQ(messages.shown().back().text,
+              "Error Number :   70\rError Description :  Permission denied\r\rCannot Save Data File.");
+    EXPECT_FLOAT_EQ(bodyWeightIn(inF("cow.orv")), 612);
 }
 
 TEST_F(FileCommandsTest, LoadReadsTheFileAndReopensTheWorkWindow) {

@@ -3,6 +3,7 @@
 #include "state/ProgramSettingsFile.h"
 #include "support/ErrorOf.h"
 #include "support/FileTestSupport.h"
+#include "support/UnusualFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,23 @@ TEST_F(ProgramSettingsFileTest, FailuresReportAndInstallTheDefaults) {
         m_sink.expectOnly(c.expected);
         expectDefaults(s);
         EXPECT_EQ(s.DefaultZoom, c.zoomAfter);
+    }
+}
+
+TEST_F(ProgramSettingsFileTest, UnusualFilesAreRefusedAtOnce) {
+    for (const UnusualFile& unusual : UNUSUAL_FILES) {
+        SCOPED_TRACE(unusual.name);
+        const std::string path = m_folder.file(unusual.name);
+        makeUnusualFile(unusual.kind, path);
+        SimulationState s = settingsOfTheLines();
+        m_sink.messages.clear();
+
+        EXPECT_FALSE(readWithoutHanging(path, [&] { return LoadProgramSettings(s, path, m_sink); }));
+        m_sink.expectOnly(
+            {"Error", MessageIcon::Critical,
+             std::string(unusual.errorLines) +
+                 "\r\rCannot Load Program Settings Data File.  Creating new settings instead."});
+        expectDefaults(s);
     }
 }
 

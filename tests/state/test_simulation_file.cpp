@@ -1,13 +1,17 @@
 #include "common/LineReader.h"
 #include "common/NumberText.h"
 #include "common/RuntimeError.h"
+#include "state/FeedFields.h"
+#include "state/InputFields.h"
 #include "state/SimulationFile.h"
 #include "support/ErrorOf.h"
 #include "support/FileTestSupport.h"
 #include "support/StateBuilders.h"
+#include "support/UnusualFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -72,83 +76,6 @@ constexpr std::size_t FIRST_INPUT_LINE = 8;
 constexpr std::size_t NUM_FEEDS_LINE = 41;
 constexpr std::size_t TOTAL_DMI_LINE = 42;
 
-// Each float field of a feed with its line in the feed block, in the order of FeedRecord.
-const std::vector<std::pair<float FeedRecord::*, int>> FEED_FLOAT_LINES = {
-    {&FeedRecord::Amount, 79},
-    {&FeedRecord::TDN, 8},
-    {&FeedRecord::PAF, 7},
-    {&FeedRecord::DE, 9},
-    {&FeedRecord::DM, 10},
-    {&FeedRecord::NDF, 11},
-    {&FeedRecord::ADF, 12},
-    {&FeedRecord::Lignin, 13},
-    {&FeedRecord::CP, 14},
-    {&FeedRecord::NDFIP, 15},
-    {&FeedRecord::ADFIP, 16},
-    {&FeedRecord::PrtA, 17},
-    {&FeedRecord::PrtB, 18},
-    {&FeedRecord::PrtC, 19},
-    {&FeedRecord::Kd, 20},
-    {&FeedRecord::RUPDigest, 21},
-    {&FeedRecord::Fat, 22},
-    {&FeedRecord::Ash, 23},
-    {&FeedRecord::Ca, 24},
-    {&FeedRecord::CaBio, 25},
-    {&FeedRecord::P, 26},
-    {&FeedRecord::PBio, 27},
-    {&FeedRecord::Mg, 28},
-    {&FeedRecord::MgBio, 29},
-    {&FeedRecord::Cl, 30},
-    {&FeedRecord::ClBio, 31},
-    {&FeedRecord::K, 32},
-    {&FeedRecord::KBio, 33},
-    {&FeedRecord::Na, 34},
-    {&FeedRecord::NaBio, 35},
-    {&FeedRecord::S, 36},
-    {&FeedRecord::SBio, 37},
-    {&FeedRecord::Co, 38},
-    {&FeedRecord::CoBio, 39},
-    {&FeedRecord::Cu, 40},
-    {&FeedRecord::CuBio, 41},
-    {&FeedRecord::I, 42},
-    {&FeedRecord::IBio, 43},
-    {&FeedRecord::Fe, 44},
-    {&FeedRecord::FeBio, 45},
-    {&FeedRecord::Mn, 46},
-    {&FeedRecord::MnBio, 47},
-    {&FeedRecord::Se, 48},
-    {&FeedRecord::SeBio, 49},
-    {&FeedRecord::Zn, 50},
-    {&FeedRecord::ZnBio, 51},
-    {&FeedRecord::Met, 60},
-    {&FeedRecord::Lys, 59},
-    {&FeedRecord::Arg, 55},
-    {&FeedRecord::His, 56},
-    {&FeedRecord::Ile, 57},
-    {&FeedRecord::Leu, 58},
-    {&FeedRecord::Phe, 61},
-    {&FeedRecord::Thr, 62},
-    {&FeedRecord::Trp, 63},
-    {&FeedRecord::Val, 64},
-    {&FeedRecord::VitA, 52},
-    {&FeedRecord::VitD, 53},
-    {&FeedRecord::VitE, 54},
-    {&FeedRecord::NFCDigest, 65},
-    {&FeedRecord::CPDigest, 66},
-    {&FeedRecord::NDFDigest, 67},
-    {&FeedRecord::FatDigest, 68},
-    {&FeedRecord::cDM, 76},
-    {&FeedRecord::cGE, 69},
-    {&FeedRecord::cDE, 70},
-    {&FeedRecord::cME, 71},
-    {&FeedRecord::cNEm, 72},
-    {&FeedRecord::cNEg, 73},
-    {&FeedRecord::cCP, 74},
-    {&FeedRecord::cDigestibleCP, 75},
-    {&FeedRecord::cEE, 77},
-    {&FeedRecord::cAsh, 78},
-};
-
 // A feed whose float on line n of its block holds n + offset, so every line is told apart.
 FeedRecord numberedFeed(const std::string& name, float offset) {
     FeedRecord f;
@@ -158,8 +85,10 @@ FeedRecord numberedFeed(const std::string& name, float offset) {
     f.IFN = "5-04-604";
     f.EnergyEqClass = "Concentrate";
     f.ForageDescription = "Wet";
-    for (const auto& [field, line] : FEED_FLOAT_LINES)
-        f.*field = static_cast<float>(line) + offset;
+    for (const FeedField& field : FEED_FIELDS)
+        if (const auto* number = std::get_if<float FeedRecord::*>(&field.member);
+            number && field.fileLine > 0)
+            f.** number = static_cast<float>(field.fileLine) + offset;
     return f;
 }
 
@@ -168,48 +97,6 @@ std::vector<std::string> numberedFeedLines(const std::string& name, float offset
     for (int line = 7; line <= 79; ++line)
         lines.push_back(generalText(static_cast<float>(line) + offset));
     return lines;
-}
-
-// Every animal input holds a value of its own.
-SimulationState distinctSimulation() {
-    SimulationState s = makeLactatingCow();
-    s.ReportHeaders = {"Page Number", "", "Simulation File Name"};
-    s.ReportFooters = {"Long Date", "Short Time", "Farm 7"};
-    s.Comments = "First line\r\nSecond line";
-    s.AnimalType = "Replacement Heifer";
-    s.Age = 1.5f;
-    s.BodyWeight = 2.25f;
-    s.DaysPregnant = 3;
-    s.ConditionScore = 4.5f;
-    s.DaysInMilk = 5;
-    s.LactationNumber = 6;
-    s.AgeAtFirstCalving = 7.5f;
-    s.CalvingInterval = 8.5f;
-    s.DesiredADG = 9;
-    s.UseTargetADG = true;
-    s.CalfBodyWeight = 11.5f;
-    s.CalfTemperature = -12.5f;
-    s.MatureWeight = 13.5f;
-    s.MWFromBreed = true;
-    s.Breed = "Jersey";
-    s.CalfBirthWeight = 16.5f;
-    s.CBWFromMW = false;
-    s.MilkProduction = 18.5f;
-    s.MilkFat = 19.5f;
-    s.MilkTrueProtein = 20.5f;
-    s.MilkLactose = 21.5f;
-    s.Temperature = 22.5f;
-    s.Grazing = true;
-    s.Topography = "Hilly";
-    s.Distance = 26;
-    s.OneWayTrips = 27;
-    s.PreviousTemperature = 28.5f;
-    s.WindSpeed = 29.5f;
-    s.CoatCondition = "Some Mud";
-    s.HeatStress = "Open Mouth";
-    s.HairDepth = 0.0032f;
-    s.NightCooling = false;
-    return s;
 }
 
 const std::vector<std::string> DISTINCT_INPUT_LINES = {
@@ -247,6 +134,17 @@ const std::vector<std::string> DISTINCT_INPUT_LINES = {
     "0.0032",
     "False",
 };
+
+// Every animal input holds a value of its own: the line of DISTINCT_INPUT_LINES at its place.
+SimulationState distinctSimulation() {
+    SimulationState s = makeLactatingCow();
+    s.ReportHeaders = {"Page Number", "", "Simulation File Name"};
+    s.ReportFooters = {"Long Date", "Short Time", "Farm 7"};
+    s.Comments = "First line\r\nSecond line";
+    for (std::size_t i = 0; i < INPUT_FIELDS.size(); ++i)
+        readFileText(s, INPUT_FIELDS[i].member, INPUT_FIELDS[i].fileForm, DISTINCT_INPUT_LINES.at(i));
+    return s;
+}
 
 std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> all;
@@ -304,6 +202,21 @@ TEST_F(SimulationFileTest, EveryFieldHasItsLineAndReadsBack) {
     EXPECT_EQ(loaded.NumFeeds, 2);
     EXPECT_EQ(loaded.TotalDMI, s.TotalDMI);
     EXPECT_EQ(loaded.SimulationFileName, "kept");
+    // Neighbours of one type, pinned to their lines by name.
+    const std::pair<float SimulationState::*, float> pinned[] = {
+        {&SimulationState::CalfTemperature, -12.5f}, {&SimulationState::MilkFat, 19.5f},
+        {&SimulationState::MilkTrueProtein, 20.5f},  {&SimulationState::MilkLactose, 21.5f},
+        {&SimulationState::Temperature, 22.5f},      {&SimulationState::PreviousTemperature, 28.5f}};
+    for (const auto& [member, value] : pinned)
+        EXPECT_EQ(loaded.*member, value);
+    EXPECT_EQ(loaded.CoatCondition + "/" + loaded.HeatStress, "Some Mud/Open Mouth");
+    // Feed fields whose line is not their place in FeedRecord, pinned by name (line + 0.25).
+    const std::pair<float FeedRecord::*, float> feedPins[] = {
+        {&FeedRecord::Amount, 79.25f}, {&FeedRecord::PAF, 7.25f},  {&FeedRecord::TDN, 8.25f},
+        {&FeedRecord::Met, 60.25f},    {&FeedRecord::Lys, 59.25f}, {&FeedRecord::VitA, 52.25f},
+        {&FeedRecord::cDM, 76.25f},    {&FeedRecord::cGE, 69.25f}, {&FeedRecord::cDigestibleCP, 75.25f}};
+    for (const auto& [member, value] : feedPins)
+        EXPECT_EQ(loaded.feed(1).*member, value);
 }
 
 TEST_F(SimulationFileTest, CommentsAreWrittenSoTheyReadBack) {
@@ -342,6 +255,22 @@ TEST_F(SimulationFileTest, CommentsAreWrittenSoTheyReadBack) {
     }
 }
 
+// A hand-edited file may hold the end marker as the only line of its comments block.
+TEST_F(SimulationFileTest, MarkerAloneIsAnEmptyCommentsBlock) {
+    SimulationState s = withFeeds(distinctSimulation(), {numberedFeed("Soybean meal", 0.25f)});
+    s.Comments.clear();
+    std::vector<std::string> lines = splitLines(saved(s));
+    ASSERT_EQ(lines[7], "");
+    lines[7] = "** End of Comments **";
+
+    SimulationState loaded = makeLactatingCow();
+    loaded.Comments = "old";
+    EXPECT_TRUE(load(loaded, crlfLines(lines)));
+    EXPECT_TRUE(m_sink.messages.empty());
+    EXPECT_EQ(loaded.Comments, "");
+    EXPECT_EQ(saved(loaded), saved(s));
+}
+
 TEST_F(SimulationFileTest, ReportItemsKeepToOneLine) {
     SimulationState s = makeLactatingCow();
     s.ReportHeaders = {"Farm\r\nName", "a\nb\rc", ""};
@@ -371,6 +300,9 @@ TEST_F(SimulationFileTest, ReaderConvertsByTheVariableType) {
         {"Boolean from a number", grazing, "-1", [](auto& s) { return s.Grazing; }},
         {"Boolean in other case", grazing, "true", [](auto& s) { return s.Grazing; }},
         {"float in exponent form", age, "1E-05", [](auto& s) { return s.Age == 1e-05f; }},
+        {"largest float as rounded", age, "3.4028235E+38", [](auto& s) { return s.Age == FLT_MAX; }},
+        {"largest float in nine digits", TOTAL_DMI_LINE, " 3.40282347E+38 ",
+         [](auto& s) { return s.TotalDMI == FLT_MAX; }},
         {"printed total", TOTAL_DMI_LINE, " .85 ", [](auto& s) { return s.TotalDMI == 0.85f; }},
         {"string unchanged", FIRST_INPUT_LINE, " lactating cow",
          [](auto& s) { return s.AnimalType == " lactating cow"; }},
@@ -460,6 +392,7 @@ TEST_F(SimulationFileTest, FailuresReportAndInstallTheFactoryDefault) {
         {"negative count", replaced(NUM_FEEDS_LINE, "-1"), overflow},
         {"16-bit overflow", replaced(FIRST_INPUT_LINE + 5, "40000"), overflow},
         {"float overflow", replaced(FIRST_INPUT_LINE + 2, "1E+39"), overflow},
+        {"just above the largest float", replaced(FIRST_INPUT_LINE + 2, "3.4028236E+38"), overflow},
         {"ends early", truncated(42), pastEnd},
         {"empty file", "", pastEnd},
         {"comments without end", truncated(7) + "A comment\r\n", pastEnd},
@@ -480,6 +413,23 @@ TEST_F(SimulationFileTest, FailuresReportAndInstallTheFactoryDefault) {
         EXPECT_EQ(saved(s), crlfLines(FACTORY_DEFAULT_LINES));
         EXPECT_EQ(s.SimulationFileName, "kept");
         EXPECT_FALSE(s.MetricUnits);
+    }
+}
+
+// What is no regular file, or is too large to be a simulation, is refused at once with the "Error" box.
+TEST_F(SimulationFileTest, UnusualFilesAreRefusedAtOnce) {
+    for (const UnusualFile& unusual : UNUSUAL_FILES) {
+        SCOPED_TRACE(unusual.name);
+        const std::string path = m_folder.file(std::string(unusual.name) + ".orv");
+        makeUnusualFile(unusual.kind, path);
+        SimulationState s = withFeeds(distinctSimulation(), {numberedFeed("Soybean meal", 0.25f)});
+        m_sink.messages.clear();
+
+        EXPECT_FALSE(readWithoutHanging(path, [&] { return LoadSimulationDataFile(s, path, m_sink); }));
+        m_sink.expectOnly({"Error", MessageIcon::Critical,
+                           std::string(unusual.errorLines) +
+                               "\r\rCannot Load Default Data File.  Creating a new simulation instead."});
+        EXPECT_EQ(saved(s), crlfLines(FACTORY_DEFAULT_LINES));
     }
 }
 

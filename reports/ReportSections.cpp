@@ -1,0 +1,20 @@
+#include "reports/ReportSections.h"
+
+namespace kestrav {
+
+const std::vector<std::pair<ReportSection, SectionWriterFunction>>& sectionWriters() {
+    static const std::vector<std::pair<ReportSection, SectionWriterFunction>> writers = {
+        {ReportSection::SummaryReport, PrintSummaryReport},
+        {ReportSection::TargetWeights, PrintTargetWeights},
+        {ReportSection::AminoAcidSupply, PrintAminoAcidSupply},
+        {ReportSection::DMI, PrintDMI},
+    };
+    return writers;
+}
+
+void installSectionWriters(ReportFrame& frame) {
+    for (const auto& [section, writer] : sectionWriters())
+        frame.setSectionWriter(section, [&frame, writer = writer] { writer(frame); });
+}
+
+} // namespace kestrav

@@ -1,0 +1,48 @@
+#include "reports/ReportText.h"
+
+#include "common/NumberText.h"
+
+#include <cmath>
+
+namespace kestrav::report {
+
+namespace {
+
+template <class Number> bool finite(Number value) {
+    return std::isfinite(static_cast<double>(value));
+}
+
+} // namespace
+
+std::string plainText(float value) {
+    return finite(value) ? printedText(value) : std::string(NOT_A_NUMBER_TEXT);
+}
+
+std::string plainText(double value) {
+    return finite(value) ? printedText(value) : std::string(NOT_A_NUMBER_TEXT);
+}
+
+std::string plainText(int value) {
+    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+}
+
+std::string patternText(double value, std::string_view pattern) {
+    if (!finite(value)) return std::string(NOT_A_NUMBER_TEXT);
+    return kestrav::patternText(value, std::string(pattern));
+}
+
+std::string patternOfText(float value, std::string_view pattern) {
+    // The float form rounds the 7-digit decimal value, which is what its plain text denotes.
+    if (!finite(value)) return std::string(NOT_A_NUMBER_TEXT);
+    return kestrav::patternText(value, std::string(pattern));
+}
+
+std::string patternOfText(int value, std::string_view pattern) {
+    return kestrav::patternText(static_cast<double>(value), std::string(pattern));
+}
+
+std::string unitValueText(double value, const UnitSet& units) {
+    return patternText(value * units.factor, units.pattern);
+}
+
+} // namespace kestrav::report

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Number texts of the report sections. Every section builds its texts with these, so a value reads the
+// same wherever it is printed:
+// - the plain decimal text: a float to 7 significant digits, a double to 15, an integer exactly; a
+//   point as separator, no thousands separator, one leading blank for a value that is not negative
+//   and no zero before the point between -1 and 1 (0.85 gives " .85");
+// - patterns "0", "0.0", ... "0.000000": that many decimals, exact decimal ties away from zero, a
+//   leading "-" for negative values;
+// - values that are not finite numbers print NOT_A_NUMBER_TEXT, never "inf" or "nan".
+namespace kestrav::report {
+
+inline constexpr std::string_view NOT_A_NUMBER_TEXT = "N/A";
+
+// Display factors of the English units.
+inline constexpr double KG_TO_LBS = 2.20462;
+inline constexpr double G_TO_LBS = 0.00220462; // g/day to lbs/day, 1 / 1000 x 2.20462
+inline constexpr double G_PER_KG_TO_LBS_PER_LB = 0.001;
+
+std::string plainText(float value);
+std::string plainText(double value);
+std::string plainText(int value);
+
+// The value in a pattern, read as it is held: a float widened to double, a product or sum formed in
+// double; 15 significant digits decide a tie. 2.675f (2.67499995...) gives "2.67" in "0.00".
+std::string patternText(double value, std::string_view pattern);
+
+// The "(t)" rule: the pattern is applied to the number that the float's plain decimal text denotes,
+// not to the float. 0.65f (0.64999998...) reads " .65" and gives "0.7" in "0.0".
+std::string patternOfText(float value, std::string_view pattern);
+std::string patternOfText(int value, std::string_view pattern);
+
+// The texts, factor and pattern a section shows one kind of quantity in, for one unit system.
+struct UnitSet {
+    std::string_view text;
+    double factor = 1;
+    std::string_view pattern = "0";
+};
+
+// The metric or the English set of a quantity.
+struct UnitChoice {
+    UnitSet metric;
+    UnitSet english;
+
+    constexpr const UnitSet& operator()(bool metricUnits) const { return metricUnits ? metric : english; }
+};
+
+// Value x factor in the set's pattern.
+std::string unitValueText(double value, const UnitSet& units);
+
+} // namespace kestrav::report

@@ -1,0 +1,89 @@
+#include "reports/SectionWriting.h"
+
+#include "state/Vocabulary.h"
+
+#include <QFontMetricsF>
+
+namespace kestrav::report {
+
+std::string lineBreaks(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += CRLF;
+    return text;
+}
+
+std::string blanks(int count) {
+    return std::string(static_cast<std::size_t>(count), ' ');
+}
+
+void beginSection(ReportFrame& frame, int nLines, bool addBlankLines) {
+    frame.RestoreUserOrientation();
+    frame.EnsureRoom(static_cast<int16_t>(nLines), addBlankLines);
+}
+
+void writeTitle(ReportFrame& frame, std::string_view title) {
+    ReportDocument& doc = frame.document();
+    doc.setFontBold(true);
+    doc.setFontSize(frame.BodyFontSize + 4);
+    doc.AppendText(std::string(title) + lineBreaks(2));
+    doc.setFontBold(false);
+    doc.setFontSize(frame.BodyFontSize);
+}
+
+void writeHeading(ReportDocument& doc, std::string_view heading, int breaks) {
+    doc.setFontBold(true);
+    doc.setFontUnderline(true);
+    doc.AppendText(heading);
+    doc.setFontUnderline(false);
+    doc.AppendText(lineBreaks(breaks));
+    doc.setFontBold(false);
+}
+
+bool onMetabolizableEnergyBasis(const SimulationState& s) {
+    return s.AnimalType == AnimalTypes::ReplacementHeifer && s.DaysPregnant <= 259;
+}
+
+double windowTextWidth(std::string_view text) {
+    // The window's design font; measured at the document's resolution so the result is in twips.
+    static const QFontMetricsF* metrics = new QFontMetricsF(reportQFont({"MS Sans Serif", 8.25f}));
+    return metrics->horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+ReportTable::ReportTable(ReportDocument& doc, int rows, int cols, int border) : m_doc(doc) {
+    m_doc.StartTable();
+    m_doc.setTableBorder(border);
+    m_doc.TableCell(TableSetting::Cols, cols);
+    m_doc.TableCell(TableSetting::Rows, rows);
+}
+
+void ReportTable::text(int row, int col, std::string_view text) {
+    m_doc.TableCell(TableSetting::Text, row, col, text);
+}
+
+void ReportTable::bold(int row1, int col1, int row2, int col2) {
+    m_doc.TableCell(TableSetting::Bold, row1, col1, row2, col2, 1.0);
+}
+
+void ReportTable::underline(int row1, int col1, int row2, int col2) {
+    m_doc.TableCell(TableSetting::Underline, row1, col1, row2, col2, 1.0);
+}
+
+void ReportTable::align(int row1, int col1, int row2, int col2, int code) {
+    m_doc.TableCell(TableSetting::Align, row1, col1, row2, col2, double(code));
+}
+
+void ReportTable::width(int col, double twips) {
+    m_doc.TableCell(TableSetting::ColWidth, 0, col, twips);
+}
+
+void ReportTable::widthsFrom(const std::vector<std::string>& samples) {
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        width(int(i) + 1, m_doc.TextWidth(samples[i]));
+}
+
+void ReportTable::end() {
+    m_doc.EndTable();
+}
+
+} // namespace kestrav::report

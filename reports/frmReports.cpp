@@ -1,0 +1,295 @@
+#include "reports/frmReports.h"
+
+#include "common/RuntimeError.h"
+#include "model/Model.h"
+#include "platform/HelpContext.h"
+#include "platform/HelpIdentifiers.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ReportPreview.h"
+#include "platform/ResizeForm.h"
+#include "reports/ReportList.h"
+#include "reports/ReportSections.h"
+#include "shell/WorkWindowRegistry.h"
+#include "state/ErrorReport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <optional>
+
+namespace kestrav {
+
+namespace {
+
+using platform::ControlKind;
+using platform::MessageButtons;
+
+// Twips kept free below the preview.
+constexpr int PREVIEW_BOTTOM_GAP = 300;
+
+// The hourglass while a report is built or the model runs, back to normal on every way out.
+class WaitCursor {
+  public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+QPushButton* button(const QString& caption, const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAccessibleName(QString(caption).remove(u'&'));
+    return b;
+}
+
+QLabel* label(const QString& caption, const QString& name, QWidget* parent) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    l->setAccessibleName(caption);
+    return l;
+}
+
+void reportError(const RuntimeError& error, const std::string& lastLine) {
+    platform::showMessage("Error", MessageIcon::Critical, MessageButtons::Ok,
+                          errorReportText(error, lastLine));
+}
+
+} // namespace
+
+frmReports::frmReports(QWidget* parent) : WorkWindow(QString::fromLatin1(shell::REPORTS_KEY), parent) {
+    lblReportComponents =
+        label(QStringLiteral("Report Components"), QStringLiteral("lblReportComponents"), this);
+    lstReportComponents = new QListWidget(this);
+    lstReportComponents->setObjectName(QStringLiteral("lstReportComponents"));
+    lstReportComponents->setAccessibleName(QStringLiteral("Report Components"));
+    lblReportComponents->setBuddy(lstReportComponents);
+    cmdPrintPreview = button(QStringLiteral("&View Report"), QStringLiteral("cmdPrintPreview"), this);
+    cmdPrint = button(QStringLiteral("&Print Report"), QStringLiteral("cmdPrint"), this);
+    cmdPrinterSetup = button(QStringLiteral("Printer &Setup"), QStringLiteral("cmdPrinterSetup"), this);
+    lblPage = label(QStringLiteral("Pa&ge"), QStringLiteral("lblPage"), this);
+    lblPage->setAccessibleName(QStringLiteral("Page"));
+    txtPage = new QSpinBox(this);
+    txtPage->setObjectName(QStringLiteral("txtPage"));
+    txtPage->setAccessibleName(QStringLiteral("Page"));
+    txtPage->setRange(1, 1);
+    lblPage->setBuddy(txtPage);
+    lblPageCount = label(QStringLiteral("of 1"), QStringLiteral("lblPageCount"), this);
+    cmdPreviousPage = button(QStringLiteral("Pre&vious Page"), QStringLiteral("cmdPreviousPage"), this);
+    cmdNextPage = button(QStringLiteral("&Next Page"), QStringLiteral("cmdNextPage"), this);
+    vp = new ReportPreview(this);
+    vp->setObjectName(QStringLiteral("vp"));
+    vp->setAccessibleName(QStringLiteral("Report Preview"));
+    vp->hide();
+    m_frame = std::make_unique<ReportFrame>(vp->document(), state());
+    installSectionWriters(*m_frame);
+
+    // The design surface is 12000 x 9000 twips: the list and commands on the left, the preview on
+    // the right.
+    platform::TwipsForm& design = designTable();
+    design.add(lblReportComponents, ControlKind::Plain, {120, 120, 3000, 255});
+    design.add(lstReportComponents, ControlKind::Plain, {120, 420, 3000, 2880});
+    design.add(cmdPrintPreview, ControlKind::Plain, {120, 3480, 3000, 420});
+    design.add(cmdPrint, ControlKind::Plain, {120, 4020, 3000, 420});
+    design.add(cmdPrinterSetup, ControlKind::Plain, {120, 4560, 3000, 420});
+    design.add(lblPage, ControlKind::Plain, {120, 5325, 600, 255});
+    design.add(txtPage, ControlKind::Plain, {720, 5265, 1080, 375});
+    design.add(lblPageCount, ControlKind::Plain, {1920, 5325, 1200, 255});
+    design.add(cmdPreviousPage, ControlKind::Plain, {120, 5760, 1440, 420});
+    design.add(cmdNextPage, ControlKind::Plain, {1680, 5760, 1440, 420});
+    design.add(vp, ControlKind::Plain, {3300, 120, 8580, 8580});
+
+    setTabOrder(lstReportComponents, cmdPrintPreview);
+    setTabOrder(cmdPrintPreview, cmdPrint);
+    setTabOrder(cmdPrint, cmdPrinterSetup);
+    setTabOrder(cmdPrinterSetup, txtPage);
+    setTabOrder(txtPage, cmdPreviousPage);
+    setTabOrder(cmdPreviousPage, cmdNextPage);
+    setTabOrder(cmdNextPage, vp);
+
+    platform::offerContextHelp(lblReportComponents, platform::help_id::REPORT_COMPONENTS_LABEL);
+    platform::setHelpIdentifier(lstReportComponents, platform::help_id::REPORT_COMPONENTS_LIST);
+    platform::offerContextHelp(cmdPrintPreview, platform::help_id::REPORT_VIEW);
+    platform::offerContextHelp(cmdPrint, platform::help_id::REPORT_PRINT);
+    platform::offerContextHelp(cmdPrinterSetup, platform::help_id::REPORT_PRINTER_SETUP);
+
+    connect(cmdPrintPreview, &QPushButton::clicked, this, &frmReports::cmdPrintPreview_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmReports::cmdPrint_Click);
+    connect(cmdPrinterSetup, &QPushButton::clicked, this, &frmReports::cmdPrinterSetup_Click);
+    connect(cmdPreviousPage, &QPushButton::clicked, this, [this] { stepPreviewPage(-1); });
+    connect(cmdNextPage, &QPushButton::clicked, this, [this] { stepPreviewPage(1); });
+    connect(txtPage, &QSpinBox::valueChanged, vp, &ReportPreview::setPreviewPage);
+    connect(vp, &ReportPreview::previewPageChanged, this, &frmReports::updatePageControls);
+    connect(vp, &ReportPreview::printFinished, this, &frmReports::printFinished);
+    updatePageControls();
+}
+
+frmReports::~frmReports() = default;
+
+void frmReports::Form_Load() {
+    placeInClientArea();
+    platform::ResizeForm(designTable());
+    SetUpReports();
+    try {
+        WaitCursor wait;
+        RunComputations(state());
+    } catch (const RuntimeError& error) {
+        reportError(error, "The reports show the results of the last complete run.");
+    }
+    state().CurrentForm = shell::REPORTS_KEY;
+}
+
+void frmReports::SetUpReports() {
+    lstReportComponents->clear();
+    for (const ReportListItem& entry : SetUpReportList(state())) {
+        auto* item = new QListWidgetItem(QString::fromStdString(entry.text), lstReportComponents);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(entry.ticked ? Qt::Checked : Qt::Unchecked);
+    }
+    hidePreview();
+    vp->document().setOrientation(ORIENTATION_PORTRAIT);
+}
+
+std::vector<ReportListItem> frmReports::reportListItems() const {
+    std::vector<ReportListItem> items;
+    for (int i = 0; i < lstReportComponents->count(); ++i) {
+        const QListWidgetItem* item = lstReportComponents->item(i);
+        items.push_back({item->text().toStdString(), item->checkState() == Qt::Checked});
+    }
+    return items;
+}
+
+void frmReports::cmdPrintPreview_Click() {
+    buildReport(true);
+}
+
+void frmReports::cmdPrint_Click() {
+    buildReport(false);
+}
+
+void frmReports::buildReport(bool preview) {
+    const SimulationState& s = state();
+    // A ration without feeds has no results to report, whatever its total says.
+    if (s.TotalDMI == 0 || s.NumFeeds == 0) {
+        platform::showMessage("No Ration Specified", MessageIcon::Critical, MessageButtons::Ok,
+                              "Your animal must have a ration before reports can be generated.");
+        return;
+    }
+    const std::vector<ReportListItem> items = reportListItems();
+    if (std::none_of(items.begin(), items.end(), [](const ReportListItem& item) { return item.ticked; })) {
+        platform::showMessage("Error", MessageIcon::Information, MessageButtons::Ok,
+                              "You have not selected any report components to view.");
+        return;
+    }
+    ReportDocument& doc = vp->document();
+    doc.setPreview(preview);
+    // A printed report always starts in portrait; the preview keeps the user's orientation.
+    doc.setOrientation(preview ? m_frame->UserOrientation : ORIENTATION_PORTRAIT);
+    m_printSucceeded = true;
+    if (!generateGuarded()) return;
+    if (preview)
+        ShowPreview();
+    else
+        reportPrinting();
+}
+
+bool frmReports::generateGuarded() {
+    std::optional<RuntimeError> failure;
+    {
+        WaitCursor wait;
+        try {
+            m_frame->GenerateReport(reportListItems());
+        } catch (const RuntimeError& error) {
+            failure = error;
+        } catch (const std::exception& error) {
+            failure = RuntimeError(ErrorNumber::InvalidCall, error.what());
+        }
+        if (failure) {
+            vp->document().AbandonDoc();
+            hidePreview();
+        }
+    }
+    if (failure) reportError(*failure, "The report was not built.");
+    return !failure;
+}
+
+void frmReports::cmdPrinterSetup_Click() {
+    const int notedPage = vp->PreviewPage();
+    ReportDocument& doc = vp->document();
+    doc.setOrientation(m_frame->UserOrientation == 0 ? ORIENTATION_PORTRAIT : ORIENTATION_LANDSCAPE);
+    if (!vp->PrinterDialog(0)) return;
+    m_frame->UserOrientation = static_cast<int16_t>(doc.Orientation());
+    if (vp->isHidden()) return;
+    ShowPreview();
+    // Rebuilt for the screen even when the last document went to the printer.
+    doc.setPreview(true);
+    if (generateGuarded()) vp->setPreviewPage(notedPage);
+}
+
+void frmReports::ShowPreview() {
+    vp->show();
+    vp->refresh();
+    vp->setFocus();
+    updatePageControls();
+}
+
+void frmReports::hidePreview() {
+    vp->hide();
+    updatePageControls();
+}
+
+void frmReports::stepPreviewPage(int direction) {
+    const int step = vp->document().zoomMode() == ZoomMode::TwoPages ? 2 : 1;
+    vp->setPreviewPage(vp->PreviewPage() + direction * step);
+}
+
+void frmReports::updatePageControls() {
+    const bool shown = !vp->isHidden() && vp->pageCount() > 0;
+    const int pages = std::max(1, vp->pageCount());
+    const QSignalBlocker blocker(txtPage);
+    txtPage->setRange(1, pages);
+    txtPage->setValue(vp->PreviewPage());
+    lblPageCount->setText(QStringLiteral("of %1").arg(pages));
+    for (QWidget* control : {static_cast<QWidget*>(lblPage), static_cast<QWidget*>(txtPage),
+                             static_cast<QWidget*>(lblPageCount)})
+        control->setEnabled(shown);
+    cmdPreviousPage->setEnabled(shown && vp->PreviewPage() > 1);
+    cmdNextPage->setEnabled(shown && vp->PreviewPage() < pages);
+}
+
+void frmReports::printFinished(bool succeeded) {
+    // Reported once the build is over and the hourglass is gone.
+    m_printSucceeded = succeeded;
+}
+
+void frmReports::reportPrinting() {
+    if (m_printSucceeded) {
+        // The preview shows the document as printed.
+        if (!vp->isHidden()) ShowPreview();
+        return;
+    }
+    vp->document().AbandonDoc();
+    hidePreview();
+    platform::showMessage("Error", MessageIcon::Critical, MessageButtons::Ok,
+                          "The report could not be printed.  Check the printer and try again.");
+}
+
+void frmReports::resizeEvent(QResizeEvent* event) {
+    WorkWindow::resizeEvent(event);
+    if (event->oldSize() == event->size()) return;
+    const double twipsPerPixel = platform::screenMetrics().twipsPerPixelY;
+    const int gap = static_cast<int>(PREVIEW_BOTTOM_GAP / twipsPerPixel);
+    vp->resize(vp->width(), std::max(0, height() - gap - vp->y()));
+    hidePreview();
+}
+
+void registerReportsWindow() {
+    shell::registerWorkWindow(QString::fromLatin1(shell::REPORTS_KEY), [] { return new frmReports; });
+}
+
+} // namespace kestrav

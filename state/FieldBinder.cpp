@@ -1,0 +1,93 @@
+#include "state/FieldBinder.h"
+
+#include "common/NumberParse.h"
+#include "common/RuntimeError.h"
+
+#include <stdexcept>
+
+namespace kestrav {
+
+namespace {
+
+bool isTemperatureInEnglish(const SimulationState& s, const InputField& field) {
+    return field.quantity == Quantity::Temperature && !s.MetricUnits;
+}
+
+double storedNumber(const SimulationState& s, const InputField& field) {
+    return std::visit(Overloaded{
+                          [&](float SimulationState::*m) { return static_cast<double>(s.*m); },
+                          [&](int16_t SimulationState::*m) { return static_cast<double>(s.*m); },
+                          [&](uint8_t SimulationState::*m) { return static_cast<double>(s.*m); },
+                          [](auto) -> double { throw std::invalid_argument("not a number input"); },
+                      },
+                      field.member);
+}
+
+template <typename T> T& memberOf(SimulationState& s, const InputField& field, const char* what) {
+    const auto* member = std::get_if<T SimulationState::*>(&field.member);
+    if (!member) throw std::invalid_argument(what);
+    return s.**member;
+}
+
+template <typename T> const T& memberOf(const SimulationState& s, const InputField& field, const char* what) {
+    return memberOf<T>(const_cast<SimulationState&>(s), field, what);
+}
+
+} // namespace
+
+float displayValue(const SimulationState& s, const InputField& field) {
+    const double stored = storedNumber(s, field);
+    if (isTemperatureInEnglish(s, field)) return CelsiusToFahrenheit(static_cast<float>(stored));
+    if (!field.quantity) return static_cast<float>(stored);
+    return toFloat(stored * static_cast<double>(factorToDisplay(*field.quantity, s.MetricUnits)));
+}
+
+void storeDisplayValue(SimulationState& s, const InputField& field, float shown) {
+    double value = shown;
+    if (isTemperatureInEnglish(s, field))
+        value = FahrenheitToCelsius(shown);
+    else if (field.quantity)
+        value *= static_cast<double>(factorBack(*field.quantity, s.MetricUnits));
+    if (field.entry == Entry::WholeNumber) value = toInt16(value);
+    std::visit(Overloaded{
+                   [&](float SimulationState::*m) { s.*m = toFloat(value); },
+                   [&](int16_t SimulationState::*m) { s.*m = toInt16(value); },
+                   [&](uint8_t SimulationState::*m) { s.*m = toByte(value); },
+                   [](auto) { throw std::invalid_argument("not a number input"); },
+               },
+               field.member);
+}
+
+std::string_view displayUnit(const SimulationState& s, const InputField& field) {
+    return field.quantity ? unitLabel(*field.quantity, s.MetricUnits) : std::string_view{};
+}
+
+std::string_view displayPattern(const SimulationState& s, const InputField& field) {
+    return !s.MetricUnits && !field.englishPattern.empty() ? field.englishPattern : field.pattern;
+}
+
+std::optional<Range> displayLimits(const SimulationState& s, const InputField& field) {
+    std::optional<UnitLimits> limits = field.limits;
+    for (const TypeLimits& t : INPUT_TYPE_LIMITS)
+        if (t.member == field.member && t.animalType == s.AnimalType) limits = t.limits;
+    if (!limits) return std::nullopt;
+    return s.MetricUnits ? limits->metric : limits->english;
+}
+
+const std::string& textValue(const SimulationState& s, const InputField& field) {
+    return memberOf<std::string>(s, field, "not a text input");
+}
+
+void storeText(SimulationState& s, const InputField& field, std::string text) {
+    memberOf<std::string>(s, field, "not a text input") = std::move(text);
+}
+
+bool flagValue(const SimulationState& s, const InputField& field) {
+    return memberOf<bool>(s, field, "not a flag input");
+}
+
+void storeFlag(SimulationState& s, const InputField& field, bool value) {
+    memberOf<bool>(s, field, "not a flag input") = value;
+}
+
+} // namespace kestrav

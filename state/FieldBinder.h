@@ -1,0 +1,39 @@
+#pragma once
+
+#include "state/InputFields.h"
+#include "state/SimulationState.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Reads and writes an animal input by its row of INPUT_FIELDS in the units the windows show
+// (MetricUnits of the state), so that no window converts by hand and no scratch is shared.
+namespace kestrav {
+
+// The stored value of a number input (float, 16-bit integer or byte) converted to display units:
+// times the quantity's display factor, or in degrees F for a temperature in English units.
+float displayValue(const SimulationState& s, const InputField& field);
+
+// Stores a value shown in display units: times the factor back (or from degrees F), then, for a
+// whole-number input, to the nearest whole number with halves to the even neighbour, and to the
+// member's type. A value beyond that type raises error 6 and changes nothing.
+void storeDisplayValue(SimulationState& s, const InputField& field, float shown);
+
+// The unit label in the current display units ("kg", "lbs", "deg F", ...); empty without a quantity.
+std::string_view displayUnit(const SimulationState& s, const InputField& field);
+
+// The display pattern in the current display units ("0", "0.0000", ...); empty: shortest text.
+std::string_view displayPattern(const SimulationState& s, const InputField& field);
+
+// The limits in the current display units for the state's animal type: the type's own where it has
+// them, otherwise the field's; empty where none are set.
+std::optional<Range> displayLimits(const SimulationState& s, const InputField& field);
+
+// Text and flag inputs, read and written as they are stored.
+const std::string& textValue(const SimulationState& s, const InputField& field);
+void storeText(SimulationState& s, const InputField& field, std::string text);
+bool flagValue(const SimulationState& s, const InputField& field);
+void storeFlag(SimulationState& s, const InputField& field, bool value);
+
+} // namespace kestrav

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "state/FieldMember.h"
+#include "state/SimulationState.h"
+#include "state/Units.h"
+#include "state/Vocabulary.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+// The animal inputs of the simulation, described once: the simulation file's reader and writer,
+// the factory default simulation, the inputs window and the field binder all walk this table.
+// Adding an input is one row here plus its member in SimulationState.
+namespace kestrav {
+
+// The tabs of the inputs window, by their index in the tab control (CurrentInputTab).
+enum class InputTab : int16_t { ProgramSettings = 0, AnimalDescription = 1, Production = 2, Management = 3 };
+
+// How a value entered in display units is stored back.
+enum class Entry {
+    Number,      // as a 32-bit float (or the member's type)
+    WholeNumber, // to the nearest whole number, halves to the even neighbour
+};
+
+// Smallest and largest value a box accepts, in the units it shows.
+struct Range {
+    float min = 0;
+    float max = 0;
+};
+
+struct UnitLimits {
+    Range metric;
+    Range english;
+};
+
+// A text input's default is `text`; a flag's is `number` != 0; a number's is `number`.
+struct FactoryDefault {
+    std::string_view text;
+    double number = 0;
+};
+
+struct InputField {
+    std::string_view name; // the member's name
+    FieldMember<SimulationState> member;
+    InputTab tab;
+    FactoryDefault factoryDefault;
+    std::optional<Quantity> quantity = {}; // empty: shown as stored (%, months, days, counts, texts)
+    Entry entry = Entry::Number;
+    FileForm fileForm = FileForm::ByType;
+    std::string_view pattern = {};         // display pattern "0", "0.0", ...; empty: shortest text
+    std::string_view englishPattern = {};  // where English units show other decimals; empty: pattern
+    std::optional<UnitLimits> limits = {}; // where they hold for every animal type that shows the box
+};
+
+namespace detail {
+constexpr FactoryDefault text(std::string_view value) {
+    return {value, 0};
+}
+constexpr FactoryDefault number(double value) {
+    return {{}, value};
+}
+constexpr UnitLimits same(float min, float max) {
+    return {{min, max}, {min, max}};
+}
+} // namespace detail
+
+// clang-format off
+// In the order of the simulation file. Limits are those of the inputs window's boxes.
+inline constexpr std::array<InputField, 33> INPUT_FIELDS = [] {
+    using S = SimulationState;
+    using enum InputTab;
+    using detail::text, detail::number, detail::same;
+    return std::array<InputField, 33>{{
+        {.name = "AnimalType", .member = &S::AnimalType, .tab = AnimalDescription, .factoryDefault = text(AnimalTypes::LactatingCow)},
+        {.name = "Age", .member = &S::Age, .tab = AnimalDescription, .factoryDefault = number(65), .entry = Entry::WholeNumber},
+        {.name = "BodyWeight", .member = &S::BodyWeight, .tab = AnimalDescription, .factoryDefault = number(650), .quantity = Quantity::Weight, .pattern = "0"},
+        {.name = "DaysPregnant", .member = &S::DaysPregnant, .tab = AnimalDescription, .factoryDefault = number(122), .entry = Entry::WholeNumber, .limits = same(0, 300)},
+        {.name = "ConditionScore", .member = &S::ConditionScore, .tab = AnimalDescription, .factoryDefault = number(3), .pattern = "0.0", .limits = same(1, 5)},
+        {.name = "DaysInMilk", .member = &S::DaysInMilk, .tab = AnimalDescription, .factoryDefault = number(100), .entry = Entry::WholeNumber, .limits = same(0, 712)},
+        {.name = "LactationNumber", .member = &S::LactationNumber, .tab = AnimalDescription, .factoryDefault = number(4), .entry = Entry::WholeNumber, .limits = same(0, 10)},
+        {.name = "AgeAtFirstCalving", .member = &S::AgeAtFirstCalving, .tab = AnimalDescription, .factoryDefault = number(24), .entry = Entry::WholeNumber, .limits = same(15, 36)},
+        {.name = "CalvingInterval", .member = &S::CalvingInterval, .tab = AnimalDescription, .factoryDefault = number(12), .entry = Entry::WholeNumber, .limits = same(11, 17)},
+        {.name = "DesiredADG", .member = &S::DesiredADG, .tab = AnimalDescription, .factoryDefault = number(0), .quantity = Quantity::DailyGain, .entry = Entry::WholeNumber, .pattern = "0", .englishPattern = "0.0000"},
+        {.name = "UseTargetADG", .member = &S::UseTargetADG, .tab = AnimalDescription, .factoryDefault = number(false)},
+        {.name = "CalfBodyWeight", .member = &S::CalfBodyWeight, .tab = AnimalDescription, .factoryDefault = number(0), .quantity = Quantity::Weight, .pattern = "0.0", .limits = UnitLimits{{0, 100}, {0, 221}}},
+        {.name = "CalfTemperature", .member = &S::CalfTemperature, .tab = AnimalDescription, .factoryDefault = number(20), .quantity = Quantity::Temperature, .pattern = "0.0", .limits = UnitLimits{{-35, 50}, {-31, 122}}},
+        {.name = "MatureWeight", .member = &S::MatureWeight, .tab = Production, .factoryDefault = number(650), .quantity = Quantity::Weight, .pattern = "0", .limits = UnitLimits{{0, 1500}, {0, 3300}}},
+        {.name = "MWFromBreed", .member = &S::MWFromBreed, .tab = Production, .factoryDefault = number(false)},
+        {.name = "Breed", .member = &S::Breed, .tab = Production, .factoryDefault = text("Holstein")},
+        {.name = "CalfBirthWeight", .member = &S::CalfBirthWeight, .tab = Production, .factoryDefault = number(45), .quantity = Quantity::Weight, .pattern = "0", .limits = UnitLimits{{11.4f, 79.6f}, {25, 175}}},
+        {.name = "CBWFromMW", .member = &S::CBWFromMW, .tab = Production, .factoryDefault = number(false)},
+        {.name = "MilkProduction", .member = &S::MilkProduction, .tab = Production, .factoryDefault = number(70), .quantity = Quantity::DailyAmount, .pattern = "0.0", .limits = UnitLimits{{0, 100}, {0, 220}}},
+        {.name = "MilkFat", .member = &S::MilkFat, .tab = Production, .factoryDefault = number(3), .pattern = "0.00", .limits = same(0, 8)},
+        {.name = "MilkTrueProtein", .member = &S::MilkTrueProtein, .tab = Production, .factoryDefault = number(3), .pattern = "0.00", .limits = same(0, 8)},
+        {.name = "MilkLactose", .member = &S::MilkLactose, .tab = Production, .factoryDefault = number(4.78), .pattern = "0.00", .limits = same(0, 8)},
+        {.name = "Temperature", .member = &S::Temperature, .tab = Management, .factoryDefault = number(20), .quantity = Quantity::Temperature, .pattern = "0.0", .limits = UnitLimits{{-35, 50}, {-31, 122}}},
+        {.name = "Grazing", .member = &S::Grazing, .tab = Management, .factoryDefault = number(false)},
+        {.name = "Topography", .member = &S::Topography, .tab = Management, .factoryDefault = text("Flat")},
+        {.name = "Distance", .member = &S::Distance, .tab = Management, .factoryDefault = number(0), .quantity = Quantity::Distance, .entry = Entry::WholeNumber, .fileForm = FileForm::WholeNumber, .pattern = "0", .limits = same(0, 10000)},
+        {.name = "OneWayTrips", .member = &S::OneWayTrips, .tab = Management, .factoryDefault = number(0), .entry = Entry::WholeNumber, .limits = same(0, 300)},
+        {.name = "PreviousTemperature", .member = &S::PreviousTemperature, .tab = Management, .factoryDefault = number(20), .quantity = Quantity::Temperature, .pattern = "0.0", .limits = UnitLimits{{-35, 50}, {-31, 122}}},
+        {.name = "WindSpeed", .member = &S::WindSpeed, .tab = Management, .factoryDefault = number(1), .quantity = Quantity::WindSpeed, .pattern = "0.0", .limits = UnitLimits{{0, 50}, {0, 32}}},
+        {.name = "CoatCondition", .member = &S::CoatCondition, .tab = Management, .factoryDefault = text("Clean/Dry")},
+        {.name = "HeatStress", .member = &S::HeatStress, .tab = Management, .factoryDefault = text("None")},
+        {.name = "HairDepth", .member = &S::HairDepth, .tab = Management, .factoryDefault = number(0.25), .quantity = Quantity::HairDepth, .pattern = "0.0", .limits = UnitLimits{{0, 16}, {0, 6.3f}}},
+        {.name = "NightCooling", .member = &S::NightCooling, .tab = Management, .factoryDefault = number(true)},
+    }};
+}();
+
+// Limits that depend on the animal type, for the types that show the box.
+struct TypeLimits {
+    FieldMember<SimulationState> member;
+    std::string_view animalType;
+    UnitLimits limits;
+};
+
+inline constexpr std::array<TypeLimits, 7> INPUT_TYPE_LIMITS = [] {
+    using S = SimulationState;
+    using namespace AnimalTypes;
+    return std::array<TypeLimits, 7>{{
+        {&S::Age, LactatingCow, detail::same(18, 144)},
+        {&S::Age, DryCow, detail::same(26, 144)},
+        {&S::Age, ReplacementHeifer, detail::same(2, 30)},
+        {&S::BodyWeight, LactatingCow, {{227, 1364}, {500, 3000}}},
+        {&S::BodyWeight, DryCow, {{227, 1364}, {500, 3000}}},
+        {&S::BodyWeight, ReplacementHeifer, {{46, 726}, {100, 1600}}},
+        {&S::DesiredADG, ReplacementHeifer, {{0, 1500}, {0, 3.306f}}},
+    }};
+}();
+// clang-format on
+
+// The row of a member, e.g. inputField(&SimulationState::BodyWeight).
+template <typename T> constexpr const InputField& inputField(T SimulationState::*member) {
+    for (const InputField& field : INPUT_FIELDS)
+        if (holds(field.member, member)) return field;
+    throw std::invalid_argument("not an animal input");
+}
+
+} // namespace kestrav

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "reports/ReportFrame.h"
+#include "reports/ReportSections.h"
+#include "state/Vocabulary.h"
+
+#include "support/StateBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace kestrav::testing {
+
+// A section written alone into a fresh report document, read back from the recorded pages. States
+// are built with fixture results, not a model run, so every printed digit is known.
+class SectionTest : public ::testing::Test {
+  protected:
+    SimulationState s = withFeeds(makeLactatingCow(), {hay(10)});
+    ReportDocument doc;
+    ReportFrame frame{doc, s};
+
+    static FeedRecord hay(float amount) {
+        FeedRecord feed = makeFeed("Alfalfa Hay", std::string(FeedCategories::GrassLegumeForage), amount);
+        feed.DM = 90;
+        return feed;
+    }
+
+    void write(SectionWriterFunction writer) {
+        frame.SetUpPrinter();
+        writer(frame);
+        doc.EndDoc();
+    }
+
+    // Every body text and table cell, in the order written.
+    std::vector<std::string> texts() const {
+        std::vector<std::string> found;
+        for (const ReportPage& page : doc.pages())
+            for (const ReportTextItem& item : page.texts)
+                if (item.role == ReportItemRole::Body || item.role == ReportItemRole::TableCell)
+                    found.push_back(item.text);
+        return found;
+    }
+
+    bool has(const std::string& text) const {
+        const std::vector<std::string> all = texts();
+        return std::find(all.begin(), all.end(), text) != all.end();
+    }
+
+    // The texts on the line of the first item that reads `text`, left to right: a table row.
+    std::vector<std::string> rowOf(const std::string& text) const {
+        for (const ReportPage& page : doc.pages())
+            for (const ReportTextItem& item : page.texts) {
+                if (item.text != text) continue;
+                std::vector<const ReportTextItem*> row;
+                for (const ReportTextItem& other : page.texts)
+                    if (std::abs(other.baseline - item.baseline) < 1) row.push_back(&other);
+                std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->x < b->x; });
+                std::vector<std::string> out;
+                for (const ReportTextItem* cell : row)
+                    out.push_back(cell->text);
+                return out;
+            }
+        return {};
+    }
+
+    void expectHas(const std::string& text) const {
+        EXPECT_TRUE(has(text)) << "missing \"" << text << "\" in:\n" << dump();
+    }
+    void expectLacks(const std::string& text) const {
+        EXPECT_FALSE(has(text)) << "unexpected \"" << text << "\"";
+    }
+
+    std::string dump() const {
+        std::string out;
+        for (const std::string& text : texts())
+            out += "  [" + text + "]\n";
+        return out;
+    }
+};
+
+} // namespace kestrav::testing

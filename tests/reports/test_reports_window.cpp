@@ -1,0 +1,402 @@
+// The reports window through its real widgets, offscreen, with scripted message boxes and a printer
+// that only records what it was given.
+#include "platform/HelpContext.h"
+#include "platform/HelpIdentifiers.h"
+#include "platform/ReportPreview.h"
+#include "reports/ReportSections.h"
+#include "reports/frmReports.h"
+#include "state/SimulationFile.h"
+#include "state/Vocabulary.h"
+
+#include "shell/ShellFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+namespace kestrav::testing {
+namespace {
+
+class ReportsWindowTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        registerReportsWindow();
+        loadSimulation("lactating-cow");
+        ReportPreview::setPrintSeam([this](const ReportDocument& doc, QPrinter&) {
+            std::vector<int> orientations;
+            for (const ReportPage& page : doc.pages())
+                orientations.push_back(page.orientation);
+            printed.push_back(orientations);
+            return printSucceeds;
+        });
+        ReportPreview::setPrinterDialogSeam([this](QPrinter& printer, QWidget*) {
+            dialogOpenedWith.push_back(printer.pageLayout().orientation());
+            if (!acceptDialog) return false;
+            printer.setPageOrientation(dialogChoice);
+            return true;
+        });
+    }
+    void TearDown() override {
+        ReportPreview::setPrintSeam({});
+        ReportPreview::setPrinterDialogSeam({});
+        ShellTest::TearDown();
+    }
+
+    // The test simulation of a type: the young calf's own, or the cow's with the type changed.
+    void useAnimalType(std::string_view type) {
+        loadSimulation(type == AnimalTypes::YoungCalf ? "young-calf" : "lactating-cow");
+        state().AnimalType = std::string(type);
+    }
+
+    void loadSimulation(const char* name) {
+        platform::MessageBoxFileSink sink;
+        const std::string path = std::string(MODEL_DATA_DIR "/") + name + ".orv";
+        ASSERT_TRUE(LoadSimulationDataFile(state(), path, sink));
+    }
+
+    frmReports& openReports() {
+        shell::frmParent& main = openMainWindow("Reports");
+        auto* window = dynamic_cast<frmReports*>(main.frontWorkWindow());
+        EXPECT_NE(window, nullptr);
+        return *window;
+    }
+
+    static std::vector<std::string> listTexts(const frmReports& w) {
+        std::vector<std::string> texts;
+        for (const ReportListItem& item : w.reportListItems())
+            texts.push_back(item.text);
+        return texts;
+    }
+    static std::vector<int> ticked(const frmReports& w) {
+        std::vector<int> found;
+        const auto items = w.reportListItems();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i].ticked) found.push_back(int(i));
+        return found;
+    }
+    static void tick(frmReports& w, std::initializer_list<int> rows) {
+        for (int row : rows)
+            w.lstReportComponents->item(row)->setCheckState(Qt::Checked);
+    }
+    static std::vector<int> pageOrientations(const frmReports& w) {
+        std::vector<int> found;
+        for (const ReportPage& page : w.vp->document().pages())
+            found.push_back(page.orientation);
+        return found;
+    }
+
+    std::vector<std::vector<int>> printed;
+    std::vector<QPageLayout::Orientation> dialogOpenedWith;
+    bool printSucceeds = true;
+    bool acceptDialog = true;
+    QPageLayout::Orientation dialogChoice = QPageLayout::Landscape;
+};
+
+const std::vector<std::string> ADULT_LIST = {
+    "Summary Report",         "Energy and Protein Supply", "Duodenal Amino Acid Supply",
+    "Dry Matter Intake",      "Maintenance Requirements",  "Growth Requirements",
+    "Target Weights and ADG", "Pregnancy Requirements",    "Lactation Requirements"};
+
+TEST_F(ReportsWindowTest, EachAnimalTypeListsItsSections) {
+    std::vector<std::string> cow = ADULT_LIST;
+    cow.insert(cow.end(), {"Reserves Requirements", "Mineral Requirements"});
+    std::vector<std::string> heifer = ADULT_LIST;
+    heifer.push_back("Mineral Requirements");
+    const struct {
+        std::string_view type;
+        std::vector<std::string> list;
+    } cases[] = {{AnimalTypes::LactatingCow, cow},
+                 {AnimalTypes::DryCow, cow},
+                 {AnimalTypes::ReplacementHeifer, heifer},
+                 {AnimalTypes::YoungCalf, {"Calf Requirements", "Mineral Requirements"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type));
+        useAnimalType(c.type);
+        newSession();
+        frmReports& w = openReports();
+        EXPECT_EQ(listTexts(w), c.list);
+        EXPECT_EQ(state().CurrentForm, "Reports");
+        EXPECT_TRUE(w.vp->isHidden());
+    }
+}
+
+TEST_F(ReportsWindowTest, TicksComeBackByPositionAndAreForgottenAcrossTheCalfDivide) {
+    const struct {
+        const char* name;
+        std::string_view type;
+        int32_t selection;
+        bool wasCalf;
+        std::vector<int> ticked;
+        int32_t selectionAfter;
+    } cases[] = {
+        {"cow ticks on the cow list", AnimalTypes::LactatingCow, 1029, false, {0, 2, 10}, 1029},
+        {"reserves comes back as minerals", AnimalTypes::ReplacementHeifer, 512, false, {9}, 512},
+        {"cow minerals ticks all ten heifer items",
+         AnimalTypes::ReplacementHeifer,
+         1024,
+         false,
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+         1024},
+        {"calf ticks on a dry cow", AnimalTypes::DryCow, 3, true, {}, 0},
+        {"dry cow ticks on a calf", AnimalTypes::YoungCalf, 3, false, {}, 0},
+        {"calf ticks on a calf", AnimalTypes::YoungCalf, 2, true, {1}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        useAnimalType(c.type);
+        state().ReportSelection = c.selection;
+        state().ReportListWasCalf = c.wasCalf;
+        newSession();
+        frmReports& w = openReports();
+        EXPECT_EQ(ticked(w), c.ticked);
+        EXPECT_EQ(state().ReportSelection, c.selectionAfter);
+    }
+}
+
+TEST_F(ReportsWindowTest, AReportRemembersTheTicksInListOrder) {
+    frmReports& w = openReports();
+    tick(w, {10, 2, 0});
+    QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
+    EXPECT_EQ(state().ReportSelection, 1029);
+    EXPECT_FALSE(state().ReportListWasCalf);
+    EXPECT_FALSE(w.vp->isHidden());
+    EXPECT_FALSE(w.vp->document().pages().empty());
+}
+
+TEST_F(ReportsWindowTest, ReportsAreRefusedWithoutARationOrWithoutTicks) {
+    const struct {
+        const char* name;
+        float totalDMI;
+        int feeds; // -1: keep the loaded ration
+        bool tickOne;
+        const char* title;
+        MessageIcon icon;
+        const char* text;
+    } cases[] = {
+        {"no intake", 0, -1, true, "No Ration Specified", MessageIcon::Critical,
+         "Your animal must have a ration before reports can be generated."},
+        {"intake but no feeds", 20, 0, true, "No Ration Specified", MessageIcon::Critical,
+         "Your animal must have a ration before reports can be generated."},
+        {"nothing ticked", 20, -1, false, "Error", MessageIcon::Information,
+         "You have not selected any report components to view."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadSimulation("lactating-cow");
+        newSession();
+        frmReports& w = openReports();
+        state().TotalDMI = c.totalDMI;
+        if (c.feeds == 0) state().resetFeeds(0);
+        if (c.tickOne) tick(w, {0});
+        for (QPushButton* command : {w.cmdPrintPreview, w.cmdPrint}) {
+            SCOPED_TRACE(command->objectName().toStdString());
+            messages.expect(c.title);
+            QTest::mouseClick(command, Qt::LeftButton);
+            ASSERT_FALSE(messages.shown().empty());
+            EXPECT_EQ(messages.shown().back().icon, c.icon);
+            EXPECT_EQ(messages.shown().back().text, c.text);
+            EXPECT_TRUE(w.vp->document().pages().empty()) << "the document is not touched";
+            EXPECT_TRUE(w.vp->isHidden());
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        }
+        EXPECT_TRUE(printed.empty());
+    }
+}
+
+TEST_F(ReportsWindowTest, PrinterDialogOrientationDoesNotLeakIntoTheNextPrint) {
+    frmReports& w = openReports();
+    tick(w, {0, 3});
+    QTest::mouseClick(w.cmdPrinterSetup, Qt::LeftButton);
+    EXPECT_EQ(dialogOpenedWith, std::vector<QPageLayout::Orientation>{QPageLayout::Portrait});
+    EXPECT_EQ(w.frame().UserOrientation, ORIENTATION_LANDSCAPE);
+    EXPECT_TRUE(w.vp->document().pages().empty()) << "no preview shown: only the orientation is recorded";
+
+    QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
+    EXPECT_EQ(pageOrientations(w), std::vector<int>(w.vp->pageCount(), ORIENTATION_LANDSCAPE));
+
+    QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0], std::vector<int>(printed[0].size(), ORIENTATION_PORTRAIT));
+
+    QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
+    EXPECT_EQ(pageOrientations(w), std::vector<int>(w.vp->pageCount(), ORIENTATION_PORTRAIT));
+    EXPECT_EQ(w.frame().UserOrientation, ORIENTATION_PORTRAIT);
+}
+
+TEST_F(ReportsWindowTest, PrinterSetupWhilePreviewingRebuildsAPreviewOnTheSamePage) {
+    frmReports& w = openReports();
+    tick(w, {0, 2, 3, 6});
+    QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
+    ASSERT_GE(w.vp->pageCount(), 3);
+    w.vp->setPreviewPage(3);
+    // A print in between must not make the setup print again.
+    QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+    ASSERT_EQ(printed.size(), 1u);
+
+    dialogChoice = QPageLayout::Portrait;
+    w.vp->setPreviewPage(3);
+    QTest::mouseClick(w.cmdPrinterSetup, Qt::LeftButton);
+    EXPECT_EQ(printed.size(), 1u);
+    EXPECT_TRUE(w.vp->document().Preview());
+    EXPECT_FALSE(w.vp->isHidden());
+    EXPECT_EQ(w.vp->PreviewPage(), 3);
+
+    // Fewer pages after the rebuild: the noted page is clamped to the last one.
+    w.lstReportComponents->item(0)->setCheckState(Qt::Unchecked);
+    w.lstReportComponents->item(6)->setCheckState(Qt::Unchecked);
+    w.vp->setPreviewPage(3);
+    QTest::mouseClick(w.cmdPrinterSetup, Qt::LeftButton);
+    EXPECT_EQ(w.vp->PreviewPage(), w.vp->pageCount());
+
+    // A cancelled dialog changes nothing.
+    acceptDialog = false;
+    QTest::mouseClick(w.cmdPrinterSetup, Qt::LeftButton);
+    EXPECT_EQ(w.frame().UserOrientation, ORIENTATION_PORTRAIT);
+}
+
+TEST_F(ReportsWindowTest, AFailedBuildIsAbandonedReportedAndRestoresTheCursor) {
+    frmReports& w = openReports();
+    tick(w, {0, 3});
+    QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
+    ASSERT_FALSE(w.vp->isHidden());
+
+    bool waitCursorWhileBuilding = false;
+    w.frame().setSectionWriter(ReportSection::DMI, [&] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        waitCursorWhileBuilding = cursor && cursor->shape() == Qt::WaitCursor;
+        throw RuntimeError(ErrorNumber::Overflow);
+    });
+    for (QPushButton* command : {w.cmdPrintPreview, w.cmdPrint}) {
+        SCOPED_TRACE(command->objectName().toStdString());
+        waitCursorWhileBuilding = false;
+        messages.expect("Error");
+        QTest::mouseClick(command, Qt::LeftButton);
+        EXPECT_TRUE(waitCursorWhileBuilding);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(messages.shown().back().icon, MessageIcon::Critical);
+        EXPECT_EQ(messages.shown().back().text,
+                  "Error Number :   6\rError Description :  Overflow\r\rThe report was not built.");
+        EXPECT_TRUE(w.vp->document().pages().empty());
+        EXPECT_FALSE(w.vp->document().isOpen());
+        EXPECT_TRUE(w.vp->isHidden());
+    }
+    EXPECT_TRUE(printed.empty());
+}
+
+TEST_F(ReportsWindowTest, AFailedPrintIsAbandonedAndReported) {
+    frmReports& w = openReports();
+    tick(w, {3});
+    QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
+    printSucceeds = false;
+    messages.expect("Error");
+    QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(printed.size(), 1u);
+    EXPECT_EQ(messages.shown().back().icon, MessageIcon::Critical);
+    EXPECT_EQ(messages.shown().back().text,
+              "The report could not be printed.  Check the printer and try again.");
+    EXPECT_TRUE(w.vp->document().pages().empty()) << "the failed document is abandoned";
+    EXPECT_TRUE(w.vp->isHidden());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // A print that works leaves the preview showing the printed pages.
+    printSucceeds = true;
+    QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
+    QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(printed.size(), 2u);
+    EXPECT_FALSE(w.vp->isHidden());
+    EXPECT_EQ(w.vp->pageCount(), 1);
+}
+
+TEST_F(ReportsWindowTest, PreviewPagesByButtonsPageBoxAndKeys) {
+    frmReports& w = openReports();
+    EXPECT_FALSE(w.cmdNextPage->isEnabled());
+    tick(w, {0, 2, 3, 6});
+    QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
+    const int pages = w.vp->pageCount();
+    ASSERT_GE(pages, 3);
+    EXPECT_EQ(w.lblPageCount->text().toStdString(), "of " + std::to_string(pages));
+    EXPECT_FALSE(w.cmdPreviousPage->isEnabled());
+
+    QTest::mouseClick(w.cmdNextPage, Qt::LeftButton);
+    EXPECT_EQ(w.vp->PreviewPage(), 2);
+    EXPECT_EQ(w.txtPage->value(), 2);
+    w.txtPage->setValue(3);
+    EXPECT_EQ(w.vp->PreviewPage(), 3);
+    QTest::keyClick(w.vp, Qt::Key_PageUp);
+    EXPECT_EQ(w.vp->PreviewPage(), 2);
+    QTest::keyClick(w.vp, Qt::Key_End);
+    EXPECT_EQ(w.txtPage->value(), pages);
+    EXPECT_FALSE(w.cmdNextPage->isEnabled());
+    QTest::mouseClick(w.cmdPreviousPage, Qt::LeftButton);
+    EXPECT_EQ(w.vp->PreviewPage(), pages - 1);
+}
+
+TEST_F(ReportsWindowTest, ResizingHidesThePreviewAndKeepsItsHeightAboveZero) {
+    frmReports& w = openReports();
+    tick(w, {3});
+    QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
+    ASSERT_FALSE(w.vp->isHidden());
+    const int bottomGap = w.height() - (w.vp->y() + w.vp->height());
+    EXPECT_NEAR(bottomGap, 20, 2) << "300 twips at 15 twips a pixel";
+
+    w.resize(w.width() - 10, w.height() - 40);
+    EXPECT_TRUE(w.vp->isHidden());
+    EXPECT_EQ(w.height() - (w.vp->y() + w.vp->height()), 20);
+    w.resize(w.width(), 5);
+    EXPECT_EQ(w.vp->height(), 0);
+    QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
+    EXPECT_FALSE(w.vp->isHidden());
+}
+
+TEST_F(ReportsWindowTest, OpeningRunsTheModelAndReportsAFault) {
+    state().Results = ModelResults{};
+    openReports();
+    EXPECT_GT(state().Results.PredictedDMI, 0);
+
+    // No mature weight and a breed the model does not know: the growth step divides by zero.
+    state().MatureWeight = 0;
+    state().Breed = "Unknown";
+    state().Results = ModelResults{};
+    newSession();
+    messages.expect("Error");
+    openReports();
+    EXPECT_EQ(messages.shown().back().icon, MessageIcon::Critical);
+    EXPECT_NE(messages.shown().back().text.find("Division by zero"), std::string::npos);
+    EXPECT_EQ(state().CurrentForm, "Reports");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(ReportsWindowTest, ControlsCarryTheirNamesAndHelpIdentifiers) {
+    frmReports& w = openReports();
+    const struct {
+        QWidget* control;
+        const char* name;
+        int help;
+    } cases[] = {
+        {w.lblReportComponents, "Report Components", platform::help_id::REPORT_COMPONENTS_LABEL},
+        {w.lstReportComponents, "Report Components", platform::help_id::REPORT_COMPONENTS_LIST},
+        {w.cmdPrintPreview, "View Report", platform::help_id::REPORT_VIEW},
+        {w.cmdPrint, "Print Report", platform::help_id::REPORT_PRINT},
+        {w.cmdPrinterSetup, "Printer Setup", platform::help_id::REPORT_PRINTER_SETUP},
+        {w.txtPage, "Page", 0},
+        {w.cmdPreviousPage, "Previous Page", 0},
+        {w.cmdNextPage, "Next Page", 0},
+        {w.vp, "Report Preview", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.control->accessibleName().toStdString(), c.name);
+        EXPECT_EQ(platform::helpIdentifier(c.control), c.help);
+    }
+    EXPECT_EQ(w.cmdPrintPreview->text(), "&View Report");
+    EXPECT_EQ(w.cmdPrint->text(), "&Print Report");
+    EXPECT_EQ(w.cmdPrinterSetup->text(), "Printer &Setup");
+}
+
+} // namespace
+} // namespace kestrav::testing
