@@ -1,5 +1,7 @@
 #include "platform/TabControl.h"
 
+#include "numbox/KeyCodes.h"
+
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QTabBar>
@@ -43,21 +45,12 @@ void TabControl::tabChanged(int index) {
 
 void TabControl::keyPressEvent(QKeyEvent* event) {
     if (KeyDown) {
-        // Qt's key codes of letters and digits are the virtual key codes.
-        auto keyCode = static_cast<int16_t>(event->key() & 0xFFFF);
-        int16_t shift = shiftMask(event->modifiers());
+        int16_t keyCode = duvex::virtualKeyCode(*event);
+        int16_t shift = duvex::shiftState(*event);
         KeyDown(keyCode, shift);
         if (keyCode == 0) return;
     }
     QTabWidget::keyPressEvent(event);
-}
-
-int16_t shiftMask(Qt::KeyboardModifiers modifiers) {
-    int16_t mask = 0;
-    if (modifiers & Qt::ShiftModifier) mask |= 1;
-    if (modifiers & Qt::ControlModifier) mask |= 2;
-    if (modifiers & Qt::AltModifier) mask |= 4;
-    return mask;
 }
 
 } // namespace kestrav::platform

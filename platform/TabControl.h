@@ -24,7 +24,8 @@ class TabControl : public QTabWidget {
     // its tab and raise nothing.
     std::function<void(int16_t PreviousTab)> Click;
     // A key went down while the control had the focus. KeyCode: the virtual key code (letters
-    // 65-90); Shift: 1 Shift, 2 Ctrl, 4 Alt, added.
+    // 65-90, Shift 16, Ctrl 17, ...); Shift: 1 Shift, 2 Ctrl, 4 Alt, added. A handler that clears
+    // KeyCode keeps the key from the control.
     std::function<void(int16_t& KeyCode, int16_t& Shift)> KeyDown;
 
   protected:
@@ -35,8 +36,5 @@ class TabControl : public QTabWidget {
 
     int16_t m_tab = 0;
 };
-
-// The Shift argument of a key event: 1 Shift, 2 Ctrl, 4 Alt.
-int16_t shiftMask(Qt::KeyboardModifiers modifiers);
 
 } // namespace kestrav::platform
