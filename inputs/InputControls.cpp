@@ -167,7 +167,9 @@ constexpr InputControl CONTROLS[] = {
           10947, true, f::DefaultSumRes),
 
     // --- Tab 1, "Animal Description": the animal's inputs in one column, the calf's beside them.
-    frame("fraDescriptionVariables", "", 1, nullptr, {240, 180, 5760, 5700}, 10034, false),
+    // Without a caption of its own: named after its tab.
+    {"fraDescriptionVariables", K::Frame, "", 1, nullptr, {240, 180, 5760, 5700}, 10034, false, nullptr,
+     "Animal Description"},
     label("lblAnimalType", "Animal Type", 1, "fraDescriptionVariables", labelAt(DESC_BOX, row(0), 2520), 10035),
     list("cboAnimalType", K::DropDownList, 1, "fraDescriptionVariables", boxAt(DESC_BOX, row(0), 2640), 10036,
          "lblAnimalType", nullptr, f::AnimalType, ANIMAL_TYPES),
