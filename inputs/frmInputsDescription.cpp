@@ -2,6 +2,7 @@
 // gain switch and the lactation number check.
 #include "inputs/AnimalTypeDefaults.h"
 #include "inputs/BoxAccess.h"
+#include "inputs/LactationCheck.h"
 #include "inputs/frmInputs.h"
 
 #include "common/NumberParse.h"
@@ -50,10 +51,7 @@ void frmInputs::connectHandlers() {
     InputTabs->Click = [this](int16_t previous) { InputTabs_Click(previous); };
     platform::onClick(cboAnimalType, [this] { cboAnimalType_Click(); });
     platform::onClick(chkUseTargetADG, [this] { chkUseTargetADG_Click(); });
-    txtLactationNumber->events().LostFocus = [this] {
-        // After the focus change has finished: a range message of the box may take the focus back.
-        QTimer::singleShot(0, this, [this] { txtLactationNumber_LostFocus(); });
-    };
+    txtLactationNumber->events().LostFocus = [this] { txtLactationNumber_LostFocus(); };
     platform::onClick(chkMWFromBreed, [this] { chkMWFromBreed_Click(); });
     platform::onClick(chkCBWFromMW, [this] { chkCBWFromMW_Click(); });
     platform::onClick(lstBreed, [this] { lstBreed_Click(); });
@@ -327,31 +325,17 @@ void frmInputs::chkUseTargetADG_Click() {
 }
 
 void frmInputs::txtLactationNumber_LostFocus() {
-    // The box's own range message took the focus back: the entry was not accepted.
-    if (txtLactationNumber->txtValue()->hasFocus()) return;
-    const std::string text = txtLactationNumber->Text().trimmed().toStdString();
-    if (!isNumeric(text)) return;
-    const double number = parseDouble(text);
-    if (number < std::numeric_limits<int16_t>::min() || number > std::numeric_limits<int16_t>::max()) return;
-    const int16_t LN = toInt16(number);
+    // Judged on the ages stored before this visit of the tab, as the box is left ...
     const SimulationState& s = state();
-    if (s.Age < s.AgeAtFirstCalving) {
-        if (LN > 1)
-            platform::showMessage("Warning", MessageIcon::Information, platform::MessageButtons::Ok,
-                                  "Note that your value for Lactation Number is greater than what\r\n"
-                                  "would normally be computed from the Age at First Calving "
-                                  "and the Calving Interval.");
-        return;
-    }
-    // No expected number without a calving interval.
-    if (s.CalvingInterval == 0) return;
-    const auto expected = static_cast<float>(
-        std::floor((static_cast<double>(s.Age) - s.AgeAtFirstCalving) / s.CalvingInterval) + 1);
-    if (LN != expected)
-        platform::showMessage("Warning", MessageIcon::Information, platform::MessageButtons::Ok,
-                              "Note that your value for Lactation Number is not what would \r\n"
-                              "normally be computed from the Age at First Calving and "
-                              "the Calving Interval.");
+    const std::optional<std::string> warning = lactationNumberWarning(
+        txtLactationNumber->Text().toStdString(), s.Age, s.AgeAtFirstCalving, s.CalvingInterval);
+    if (!warning) return;
+    // ... and shown once the focus change has finished, unless the box's own range message took
+    // the focus back: that entry was not accepted.
+    QTimer::singleShot(0, this, [this, text = *warning] {
+        if (txtLactationNumber->txtValue()->hasFocus()) return;
+        platform::showMessage("Warning", MessageIcon::Information, platform::MessageButtons::Ok, text);
+    });
 }
 
 } // namespace kestrav::inputs

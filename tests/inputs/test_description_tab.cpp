@@ -163,13 +163,23 @@ TEST_F(InputsTest, TheCheckUsesTheAgeStoredBeforeTheVisitAndSkipsARejectedEntry)
     typeInto("txtLactationNumber", "4"); // 3 expected from the stored 54 months
     ASSERT_TRUE(processEventsUntil([&] { return messages.pending() == 0; }));
 
+    // Leaving the box by a click on another tab, which stores the new age: still the age before.
+    QLineEdit* edit = box("txtLactationNumber")->txtValue();
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, "4");
+    messages.expect("Warning");
+    clickTab(0);
+    ASSERT_TRUE(processEventsUntil([&] { return messages.pending() == 0; }));
+    EXPECT_FLOAT_EQ(state().Age, 60);
+    clickTab(1);
+
     // Above the box's maximum: the box's own message, and the focus goes back to the box.
     typeInto("txtLactationNumber", "11");
     ASSERT_TRUE(processEventsUntil([&] { return !rangeMessages.empty(); }));
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     EXPECT_EQ(rangeMessages.front(), "Invalid Entry: Value must be between 0 and 10.");
-    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown().size(), 2u);
 }
 
 } // namespace
