@@ -125,7 +125,7 @@ void frmInputs::buildControls(const duvex::DuvexLibrary& duvex) {
             if (!box) throw std::runtime_error("the numeric entry control library is not loaded");
             applyDesign(*box, row);
             m_boxes.emplace(row.name, box);
-            if (row.field && row.field->input) m_boxFields.emplace(box, row.field->input);
+            if (row.field && row.field->input()) m_boxFields.emplace(box, row.field->input());
             widget = box->widget();
             break;
         }

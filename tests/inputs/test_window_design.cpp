@@ -19,6 +19,13 @@ TEST_F(InputsTest, EveryControlIsBuiltFromItsRowOfTheDesignTable) {
         if (row.labelledBy)
             EXPECT_EQ(control->accessibleName(), inputs::findInputControl(row.labelledBy)->caption);
         if (row.helpId != 0) EXPECT_EQ(platform::helpIdentifier(control), row.helpId);
+        // Every field named is a member the state knows: an animal input's row, or a setting.
+        if (row.field && !row.field->input())
+            EXPECT_TRUE(
+                std::string_view("Comments MetricUnits DryMatterBasis ReportHeaders ReportFooters SumRes "
+                                 "DefaultSumRes DefaultZoom TrueProteinBasis")
+                    .find(row.field->name) != std::string_view::npos)
+                << row.field->name;
         if (row.kind != inputs::InputKind::NumericBox) continue;
 
         auto* box = qobject_cast<duvex::OrvNumTextboxInterface*>(control);
@@ -30,7 +37,7 @@ TEST_F(InputsTest, EveryControlIsBuiltFromItsRowOfTheDesignTable) {
         EXPECT_EQ(box->DecFormat(), row.box.DecFormat);
         EXPECT_EQ(box->Text(), row.box.Text);
         EXPECT_EQ(box->txtValue()->accessibleName(), control->accessibleName());
-        ASSERT_TRUE(row.field && row.field->input);
+        ASSERT_TRUE(row.field && row.field->input()) << "a numeric box shows an animal input";
     }
 }
 
