@@ -1,5 +1,9 @@
+#include "batch/frmBatchOps.h"
+#include "feeds/FeedsWindow.h"
 #include "inputs/frmInputs.h"
 #include "platform/MessageBoxes.h"
+#include "platform/WindowPlacement.h"
+#include "ration/frmRation.h"
 #include "reports/frmReports.h"
 #include "shell/ShellSession.h"
 #include "shell/StartUp.h"
@@ -18,8 +22,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     kestrav::registerReportsWindow();
+    // The ration window's total intake box comes from the control library beside the program.
+    kestrav::ration::registerRationWindow(QCoreApplication::applicationDirPath());
+    kestrav::batch::registerBatchWindow();
+    kestrav::platform::applyInterfaceLook();
     // The session owns the windows; made after the application, it is destroyed before it.
     kestrav::shell::ShellSession session;
+    kestrav::feeds::registerFeedsWindow();
     if (!kestrav::shell::Main(QCoreApplication::applicationDirPath().toStdString())) return 0;
     return QApplication::exec();
 }

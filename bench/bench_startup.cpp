@@ -8,13 +8,14 @@
 #include "shell/frmSplash.h"
 #include "state/SimulationState.h"
 
+#include "OffscreenBenchmarkMain.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -52,11 +53,4 @@ BENCHMARK(BM_AcceptToMainWindowShown)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KESTRAV_OFFSCREEN_BENCHMARK_MAIN()

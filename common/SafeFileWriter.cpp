@@ -13,8 +13,6 @@
 
 namespace kestrav {
 
-namespace {
-
 // Closes and removes the temporary file unless the rename has taken it over. Its name is short, so
 // that it fits the file system's limit on a name whatever the length of the target's name.
 class TemporaryFile {
@@ -35,6 +33,11 @@ class TemporaryFile {
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     void write(const std::string& bytes) {
+        append(bytes);
+        finish();
+    }
+
+    void append(const std::string& bytes) {
         std::size_t done = 0;
         while (done < bytes.size()) {
             const ssize_t n = ::write(m_fd, bytes.data() + done, bytes.size() - done);
@@ -44,6 +47,10 @@ class TemporaryFile {
             }
             done += static_cast<std::size_t>(n);
         }
+    }
+
+    // Flushes to disk and closes.
+    void finish() {
         if (::fsync(m_fd) != 0 && errno != EINVAL) throwFileError(errno, FileAccess::Write);
         const int fd = m_fd;
         m_fd = -1;
@@ -65,6 +72,8 @@ class TemporaryFile {
     bool m_kept = false;
 };
 
+namespace {
+
 // The rename needs only the folder's permission, so it would replace a file that the user has made
 // read-only. Such a file is refused as a direct write to it would be: the system's own answer for
 // this user, its mode, a read-only mount and an immutable file included.
@@ -73,15 +82,44 @@ void refuseUnwritableTarget(const std::string& path) {
     throwFileError(errno, FileAccess::Write);
 }
 
-} // namespace
-
-void writeFileSafely(const std::string& path, const std::string& bytes) {
+// A folder, or a file the user may not write, is refused before anything is written.
+void refuseTarget(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) throw RuntimeError(ErrorNumber::PermissionDenied);
     refuseUnwritableTarget(path);
+}
+
+} // namespace
+
+void writeFileSafely(const std::string& path, const std::string& bytes) {
+    refuseTarget(path);
     TemporaryFile temporary(path);
     temporary.write(bytes);
     temporary.renameTo(path);
+}
+
+SafeFileStream::SafeFileStream(std::string path) : m_path(std::move(path)) {
+    refuseTarget(m_path);
+    m_temporary = std::make_unique<TemporaryFile>(m_path);
+}
+
+SafeFileStream::~SafeFileStream() = default;
+
+void SafeFileStream::writeLine(const std::string& line) {
+    m_buffer += utf8ToCp1252(line);
+    m_buffer += "\r\n";
+    if (m_buffer.size() >= BUFFER_BYTES) flush();
+}
+
+void SafeFileStream::flush() {
+    m_temporary->append(m_buffer);
+    m_buffer.clear();
+}
+
+void SafeFileStream::commit() {
+    flush();
+    m_temporary->finish();
+    m_temporary->renameTo(m_path);
 }
 
 void TextFileWriter::writeLine(const std::string& line) {

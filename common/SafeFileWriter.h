@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace kestrav {
@@ -9,6 +10,31 @@ namespace kestrav {
 // (76 missing folder, 70 access, 61 disk full). An old file that this user may not write is refused
 // with 70, as a direct write to it would be.
 void writeFileSafely(const std::string& path, const std::string& bytes);
+
+class TemporaryFile;
+
+// Writes text lines (UTF-8) in Windows-1252, each ended by CR LF, into a temporary file in the
+// folder of `path` as they come, so memory stays flat however long the file grows. commit() renames
+// it over `path`; destroyed without a commit, it removes the temporary file and leaves the old file
+// whole. Raises the runtime errors of writeFileSafely.
+class SafeFileStream {
+  public:
+    explicit SafeFileStream(std::string path);
+    ~SafeFileStream();
+    SafeFileStream(const SafeFileStream&) = delete;
+    SafeFileStream& operator=(const SafeFileStream&) = delete;
+
+    void writeLine(const std::string& line);
+    void commit();
+
+  private:
+    static constexpr std::size_t BUFFER_BYTES = 64 * 1024;
+    void flush();
+
+    std::string m_path;
+    std::unique_ptr<TemporaryFile> m_temporary;
+    std::string m_buffer;
+};
 
 // Collects text lines (UTF-8) and writes them in Windows-1252, each ended by CR LF.
 class TextFileWriter {

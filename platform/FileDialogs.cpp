@@ -1,11 +1,17 @@
 #include "platform/FileDialogs.h"
 
 #include "platform/MessageBoxes.h"
+#include "platform/TwipsGeometry.h"
+#include "platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
+
+#include <cmath>
 
 namespace kestrav::platform {
 
@@ -13,26 +19,70 @@ namespace {
 
 FileDialogs* g_installed = nullptr;
 
+// The size and column layout of the last dialog the user closed, kept for the next one.
+QSize g_rememberedSize;
+QByteArray g_rememberedState;
+
+// The first dialog's columns: a wide name, and the date whole in the rest of the width.
+void widenColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view) return;
+    QHeaderView* header = view->header();
+    const QFontMetrics metrics(view->font());
+    header->setStretchLastSection(true);
+    header->resizeSection(0, dialog.width() * 2 / 5);
+    header->resizeSection(1, metrics.horizontalAdvance(QStringLiteral("000.0 KiB")) + 24);
+    header->resizeSection(2, metrics.horizontalAdvance(QStringLiteral("orv File")) + 40);
+}
+
 std::optional<FileDialogResult> showQtFileDialog(const FileDialogRequest& request) {
-    QFileDialog dialog(QApplication::activeWindow());
-    const bool save = request.kind == FileDialogKind::Save;
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile
-                            : (request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
-    // With a required extension the question is asked after the dialog, about the extended name.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite,
-                     !request.askBeforeReplacing || !request.requiredExtension.empty());
-    dialog.setDirectory(QString::fromStdString(request.initialFolder));
-    const QStringList filters = qtNameFilters(request.filter);
-    dialog.setNameFilters(filters);
-    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
-        dialog.selectNameFilter(filters.at(request.filterIndex - 1));
-    if (!request.proposedName.empty()) dialog.selectFile(QString::fromStdString(request.proposedName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return fileDialogResult(QDir::fromNativeSeparators(dialog.selectedFiles().first()).toStdString());
+    const std::unique_ptr<QFileDialog> dialog = createFileDialog(request);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    rememberFileDialog(*dialog);
+    if (!accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+    return fileDialogResult(QDir::fromNativeSeparators(dialog->selectedFiles().first()).toStdString());
 }
 
 } // namespace
+
+QSize fileDialogDesignSize() {
+    const ScreenMetrics screen = screenMetrics();
+    // Scaled like the windows: a larger system font setting means fewer twips a pixel.
+    const double scale = DESIGN_TWIPS_PER_PIXEL / screen.twipsPerPixelX;
+    const QSize designed(static_cast<int>(std::lround(FILE_DIALOG_WIDTH_PX * scale)),
+                         static_cast<int>(std::lround(FILE_DIALOG_HEIGHT_PX * scale)));
+    return designed.boundedTo(availableScreenSize());
+}
+
+std::unique_ptr<QFileDialog> createFileDialog(const FileDialogRequest& request) {
+    auto dialog = std::make_unique<QFileDialog>(dialogParent());
+    // Qt's own dialog, so that it is parented, sized and remembered like every other window.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    const bool save = request.kind == FileDialogKind::Save;
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile
+                             : (request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+    // With a required extension the question is asked after the dialog, about the extended name.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite,
+                      !request.askBeforeReplacing || !request.requiredExtension.empty());
+    dialog->setViewMode(QFileDialog::Detail);
+    if (!g_rememberedState.isEmpty()) dialog->restoreState(g_rememberedState);
+    dialog->setDirectory(QString::fromStdString(request.initialFolder));
+    const QStringList filters = qtNameFilters(request.filter);
+    dialog->setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+        dialog->selectNameFilter(filters.at(request.filterIndex - 1));
+    if (!request.proposedName.empty()) dialog->selectFile(QString::fromStdString(request.proposedName));
+    dialog->resize(g_rememberedSize.isValid() ? g_rememberedSize.boundedTo(availableScreenSize())
+                                              : fileDialogDesignSize());
+    if (g_rememberedState.isEmpty()) widenColumns(*dialog);
+    return dialog;
+}
+
+void rememberFileDialog(const QFileDialog& dialog) {
+    g_rememberedSize = dialog.size();
+    g_rememberedState = dialog.saveState();
+}
 
 QStringList qtNameFilters(const std::string& filter) {
     const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));

@@ -1,17 +1,26 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 // The open and save dialogs go through showFileDialog: production shows a QFileDialog; tests
 // install ScriptedFileDialogs, which answers from a script and records what was asked.
+class QFileDialog;
+
 namespace kestrav::platform {
+
+// The size a file dialog opens at on the 800 x 600 design surface: wide enough for the name, size
+// and date columns.
+inline constexpr int FILE_DIALOG_WIDTH_PX = 800;
+inline constexpr int FILE_DIALOG_HEIGHT_PX = 500;
 
 enum class FileDialogKind { Open, Save };
 
@@ -44,6 +53,16 @@ class FileDialogs {
 
 // The filter in Qt's form: one "Description (patterns)" entry per pair.
 QStringList qtNameFilters(const std::string& filter);
+
+// The size a file dialog opens at on this screen: the design size scaled like the windows, within
+// the screen.
+QSize fileDialogDesignSize();
+
+// The QFileDialog showFileDialog runs when no seam is installed: parented to the window in front
+// (centred on it), at the size the last one was left at (at first the design size).
+std::unique_ptr<QFileDialog> createFileDialog(const FileDialogRequest& request);
+// Keeps the dialog's size and column layout for the next one.
+void rememberFileDialog(const QFileDialog& dialog);
 
 // Shows the dialog through the installed seam; empty when the user cancelled.
 std::optional<FileDialogResult> showFileDialog(const FileDialogRequest& request);

@@ -74,6 +74,10 @@ class Grid::CellDelegate : public QStyledItemDelegate {
             editor = line;
         }
         editor->setFont(m_grid->font());
+        // The grid's own colours, not the grey of the area outside the cells it stands on.
+        QPalette colours = editor->palette();
+        colours.setColor(QPalette::Base, m_grid->palette().color(QPalette::Base));
+        editor->setPalette(colours);
         m_grid->m_editor = editor;
         return editor;
     }
@@ -82,8 +86,10 @@ class Grid::CellDelegate : public QStyledItemDelegate {
         const QString text = index.data(Qt::DisplayRole).toString();
         if (auto* box = qobject_cast<QComboBox*>(editor))
             box->setCurrentIndex(box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        else if (auto* line = qobject_cast<QLineEdit*>(editor))
+        else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             line->setText(text);
+            line->setAlignment(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()));
+        }
     }
 
     // The grid stores the text itself, after ValidateEdit.
@@ -106,8 +112,6 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent), m_delegate(new CellDelegate(
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(defaultRowHeightPx());
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
@@ -292,6 +296,12 @@ void Grid::setFontSize(float points) {
     QFont f = font();
     f.setPointSizeF(points);
     setFont(f);
+}
+
+void Grid::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange) return;
+    // A new font, set here or by the window's resizing: rows take its height, cells its face.
     verticalHeader()->setDefaultSectionSize(defaultRowHeightPx());
     for (int r = 0; r < rowCount(); ++r)
         QTableWidget::setRowHeight(r, defaultRowHeightPx());

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
-
-#include <QPointer>
 
 #include <functional>
 #include <vector>
@@ -17,7 +16,8 @@ namespace kestrav::platform {
 // - Every value passes through the cell text (CellText); there are no typed cells.
 // - The first FixedRows rows and FixedCols columns are fixed cells: grey, never current, never
 //   edited. Headers are cells too (the Qt header views are hidden).
-// - Sizes are in twips (1/1440 inch) at the screen's twips per pixel.
+// - Sizes are in twips (1/1440 inch) at the screen's twips per pixel; sizes below 0 become 0.
+// - Scroll bars show as needed (a window may switch one off); the user may drag column borders.
 // - Alignment codes: 0 to 8 are left/centre/right by top/centre/bottom (0 left top, 1 left centre,
 //   2 left bottom, 3 centre top, 4 centre centre, 5 centre bottom, 6 right top, 7 right centre,
 //   8 right bottom); 9 is general (text to the left, numbers to the right, vertically centred).
@@ -102,8 +102,9 @@ class Grid : public QTableWidget {
     QString EditText() const { return m_editText; }
     void setEditText(const QString& text) { m_editText = text; }
 
-    // Whether an editor is open.
+    // Whether an editor is open, and the open editor (a QLineEdit, or a QComboBox for a choice list).
     bool isEditing() const;
+    QWidget* openEditor() const { return m_editor; }
     // Opens the editor on the current cell as the keyboard does (BeforeEdit first). True when it opened.
     bool startEdit();
     // Commits the open editor as if the user pressed Enter: ValidateEdit, then AfterEdit when accepted.
@@ -140,6 +141,7 @@ class Grid : public QTableWidget {
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

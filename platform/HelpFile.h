@@ -23,4 +23,25 @@ QString helpTopicHtml(const QString& html, int id);
 // Every help identifier that has a topic in `html`, in file order.
 std::vector<int> helpTopicIdentifiers(const QString& html);
 
+struct HelpTopic {
+    int id = 0;
+    QString title; // its heading
+    QString text;  // its body as plain text
+};
+
+// A section of the file (an <h2> with an anchor) with the topics that follow it.
+struct HelpSection {
+    QString anchor;
+    QString title;
+    std::vector<HelpTopic> topics;
+};
+
+// The sections of `html` in file order, each with its topics in file order.
+std::vector<HelpSection> helpSections(const QString& html);
+
+// The section's topics as the contents list them: one entry per heading (compared without regard
+// to case), the first topic of that heading, so that the label and the box of one field are one
+// entry.
+std::vector<HelpTopic> contentsEntries(const HelpSection& section);
+
 } // namespace kestrav::platform

@@ -6,9 +6,11 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 // Every message box of the program goes through showMessage: production shows a QMessageBox; tests
@@ -34,6 +36,11 @@ class MessageBoxes {
 // The box text as Qt shows it: CR LF and a lone CR each become one line break.
 QString messageBoxText(const std::string& text);
 
+// The QMessageBox showMessage runs when no seam is installed: parented to the window in front
+// (centred on it), wide enough for its whole title, its lines wrapped only when they are too long
+// for the screen.
+std::unique_ptr<QMessageBox> createMessageBox(const MessageRequest& request);
+
 // Shows a box through the installed seam (a QMessageBox when none is installed).
 MessageAnswer showMessage(const MessageRequest& request);
 MessageAnswer showMessage(const std::string& title, MessageIcon icon, MessageButtons buttons,
@@ -51,7 +58,7 @@ class MessageBoxFileSink : public FileMessageSink {
 
 // Test seam: each shown box takes the next scripted answer, whose title must match. A box with no
 // scripted answer left, or with another title, is unexpected: it is recorded, reported to
-// `onUnexpected` and answered with the box's last button (OK, Cancel or No).
+// `onUnexpected` and answered with the box's last button (OK, No or Cancel).
 class ScriptedMessageBoxes : public MessageBoxes {
   public:
     struct Step {

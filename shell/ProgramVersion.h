@@ -22,5 +22,7 @@ inline std::string mainWindowCaption(const std::string& suffix) {
 }
 
 inline constexpr const char* DEFAULT_SIMULATION_CAPTION = " - Default Simulation";
+// A simulation bound to no file yet (the factory default after a failed load).
+inline constexpr const char* UNTITLED_SIMULATION_CAPTION = " - Untitled";
 
 } // namespace kestrav::shell

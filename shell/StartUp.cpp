@@ -78,7 +78,11 @@ bool Main(const std::string& programFolder) {
 
     s.AppPath = resolveAppPath(programFolder);
     s.HelpPath = QDir::cleanPath(QString::fromStdString(programFolder)).toStdString();
-    s.SimulationFolder = QDir::currentPath().toStdString() + "/";
+    // With a read-only program folder the user's simulations live in the per-user folder; the
+    // current folder may be the read-only program folder itself.
+    s.SimulationFolder = isPerUserAppPath(s.AppPath, s.HelpPath)
+                             ? s.AppPath + "/" + SIMULATION_FILES_FOLDER + "/"
+                             : QDir::currentPath().toStdString() + "/";
     s.SimulationFileName = DEFAULT_SIMULATION_FILE_NAME;
 
     ShellSession& session = ShellSession::current();
@@ -89,6 +93,8 @@ bool Main(const std::string& programFolder) {
 }
 
 void StartUp() {
+    // Only now that the terms are accepted may the program create its per-user folder.
+    prepareAppPath(state().AppPath, state().HelpPath);
     platform::MessageBoxFileSink sink;
     LoadProgramSettings(state(), programSettingsPath(state()), sink);
     LoadDefaultSimulation();

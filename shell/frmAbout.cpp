@@ -3,6 +3,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ProgramStarter.h"
 #include "platform/Registry.h"
+#include "platform/WindowPlacement.h"
 #include "shell/ProgramTexts.h"
 #include "state/SimulationState.h"
 
@@ -14,6 +15,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -30,6 +32,9 @@ constexpr const char* SYSINFO_PATH_VALUE = "PATH";
 constexpr const char* SYSINFO_FOLDER_KEY = "SOFTWARE\\Microsoft\\Shared Tools Location";
 constexpr const char* SYSINFO_FOLDER_VALUE = "MSINFO";
 constexpr const char* SYSINFO_PROGRAM = "/MSINFO32.EXE";
+constexpr int ABOUT_WIDTH_PX = 580;
+// The space between the groups of the box: titles, authors, programmer, disclaimer.
+constexpr int SECTION_GAP_PX = 8;
 // The size of the buffer a value is read into, its NUL included.
 constexpr std::size_t VALUE_BUFFER_SIZE = 1024;
 
@@ -47,6 +52,8 @@ frmAbout* frmAbout::showAbout(QWidget* parent) {
     if (!g_about) {
         g_about = new frmAbout(parent);
         g_about->Form_Load();
+        platform::fitDialogToScreen(g_about, QSize(ABOUT_WIDTH_PX, 0));
+        platform::centreOver(g_about, parent);
     }
     g_about->show();
     g_about->raise();
@@ -61,20 +68,22 @@ frmAbout* frmAbout::existing() {
 frmAbout::frmAbout(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(QFont(QStringLiteral("Arial"), 9));
 
-    const auto label = [this](const char* name, bool bold = false) {
+    const auto label = [this](const char* name, bool heading = false, double scale = 1.0) {
         auto* l = new QLabel(this);
         l->setObjectName(QLatin1String(name));
         l->setWordWrap(true);
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse);
         QFont f = font();
-        f.setBold(bold);
+        f.setBold(heading);
+        f.setPointSizeF(f.pointSizeF() * scale);
         l->setFont(f);
         return l;
     };
-    picIcon = label("picIcon");
-    picIcon->setPixmap(QPixmap(QStringLiteral(":/pictures/kestrav.png")));
-    lblTitle = label("lblTitle", true);
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setPixmap(QPixmap(QLatin1String(platform::PROGRAM_ICON)));
+    lblTitle = label("lblTitle", true, 1.3);
     lblVersion = label("lblVersion");
     lblTitle2 = label("lblTitle2", true);
     lblTitle2->setText(QLatin1String(AUTHORING_GROUP));
@@ -87,42 +96,60 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     Label1->setText(QStringLiteral("Disclaimer"));
     lblDisclaimer = label("lblDisclaimer");
 
-    const QFont buttonFont(QStringLiteral("MS Sans Serif"), 8);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setFont(buttonFont);
     cmdOK->setDefault(true);
     cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setFont(buttonFont);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+    // Escape closes the box, as it closes every dialog.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &frmAbout::cmdOK_Click);
 
     auto* Line1 = new QFrame(this);
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Sunken);
 
+    // Logo beside the titles and names; each heading directly above its text.
     auto* texts = new QVBoxLayout;
-    for (QWidget* w : {lblTitle, lblVersion, lblTitle2, lblDescription, lblTitle3, lblMyName})
-        texts->addWidget(w);
+    texts->setSpacing(2);
+    texts->addWidget(lblTitle);
+    texts->addWidget(lblVersion);
+    texts->addSpacing(SECTION_GAP_PX);
+    texts->addWidget(lblTitle2);
+    texts->addWidget(lblDescription);
+    texts->addSpacing(SECTION_GAP_PX);
+    texts->addWidget(lblTitle3);
+    texts->addWidget(lblMyName);
     auto* top = new QHBoxLayout;
+    top->setSpacing(16);
     top->addWidget(picIcon, 0, Qt::AlignTop);
     top->addLayout(texts, 1);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdSysInfo);
-    buttons->addStretch();
-    auto* bottom = new QHBoxLayout;
+
     auto* disclaimer = new QVBoxLayout;
+    disclaimer->setSpacing(2);
     disclaimer->addWidget(Label1);
     disclaimer->addWidget(lblDisclaimer);
-    bottom->addLayout(disclaimer, 1);
-    bottom->addLayout(buttons);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSysInfo);
+    buttons->addWidget(cmdOK);
+
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 12);
     layout->addLayout(top);
+    layout->addSpacing(SECTION_GAP_PX);
     layout->addWidget(Line1);
-    layout->addLayout(bottom);
-    resize(560, 440);
+    layout->addSpacing(SECTION_GAP_PX);
+    layout->addLayout(disclaimer);
+    layout->addSpacing(SECTION_GAP_PX);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    setTabOrder(cmdOK, cmdSysInfo);
+    cmdOK->setFocus();
 }
 
 void frmAbout::Form_Load() {

@@ -1,6 +1,7 @@
 #include "shell/frmParent.h"
 
 #include "platform/TwipsGeometry.h"
+#include "platform/WindowPlacement.h"
 #include "shell/ProgramVersion.h"
 #include "shell/WorkWindow.h"
 #include "state/SimulationState.h"
@@ -16,7 +17,7 @@ namespace kestrav::shell {
 
 frmParent::frmParent() {
     setObjectName(QStringLiteral("frmParent"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/kestrav.png")));
+    setWindowIcon(QIcon(QLatin1String(platform::PROGRAM_ICON)));
     m_clientArea = new QMdiArea(this);
     m_clientArea->setObjectName(QStringLiteral("clientArea"));
     m_clientArea->setBackground(palette().brush(QPalette::Dark));
@@ -24,12 +25,14 @@ frmParent::frmParent() {
     buildMenus();
     buildToolbar();
     platform::setClientAreaWidget(m_clientArea->viewport());
+    platform::setMainWindow(this);
 }
 
 frmParent::~frmParent() {
     // Deleted with the window, without storing: the program is ending or the session is torn down.
     m_ending = true;
     if (platform::clientAreaWidget() == m_clientArea->viewport()) platform::setClientAreaWidget(nullptr);
+    if (platform::mainWindow() == this) platform::setMainWindow(nullptr);
 }
 
 QSize frmParent::ruledSize() {

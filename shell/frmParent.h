@@ -114,6 +114,8 @@ class frmParent : public QMainWindow {
     void mnuContextWT_Click();
 
   protected:
+    // The toolbar is not optional: no menu offers to hide it.
+    QMenu* createPopupMenu() override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -4,6 +4,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "shell/AppPath.h"
+#include "shell/ProgramVersion.h"
 #include "shell/StartUp.h"
 #include "shell/TimeOfDay.h"
 #include "shell/WorkWindow.h"
@@ -33,6 +34,12 @@ constexpr float AUTO_SAVE_THRESHOLD = 600.0f;
 
 bool isDefaultSimulation(const SimulationState& s) {
     return s.SimulationFileName == DEFAULT_SIMULATION_FILE_NAME;
+}
+
+// A simulation bound to no file: the factory default installed after a failed load. Saving it
+// asks for a name, so that the file that failed is never written over unasked.
+bool isUntitled(const SimulationState& s) {
+    return s.SimulationFileName.empty();
 }
 
 // Up to and including the last separator; empty when there is none.
@@ -160,16 +167,23 @@ void frmParent::mnuLoadSimulation_Click() {
 
         closeWorkWindow(QString::fromStdString(s.CurrentForm));
         platform::MessageBoxFileSink sink;
-        if (!LoadSimulationDataFile(s, chosen->fileName, sink)) SetDefaultSimulation();
+        if (!LoadSimulationDataFile(s, chosen->fileName, sink)) {
+            s.SimulationFileName.clear();
+            SetDefaultSimulation();
+        }
 
         const QString current = QString::fromStdString(s.CurrentForm);
         const bool reopens = current == INPUTS_KEY || current == FEEDS_KEY || current == RATION_KEY;
         Toolbar_ButtonClick(reopens ? current : QString(INPUTS_KEY));
-        setCaptionSuffix(" - " + s.SimulationFileName);
+        setCaptionSuffix(isUntitled(s) ? UNTITLED_SIMULATION_CAPTION : " - " + s.SimulationFileName);
     });
 }
 
 void frmParent::mnuSaveSimulation_Click() {
+    if (isUntitled(state())) {
+        mnuSaveSimulationAs_Click();
+        return;
+    }
     commitFrontWindow();
     reportingErrors(SAVE_FAILURE_TITLE, SAVE_FAILURE_LAST_LINE, [this] { saveToItsFile(); });
 }
@@ -228,7 +242,8 @@ void frmParent::AutoSaveTimer_Timer() {
     // Midnight passed since the last save.
     if (elapsed < 0) elapsed += 1.0;
     const auto d = static_cast<float>(elapsed * 100000.0);
-    if (!(d > AUTO_SAVE_THRESHOLD)) return;
+    // An untitled simulation waits until the user has given it a name.
+    if (!(d > AUTO_SAVE_THRESHOLD) || isUntitled(s)) return;
     m_periodicSaveRunning = true;
     // Set first: a failed save is tried again after the next interval, not on every tick.
     s.LastAutoSaveTime = now;

@@ -103,6 +103,10 @@ void frmParent::buildMenus() {
         connect(action, &QAction::triggered, this, handler);
 }
 
+QMenu* frmParent::createPopupMenu() {
+    return nullptr;
+}
+
 void frmParent::buildToolbar() {
     Toolbar = addToolBar(QStringLiteral("Toolbar"));
     Toolbar->setObjectName(QStringLiteral("Toolbar"));

@@ -123,7 +123,13 @@ void frmParent::mnuReports_Click() {
 
 void frmParent::mnuBatchOps_Click() {
     std::unique_ptr<QDialog> dialog(createBatchUtility(this));
-    if (dialog) dialog->exec();
+    if (!dialog) return;
+    // A batch run replaces the state: the front window stores itself and closes first, so nothing
+    // writes its old controls into a new simulation, and opens again on what the run leaves.
+    const QString front = m_front ? m_front->key() : QString();
+    if (m_front) closeWorkWindow(front);
+    dialog->exec();
+    if (!front.isEmpty()) Toolbar_ButtonClick(front);
 }
 
 } // namespace kestrav::shell

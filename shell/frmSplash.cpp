@@ -1,19 +1,24 @@
 #include "shell/frmSplash.h"
 
+#include "platform/WindowPlacement.h"
 #include "shell/ProgramTexts.h"
 #include "shell/ProgramVersion.h"
 #include "shell/ShellSession.h"
 #include "shell/StartUp.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace kestrav::shell {
 
@@ -21,39 +26,66 @@ QString splashVersionCaption() {
     return QString::fromStdString(programVersionLabel()) + " (December 2012)";
 }
 
-frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Window) {
+namespace {
+
+// The logo's side in pixels: smaller on a screen too low for the full one.
+constexpr int LOGO_SIDE_PX = 128;
+constexpr int SMALL_LOGO_SIDE_PX = 64;
+constexpr int SMALL_SCREEN_HEIGHT_PX = 700;
+constexpr int SPLASH_WIDTH_PX = 560;
+
+// The height a read-only text area `width` pixels wide needs to show its whole text without
+// scrolling.
+int wholeTextHeight(const QPlainTextEdit* area, int width) {
+    QTextDocument document;
+    document.setDefaultFont(area->font());
+    document.setDocumentMargin(area->document()->documentMargin());
+    document.setPlainText(area->toPlainText());
+    document.setTextWidth(width - 2 * area->frameWidth());
+    return static_cast<int>(std::ceil(document.size().height())) + 2 * area->frameWidth() + 2;
+}
+
+// The height of `lines` lines of a text area.
+int textAreaHeight(const QPlainTextEdit* area, int lines) {
+    const int margins = 2 * (area->frameWidth() + static_cast<int>(area->document()->documentMargin()));
+    return lines * area->fontMetrics().lineSpacing() + margins;
+}
+
+} // namespace
+
+frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Kestrav"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/kestrav.png")));
-    setFont(QFont(QStringLiteral("Arial"), 9));
+    setWindowIcon(QIcon(QLatin1String(platform::PROGRAM_ICON)));
     setCursor(Qt::ArrowCursor);
 
+    const bool smallScreen = platform::availableScreenSize().height() < SMALL_SCREEN_HEIGHT_PX;
+    const int logoSide = smallScreen ? SMALL_LOGO_SIDE_PX : LOGO_SIDE_PX;
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setPixmap(QPixmap(QStringLiteral(":/pictures/logo.png")));
+    imgLogo->setPixmap(QPixmap(QStringLiteral(":/pictures/logo.png"))
+                           .scaled(logoSide, logoSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
-    auto label = [this](const char* name, const QString& text, int pointSize, bool bold) {
+    auto label = [this](const char* name, const QString& text, double scale, bool bold) {
         auto* l = new QLabel(text, this);
         l->setObjectName(QLatin1String(name));
         QFont f = font();
-        f.setPointSize(pointSize);
+        f.setPointSizeF(f.pointSizeF() * scale);
         f.setBold(bold);
         l->setFont(f);
         return l;
     };
-    lblVersion2 = label("lblVersion2", QLatin1String(PUBLICATION_TITLE), 20, true);
-    lblVersion = label("lblVersion", QLatin1String(EDITION), 11, false);
+    lblVersion2 = label("lblVersion2", QLatin1String(PUBLICATION_TITLE), smallScreen ? 2.0 : 2.4, true);
+    lblVersion = label("lblVersion", QLatin1String(EDITION), 1.2, false);
     // The design text is replaced as the window loads.
-    lblSubVersion = label("lblSubVersion", QStringLiteral("Version 1.1.9  (December 2012)"), 10, false);
+    lblSubVersion = label("lblSubVersion", QStringLiteral("Version 1.1.9  (December 2012)"), 1.0, false);
     lblSubVersion->setText(splashVersionCaption());
-    Label1 = label("Label1", QStringLiteral("Terms of Use"), 11, true);
+    Label1 = label("Label1", QStringLiteral("Terms of Use"), 1.2, true);
 
     Text1 = addTextArea("Text1", QLatin1String(PUBLISHER));
     Text2 = addTextArea("Text2", QLatin1String(AUTHORING_GROUP));
     Text3 = addTextArea("Text3", QLatin1String(MEMBERS));
     Text4 = addTextArea("Text4", QLatin1String(DISCLAIMER));
-    Text1->setFixedHeight(44);
-    Text2->setFixedHeight(44);
 
     cmdAcceptTerms = new QPushButton(QStringLiteral("&Accept Terms of Use"), this);
     cmdAcceptTerms->setObjectName(QStringLiteral("cmdAcceptTerms"));
@@ -64,12 +96,13 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(cmdRejectTerms, &QPushButton::clicked, this, &frmSplash::cmdRejectTerms_Click);
 
     auto* titles = new QVBoxLayout;
+    titles->addStretch();
     titles->addWidget(lblVersion2);
     titles->addWidget(lblVersion);
     titles->addWidget(lblSubVersion);
     titles->addStretch();
     auto* header = new QHBoxLayout;
-    header->addWidget(imgLogo);
+    header->addWidget(imgLogo, 0, Qt::AlignTop);
     header->addSpacing(12);
     header->addLayout(titles, 1);
 
@@ -80,13 +113,34 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
+    layout->addSpacing(6);
     layout->addWidget(Label1);
     layout->addWidget(Text1);
     layout->addWidget(Text2);
     layout->addWidget(Text3);
     layout->addWidget(Text4);
+    layout->addSpacing(6);
     layout->addLayout(buttons);
-    resize(560, 560);
+
+    // Each text shows whole where the screen allows; on a small screen the longer ones scroll.
+    const int textWidth =
+        SPLASH_WIDTH_PX - layout->contentsMargins().left() - layout->contentsMargins().right();
+    std::map<QPlainTextEdit*, int> wholeHeights;
+    for (QPlainTextEdit* area : {Text1, Text2, Text3, Text4}) {
+        wholeHeights[area] = wholeTextHeight(area, textWidth);
+        area->setFixedHeight(wholeHeights[area]);
+    }
+    layout->activate();
+    const int wholeHeight = layout->minimumSize().height();
+    if (wholeHeight > platform::availableScreenSize().height() - platform::SCREEN_FRAME_ALLOWANCE_PX) {
+        for (QPlainTextEdit* area : {Text3, Text4}) {
+            area->setMinimumHeight(textAreaHeight(area, 2));
+            area->setMaximumHeight(wholeHeights[area]);
+        }
+        layout->activate();
+    }
+    platform::fitDialogToScreen(this, QSize(SPLASH_WIDTH_PX, wholeHeight));
+    platform::centreOver(this, nullptr);
     cmdAcceptTerms->setFocus();
 }
 

@@ -105,6 +105,8 @@ struct SimulationState {
     void appendFeed(FeedRecord record);
     // Removes feed `index` (one-based) and closes the gap.
     void removeFeed(int index);
+
+    bool operator==(const SimulationState&) const = default;
 };
 
 // The program's one state.

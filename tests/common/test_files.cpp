@@ -186,4 +186,34 @@ TEST_F(FilesTest, NamesUpToTheLimitSaveAndReadBack) {
     EXPECT_EQ(errorOf([&] { writeFileSafely(path(std::string(256, 'n')), "x"); }), 76);
 }
 
+TEST_F(FilesTest, StreamWritesPastItsBufferAndReplacesOnlyOnCommit) {
+    writeFileSafely(path("s.txt"), "old");
+    const std::string line(1000, 'y');
+    std::string expected;
+    {
+        SafeFileStream stream(path("s.txt"));
+        for (int i = 0; i < 200; ++i) {
+            stream.writeLine(line + "\u00e9");
+            expected += line + "\xe9\r\n";
+        }
+        EXPECT_EQ(contents(path("s.txt")), "old");
+        stream.commit();
+    }
+    EXPECT_EQ(contents(path("s.txt")), expected);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(FilesTest, StreamDroppedWithoutCommitLeavesOldFileAndNoTemporary) {
+    writeFileSafely(path("d.txt"), "old");
+    {
+        SafeFileStream stream(path("d.txt"));
+        for (int i = 0; i < 200; ++i)
+            stream.writeLine(std::string(1000, 'z'));
+    }
+    EXPECT_EQ(contents(path("d.txt")), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+    EXPECT_EQ(errorOf([&] { SafeFileStream s(path("no-folder/x.txt")); }), 76);
+    EXPECT_EQ(errorOf([&] { SafeFileStream s(m_dir.string()); }), 70);
+}
+
 } // namespace

@@ -53,7 +53,7 @@ class GridTest : public ::testing::Test {
         log.push_back(line);
     }
 
-    QLineEdit* lineEditor() { return grid.findChild<QLineEdit*>(); }
+    QLineEdit* lineEditor() { return qobject_cast<QLineEdit*>(grid.openEditor()); }
 
     // Types `text` into the current cell (the first key opens the editor) and presses Enter.
     void typeAndEnter(const QString& text) {
@@ -157,7 +157,7 @@ TEST_F(GridTest, AChoiceListOffersOnlyItsItemsAndRefusesAnyOtherText) {
     grid.BeforeEdit = [this](int, int, bool&) { grid.setComboList(QStringLiteral("Dry|Wet|Concentrate")); };
     grid.setCellText(0, 1, QStringLiteral("Wet"));
     ASSERT_TRUE(grid.startEdit());
-    auto* box = grid.findChild<QComboBox*>();
+    auto* box = qobject_cast<QComboBox*>(grid.openEditor());
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->isEditable());
     ASSERT_EQ(box->count(), 3);
@@ -237,6 +237,23 @@ TEST_F(GridTest, SizesAreInTwipsAndNegativeOnesBecomeZero) {
     EXPECT_EQ(grid.heightTwips(), 3000);
     grid.setHeightTwips(-1000);
     EXPECT_EQ(grid.heightTwips(), 0);
+}
+
+TEST_F(GridTest, TheUserDragsAColumnBorder) {
+    grid.setColWidth(1, 1500);
+    const int border = grid.columnViewportPosition(1) + grid.columnWidth(1);
+    const int y = grid.rowViewportPosition(1) + 2;
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, QPoint(border, y));
+    QTest::mouseMove(grid.viewport(), QPoint(border + 30, y));
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, QPoint(border + 30, y));
+    EXPECT_EQ(grid.columnWidth(1), 130);
+    EXPECT_TRUE(log.empty()) << log.front();
+
+    grid.setAllowUserResizing(false);
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, QPoint(border + 30, y));
+    QTest::mouseMove(grid.viewport(), QPoint(border + 60, y));
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, QPoint(border + 60, y));
+    EXPECT_EQ(grid.columnWidth(1), 130);
 }
 
 TEST_F(GridTest, VisibleIsTheControlsOwnFlag) {

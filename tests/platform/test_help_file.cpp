@@ -1,6 +1,8 @@
 #include "platform/HelpFile.h"
 #include "platform/HelpIdentifiers.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,7 +48,7 @@ std::vector<int> identifiersOfTheWindows() {
     return ids;
 }
 
-TEST(HelpFile, HasOneTopicForEveryIdentifierAndTheContentsLinkToEach) {
+TEST(HelpFile, HasOneTopicForEveryIdentifierAndTheContentsLeadToEachHeading) {
     const QString html = readHelpFile(QStringLiteral(KESTRAV_HELP_FILE));
     ASSERT_FALSE(html.isEmpty());
     EXPECT_TRUE(html.contains(QStringLiteral("<a name=\"contents\">")));
@@ -58,9 +60,63 @@ TEST(HelpFile, HasOneTopicForEveryIdentifierAndTheContentsLinkToEach) {
         const QString topic = helpTopicHtml(html, id);
         EXPECT_TRUE(topic.contains(QStringLiteral("<h3>"))) << topic.toStdString();
         EXPECT_TRUE(topic.contains(QStringLiteral("<p>")));
-        EXPECT_TRUE(html.contains(QStringLiteral("href=\"#topic-%1\"").arg(id)));
         EXPECT_NE(std::find(inFile.begin(), inFile.end(), id), inFile.end());
     }
+    // The contents link to one topic of each heading of a section: the label's and the box's topic
+    // of one field share their heading and are one entry.
+    for (const HelpSection& section : helpSections(html)) {
+        SCOPED_TRACE(section.title.toStdString());
+        std::set<QString> linked;
+        for (const HelpTopic& topic : contentsEntries(section)) {
+            EXPECT_TRUE(html.contains(QStringLiteral("href=\"#topic-%1\"").arg(topic.id))) << topic.id;
+            linked.insert(topic.title.toCaseFolded());
+        }
+        for (const HelpTopic& topic : section.topics)
+            EXPECT_TRUE(linked.count(topic.title.toCaseFolded())) << topic.id;
+    }
+}
+
+TEST(HelpFile, TheContentsListNoHeadingTwiceInASection) {
+    const QString html = readHelpFile(QStringLiteral(KESTRAV_HELP_FILE));
+    const qsizetype start = html.indexOf(QStringLiteral("<div id=\"contents\">"));
+    const QString contents = html.mid(start, html.indexOf(QStringLiteral("</div>"), start) - start);
+    static const QRegularExpression entry(QStringLiteral("<li><a href=\"#([^\"]+)\">([^<]*)</a>"));
+    std::set<QString> inSection;
+    for (const QRegularExpressionMatch& match : entry.globalMatch(contents)) {
+        if (!match.captured(1).startsWith(QStringLiteral("topic-"))) {
+            inSection.clear(); // a section's own entry starts its list
+            continue;
+        }
+        EXPECT_TRUE(inSection.insert(match.captured(2).toCaseFolded()).second)
+            << match.captured(2).toStdString();
+    }
+    EXPECT_GT(helpSections(html).size(), 5u);
+}
+
+TEST(HelpFile, ReadsSectionsWithTheirTopicsAndListsEachHeadingOnceInTheContents) {
+    const QString html = QStringLiteral(
+        "<h1><a name=\"contents\"></a>Help</h1>"
+        "<h2><a name=\"one\"></a>First &amp; foremost</h2><p>Intro.</p>"
+        "<div class=\"topic\" id=\"topic-1\"><a name=\"topic-1\"></a><h3>Age</h3><p>The age in "
+        "months.</p></div>"
+        "<div class=\"topic\" id=\"topic-2\"><a name=\"topic-2\"></a><h3>Weight</h3><p>Live weight.</p></div>"
+        "<div class=\"topic\" id=\"topic-3\"><a name=\"topic-3\"></a><h3>age</h3><p>Months.</p></div>"
+        "<h2><a name=\"two\"></a>Second</h2>"
+        "<div class=\"topic\" id=\"topic-4\"><a name=\"topic-4\"></a><h3>Age</h3><p>Again.</p></div>");
+    const std::vector<HelpSection> sections = helpSections(html);
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(sections[0].anchor, "one");
+    EXPECT_EQ(sections[0].title, "First & foremost");
+    ASSERT_EQ(sections[0].topics.size(), 3u);
+    EXPECT_EQ(sections[0].topics[1].id, 2);
+    EXPECT_EQ(sections[0].topics[1].title, "Weight");
+    EXPECT_EQ(sections[0].topics[1].text, "Live weight.");
+    std::vector<int> listed;
+    for (const HelpTopic& topic : contentsEntries(sections[0]))
+        listed.push_back(topic.id);
+    EXPECT_EQ(listed, (std::vector<int>{1, 2}));
+    ASSERT_EQ(contentsEntries(sections[1]).size(), 1u); // other sections list their own
+    EXPECT_EQ(contentsEntries(sections[1])[0].id, 4);
 }
 
 TEST(HelpFile, FindsExactlyTheTopicAskedFor) {

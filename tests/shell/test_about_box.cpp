@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+
+#include <cstdlib>
 
 namespace kestrav::testing {
 namespace {
@@ -77,6 +80,41 @@ TEST_F(AboutBoxTest, OpensOnceAndASecondRequestBringsItForward) {
     EXPECT_EQ(window.findChildren<frmAbout*>().size(), 1);
 
     about->cmdOK->click();
+    EXPECT_TRUE(processEventsUntil([] { return frmAbout::existing() == nullptr; }));
+}
+
+TEST_F(AboutBoxTest, LaidOutAsAFixedDialogOverTheMainWindowThatEscapeCloses) {
+    shell::frmParent& window = openMainWindow("Feeds");
+    window.mnuAbout_Click();
+    frmAbout* about = frmAbout::existing();
+    ASSERT_NE(about, nullptr);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(about->parentWidget(), &window);
+    const QPoint offset = about->geometry().center() - window.geometry().center();
+    EXPECT_LE(std::abs(offset.x()), 40);
+    EXPECT_LE(std::abs(offset.y()), 40);
+    EXPECT_EQ(about->minimumSize(), about->maximumSize());
+    EXPECT_FALSE(about->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_LE(about->height(), SCREEN_HEIGHT);
+
+    const auto box = [about](const QWidget* w) { return QRect(w->mapTo(about, QPoint()), w->size()); };
+    // The disclaimer directly under its heading, below the separator.
+    const QWidget* line = about->findChild<QWidget*>(QStringLiteral("Line1"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_GT(box(about->Label1).top(), box(line).bottom());
+    EXPECT_GE(box(about->lblDisclaimer).top(), box(about->Label1).bottom());
+    EXPECT_LE(box(about->lblDisclaimer).top() - box(about->Label1).bottom(), 8);
+    // The buttons side by side at the bottom right, OK last.
+    EXPECT_GT(box(about->cmdOK).top(), box(about->lblDisclaimer).bottom());
+    EXPECT_EQ(box(about->cmdOK).top(), box(about->cmdSysInfo).top());
+    EXPECT_LT(box(about->cmdSysInfo).right(), box(about->cmdOK).left());
+    EXPECT_LE(about->width() - box(about->cmdOK).right(), 24);
+    EXPECT_LE(about->height() - box(about->cmdOK).bottom(), 24);
+    for (QWidget* widget : about->findChildren<QWidget*>())
+        EXPECT_EQ(widget->font().family(), "Liberation Sans") << widget->objectName().toStdString();
+
+    QTest::keyClick(about, Qt::Key_Escape);
     EXPECT_TRUE(processEventsUntil([] { return frmAbout::existing() == nullptr; }));
 }
 

@@ -6,13 +6,19 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWhatsThis>
+
+#include <cstdlib>
+#include <set>
 
 namespace kestrav::testing {
 namespace {
@@ -146,6 +152,82 @@ TEST_F(ContextHelpTest, ContentsOpensTheHelpWindowOnTheContents) {
     EXPECT_EQ(platform::HelpWindow::existing(), help);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(window.frontWorkWindow()->key(), "Ration");
+}
+
+TEST_F(ContextHelpTest, TheHelpWindowStandsOverTheMainWindowWithContentsIndexSearchAndHistory) {
+    platform::installHelpViewer(nullptr);
+    frmParent& window = openMainWindow("Feeds");
+    window.mnuContents_Click();
+    platform::HelpWindow* help = platform::HelpWindow::existing();
+    ASSERT_NE(help, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(help->parentWidget(), &window);
+    EXPECT_TRUE(help->isWindow());
+    const QPoint offset = help->geometry().center() - window.geometry().center();
+    EXPECT_LE(std::abs(offset.x()), 40);
+    EXPECT_LE(std::abs(offset.y()), 40);
+
+    // Contents: the sections with each heading once.
+    QTreeWidget* contents = help->contents();
+    ASSERT_GT(contents->topLevelItemCount(), 5);
+    EXPECT_EQ(contents->topLevelItem(0)->text(0), "The main window");
+    int entries = 0;
+    for (int s = 0; s < contents->topLevelItemCount(); ++s) {
+        const QTreeWidgetItem* section = contents->topLevelItem(s);
+        std::set<QString> headings;
+        for (int t = 0; t < section->childCount(); ++t, ++entries)
+            EXPECT_TRUE(headings.insert(section->child(t)->text(0).toCaseFolded()).second)
+                << section->child(t)->text(0).toStdString();
+    }
+    EXPECT_GT(entries, 50);
+
+    // Index: every heading once, in alphabetical order.
+    QListWidget* index = help->index();
+    ASSERT_GT(index->count(), 50);
+    const QCollator order = platform::indexOrder();
+    for (int row = 1; row < index->count(); ++row)
+        EXPECT_LT(order.compare(index->item(row - 1)->text(), index->item(row)->text()), 0)
+            << index->item(row)->text().toStdString();
+    EXPECT_LT(index->row(index->findItems("Ration result 2", Qt::MatchExactly).value(0)),
+              index->row(index->findItems("Ration result 10", Qt::MatchExactly).value(0)));
+
+    // The search box keeps the topics that hold every word, in the heading or the text.
+    const auto shown = [index] {
+        QStringList titles;
+        for (int row = 0; row < index->count(); ++row)
+            if (!index->item(row)->isHidden()) titles << index->item(row)->text();
+        return titles;
+    };
+    help->search()->setText(QStringLiteral("wind"));
+    EXPECT_TRUE(shown().contains("Wind Speed"));
+    EXPECT_FALSE(shown().contains("Toolbar")) << "found by \"window\" in its text";
+    help->search()->setText(QStringLiteral("maintenance"));
+    EXPECT_TRUE(shown().contains("Body Weight")) << "found in the text";
+    EXPECT_LT(shown().size(), index->count());
+    help->search()->setText(QStringLiteral("LACTATION number"));
+    EXPECT_TRUE(shown().contains("Lactation Number"));
+    help->search()->setText(QStringLiteral("no such words here"));
+    EXPECT_TRUE(shown().isEmpty());
+    help->search()->clear();
+    EXPECT_EQ(shown().size(), index->count());
+
+    // Choosing entries, then Back and Forward.
+    EXPECT_FALSE(help->backButton()->isEnabled());
+    const QList<QListWidgetItem*> toolbar = index->findItems(QStringLiteral("Toolbar"), Qt::MatchExactly);
+    ASSERT_EQ(toolbar.size(), 1);
+    emit index->itemClicked(toolbar.front());
+    EXPECT_EQ(help->browser()->source().fragment(), "topic-10002");
+    emit contents->itemClicked(contents->topLevelItem(0)->child(2), 0);
+    EXPECT_EQ(help->browser()->source().fragment(), "topic-10003");
+    ASSERT_TRUE(help->backButton()->isEnabled());
+    help->backButton()->click();
+    EXPECT_EQ(help->browser()->source().fragment(), "topic-10002");
+    ASSERT_TRUE(help->forwardButton()->isEnabled());
+    help->forwardButton()->click();
+    EXPECT_EQ(help->browser()->source().fragment(), "topic-10003");
+
+    QTest::keyClick(help, Qt::Key_Escape);
+    EXPECT_TRUE(processEventsUntil([] { return platform::HelpWindow::existing() == nullptr; }));
 }
 
 TEST_F(ContextHelpTest, AMissingHelpFileIsReported) {

@@ -229,7 +229,57 @@ TEST_F(FileCommandsTest, LoadOfADamagedFileInstallsTheDefaultSimulation) {
     ASSERT_NE(window.frontWorkWindow(), nullptr);
     EXPECT_EQ(window.frontWorkWindow()->key(), "Inputs");
     EXPECT_EQ(workWindowCount(), 1);
-    EXPECT_EQ(window.windowTitle(), "Orv Lactorum v. 1.1.9 - damaged");
+    // The factory default is bound to no file: the caption names none.
+    EXPECT_EQ(state().SimulationFileName, "");
+    EXPECT_EQ(window.windowTitle(), "Orv Lactorum v. 1.1.9 - Untitled");
+}
+
+TEST_F(FileCommandsTest, NothingWritesOverAFileThatFailedToLoad) {
+    frmParent& window = openOn("Inputs");
+    const QByteArray damagedBytes = "Orv Davur Cattle Simulation Data File\r\nbroken\r\n";
+    QFile damaged(QString::fromStdString(inF("damaged.orv")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(damagedBytes);
+    damaged.close();
+    const auto damagedFileNow = [&] {
+        QFile file(QString::fromStdString(inF("damaged.orv")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    now = 0.30;
+    window.mnuPeriodicAutoSave_Click();
+    dialogs.choose(inF("damaged.orv"));
+    messages.expect("Error"); // the file ends early
+
+    window.mnuLoadSimulation_Click();
+
+    // The periodic save waits for a name.
+    now = 0.40;
+    window.AutoSaveTimer_Timer();
+    EXPECT_EQ(damagedFileNow(), damagedBytes);
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+
+    // Save asks for a name, in the folder the file came from; cancelling writes nothing.
+    dialogs.cancel();
+    window.mnuSaveSimulation_Click();
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown().back().kind, FileDialogKind::Save);
+    EXPECT_EQ(dialogs.shown().back().initialFolder, simulationFolder);
+    EXPECT_EQ(dialogs.shown().back().proposedName, "");
+    EXPECT_EQ(damagedFileNow(), damagedBytes);
+    EXPECT_EQ(QDir(QString::fromStdString(simulationFolder)).entryList(QDir::Files),
+              QStringList{"damaged.orv"});
+
+    // Once named, Save and the periodic save write the new name.
+    dialogs.choose(inF("fresh"));
+    messages.expect("Save File");
+    window.mnuSaveSimulation_Click();
+    EXPECT_EQ(state().SimulationFileName, "fresh");
+    EXPECT_EQ(window.windowTitle(), "Orv Lactorum v. 1.1.9 - fresh");
+    QFile::remove(QString::fromStdString(inF("fresh.orv")));
+    now = 0.41;
+    window.AutoSaveTimer_Timer();
+    EXPECT_TRUE(exists(inF("fresh.orv")));
+    EXPECT_EQ(damagedFileNow(), damagedBytes);
 }
 
 TEST_F(FileCommandsTest, LoadOfANameShorterThanItsExtensionChangesNothing) {

@@ -3,7 +3,11 @@
 #include "shell/StartUp.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace kestrav::testing {
@@ -195,6 +199,27 @@ TEST_F(MainWindowTest, KeepsEightyPercentOfTheScreen) {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.isMinimized());
+}
+
+TEST_F(MainWindowTest, RightClickingTheToolbarOrTheMenuBarOffersNoToggle) {
+    frmParent& window = openMainWindow("Inputs");
+    for (QWidget* target : {static_cast<QWidget*>(window.Toolbar), static_cast<QWidget*>(window.menuBar())}) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        // A menu that pops up anyway is closed at once, so the test never waits on it.
+        bool poppedUp = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                poppedUp = true;
+                popup->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(target, &event);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(poppedUp);
+    }
+    EXPECT_TRUE(window.Toolbar->isVisible());
+    EXPECT_FALSE(window.Toolbar->isMovable());
 }
 
 TEST_F(MainWindowTest, ExitQuestionNoReopensTheWindowInFront) {

@@ -2,6 +2,8 @@
 
 #include "support/StateBuilders.h"
 
+#include "platform/FileDialogs.h"
+#include "platform/WindowPlacement.h"
 #include "shell/AppPath.h"
 #include "shell/StartUp.h"
 #include "shell/frmSplash.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace kestrav::testing {
@@ -195,6 +198,42 @@ TEST_F(StartUpTest, AScreenExactly800PixelsWidePasses) {
     EXPECT_NE(session->splash(), nullptr);
 }
 
+TEST_F(StartUpTest, TheSplashFitsTheScreenWithItsButtonsAndIsNotResizable) {
+    struct Case {
+        const char* name;
+        QSize screen;
+        bool textsWhole;
+    };
+    const Case cases[] = {{"640 x 480", {640, 480}, false}, {"1000 x 750", {1000, 750}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newSession();
+        platform::setScreenMetricsOverride(
+            platform::ScreenMetrics{c.screen.width(), c.screen.height(), 15, 15});
+        if (c.screen.width() < 800) messages.expect("Screen Resolution Too Low", MessageAnswer::Yes);
+        ASSERT_TRUE(shell::Main(folder.path().toStdString()));
+        shell::frmSplash& splash = *session->splash();
+        QCoreApplication::processEvents();
+
+        EXPECT_LE(splash.height(), c.screen.height() - platform::SCREEN_FRAME_ALLOWANCE_PX);
+        EXPECT_LE(splash.width(), c.screen.width());
+        EXPECT_EQ(splash.minimumSize(), splash.maximumSize());
+        EXPECT_FALSE(splash.windowFlags() & Qt::WindowMaximizeButtonHint);
+        for (QWidget* button :
+             {static_cast<QWidget*>(splash.cmdAcceptTerms), static_cast<QWidget*>(splash.cmdRejectTerms)})
+            EXPECT_TRUE(splash.rect().contains(QRect(button->mapTo(&splash, QPoint()), button->size())))
+                << button->objectName().toStdString();
+        // Each text shows whole where the screen has room for it.
+        for (QPlainTextEdit* text : {splash.Text1, splash.Text2, splash.Text3, splash.Text4}) {
+            if (c.textsWhole || text == splash.Text1 || text == splash.Text2) {
+                EXPECT_EQ(text->verticalScrollBar()->maximum(), 0) << text->objectName().toStdString();
+            }
+        }
+        for (QWidget* widget : splash.findChildren<QWidget*>())
+            EXPECT_EQ(widget->font().family(), "Liberation Sans") << widget->objectName().toStdString();
+    }
+}
+
 TEST_F(StartUpTest, AClickIntoATermsTextMovesTheFocusToAccept) {
     ASSERT_TRUE(shell::Main(folder.path().toStdString()));
     shell::frmSplash& splash = *session->splash();
@@ -238,11 +277,69 @@ TEST_F(StartUpTest, SetDefaultSimulationAtStartUpOpensOnlyTheInputsWindow) {
 
 TEST_F(StartUpTest, AppPathIsTheProgramFolderWhenItIsWritable) {
     EXPECT_EQ(shell::resolveAppPath(folder.path().toStdString() + "/"), folder.path().toStdString());
+    shell::prepareAppPath(folder.path().toStdString(), folder.path().toStdString() + "/");
+    EXPECT_TRUE(programFolderFiles().isEmpty());
 
-    // Elsewhere the per-user data folder is used, with a "Simulation Files" folder of its own.
-    const std::string userFolder = shell::resolveAppPath(folder.path().toStdString() + "/not-there");
-    EXPECT_NE(userFolder, folder.path().toStdString() + "/not-there");
+    // Elsewhere the per-user data folder is used, with a "Simulation Files" folder of its own once
+    // it is prepared.
+    const std::string programFolder = folder.path().toStdString() + "/not-there";
+    const std::string userFolder = shell::resolveAppPath(programFolder);
+    EXPECT_NE(userFolder, programFolder);
+    EXPECT_TRUE(shell::isPerUserAppPath(userFolder, programFolder));
+    shell::prepareAppPath(userFolder, programFolder);
     EXPECT_TRUE(QDir(QString::fromStdString(userFolder + "/Simulation Files")).exists());
+}
+
+// A system-wide install: the program folder cannot be written, and the per-user data folder (in a
+// data home of the test's own) stands in for it.
+class ReadOnlyInstallTest : public StartUpTest {
+  protected:
+    void SetUp() override {
+        StartUpTest::SetUp();
+        ASSERT_TRUE(dataHome.isValid());
+        previousDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    }
+    void TearDown() override {
+        qputenv("XDG_DATA_HOME", previousDataHome);
+        StartUpTest::TearDown();
+    }
+    std::string programFolder() const { return folder.path().toStdString() + "/read-only install"; }
+    QString userFolder() const { return dataHome.path() + "/Kestrav"; }
+
+    QTemporaryDir dataHome;
+    QByteArray previousDataHome;
+};
+
+TEST_F(ReadOnlyInstallTest, RejectingTheTermsCreatesNoFolder) {
+    ASSERT_TRUE(shell::Main(programFolder()));
+    EXPECT_EQ(state().AppPath, userFolder().toStdString());
+    session->splash()->cmdRejectTerms->click();
+    EXPECT_TRUE(session->programEnded());
+    EXPECT_TRUE(QDir(dataHome.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(programFolderFiles().isEmpty());
+}
+
+TEST_F(ReadOnlyInstallTest, FileDialogsOpenInThePerUserSimulationFilesAndSaveAsSucceeds) {
+    platform::ScriptedFileDialogs dialogs;
+    messages.expect("Default Program Settings Data File Not Found");
+    messages.expect("Default Simulation Data File Not Found");
+    startAndAccept(*session, programFolder());
+    shell::frmParent& window = *session->existingMainWindow();
+    const QString simulationFiles = userFolder() + "/Simulation Files";
+    EXPECT_TRUE(QDir(simulationFiles).exists());
+    EXPECT_EQ(state().SimulationFolder, simulationFiles.toStdString() + "/");
+
+    dialogs.choose((simulationFiles + "/cow").toStdString());
+    messages.expect("Save File");
+    window.mnuSaveSimulationAs_Click();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown().back().initialFolder, simulationFiles.toStdString() + "/");
+    EXPECT_TRUE(QFile::exists(simulationFiles + "/cow.orv"));
+
+    dialogs.cancel();
+    window.mnuLoadSimulation_Click();
+    EXPECT_EQ(dialogs.shown().back().initialFolder, simulationFiles.toStdString());
 }
 
 } // namespace

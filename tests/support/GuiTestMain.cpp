@@ -1,5 +1,8 @@
 // Shared main of the GUI test executables: an offscreen QApplication, a temporary HOME so nothing
-// touches the user's files, and a fixed locale so number texts do not depend on the machine.
+// touches the user's files, a fixed locale so number texts do not depend on the machine, and the
+// program's interface font.
+#include "platform/WindowPlacement.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -16,6 +19,7 @@ int main(int argc, char** argv) {
     ::setenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit().constData(), 1);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
+    kestrav::platform::applyInterfaceLook();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

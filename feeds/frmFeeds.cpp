@@ -1,0 +1,506 @@
+#include "feeds/frmFeeds.h"
+
+#include "feeds/CompositionLayouts.h"
+#include "feeds/FeedLibraryMessages.h"
+#include "feeds/FeedsWindow.h"
+#include "feeds/MoveButtonIcons.h"
+#include "platform/FeedLibrary.h"
+#include "platform/Grid.h"
+#include "platform/HelpContext.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ResizeForm.h"
+#include "state/ErrorReport.h"
+#include "state/SimulationState.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <span>
+#include <utility>
+
+namespace kestrav::feeds {
+
+namespace {
+
+using platform::ControlKind;
+using platform::MessageButtons;
+
+QPointer<frmFeeds> g_current;
+
+// Help identifiers of the window's controls.
+constexpr int HELP_FEEDS_COLLECTION = 10116;
+constexpr int HELP_MOVE_DOWN = 10117;
+constexpr int HELP_MOVE_UP = 10118;
+constexpr int HELP_FEED_LIST = 10119;
+constexpr int HELP_REMOVE_FEED = 10120;
+constexpr int HELP_ADD_FEED = 10121;
+constexpr int HELP_FEEDS_LABEL = 10122;
+constexpr int HELP_FEED_COMPONENTS = 10123;
+constexpr int HELP_COMPOSITION_GRID = 10124;
+constexpr int HELP_COMPONENTS_LABEL = 10125;
+constexpr int HELP_SAVE_TO_LIBRARY = 10126;
+constexpr int HELP_REMOVE_FROM_LIBRARY = 10127;
+
+constexpr float FONT_SIZE = 9.75f;
+constexpr float GRID_FONT_SIZE = 8.25f;
+// A list font that the resizing made this large or larger is set back to the smaller size.
+constexpr qreal LIST_FONT_LIMIT = 12;
+constexpr qreal LIST_FONT_SIZE = 10;
+// Room the composition grid leaves below it in its frame, and the part of the other column's half
+// the value column gives up (twips).
+constexpr int GRID_FRAME_MARGIN = 1000;
+constexpr int VALUE_COLUMN_MARGIN = 300;
+constexpr int CENTRED = 4;
+constexpr int MOVE_ICON_MARGIN_PX = 8;
+
+int twipsPerPixelY() {
+    return std::max(1, static_cast<int>(std::nearbyint(platform::screenMetrics().twipsPerPixelY)));
+}
+
+int roundToWhole(double value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+QString toQt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+RuntimeError asRuntimeError(const std::exception& error) {
+    if (const auto* runtime = dynamic_cast<const RuntimeError*>(&error)) return *runtime;
+    return RuntimeError(ErrorNumber::InvalidCall, error.what());
+}
+
+} // namespace
+
+frmFeeds::frmFeeds(QWidget* parent) : WorkWindow(QString::fromLatin1(shell::FEEDS_KEY), parent) {
+    g_current = this;
+    buildControls();
+}
+
+frmFeeds::~frmFeeds() = default;
+
+frmFeeds* frmFeeds::current() {
+    return g_current;
+}
+
+void frmFeeds::buildControls() {
+    setFont(QFont(QStringLiteral("MS Sans Serif")));
+    QFont bold = font();
+    bold.setBold(true);
+
+    const auto button = [&](QWidget* parent, const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, parent);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(bold);
+        b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+        return b;
+    };
+    const auto caption = [&](QWidget* parent, const char* name, const QString& text) {
+        auto* l = new QLabel(text, parent);
+        l->setObjectName(QLatin1String(name));
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(bold);
+        l->setAccessibleName(text);
+        return l;
+    };
+
+    fraFeedsCollection = new QGroupBox(this);
+    fraFeedsCollection->setObjectName(QStringLiteral("fraFeedsCollection"));
+    fraFeedsCollection->setAccessibleName(QStringLiteral("Feeds"));
+    lblFeedsList = caption(fraFeedsCollection, "lblFeedsList", QStringLiteral("Feeds"));
+    lstFeeds = new QListWidget(fraFeedsCollection);
+    lstFeeds->setObjectName(QStringLiteral("lstFeeds"));
+    lstFeeds->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstFeeds->setAccessibleName(QStringLiteral("Feeds"));
+    lblFeedsList->setBuddy(lstFeeds);
+    cmdMoveUp = button(fraFeedsCollection, "cmdMoveUp", QString());
+    cmdMoveUp->setIcon(moveButtonIcon(MoveDirection::Up));
+    cmdMoveUp->setAccessibleName(QStringLiteral("Move Feed Up"));
+    cmdMoveUp->setToolTip(QStringLiteral("Move the selected feed up (Ctrl+Up)"));
+    cmdMoveDown = button(fraFeedsCollection, "cmdMoveDown", QString());
+    cmdMoveDown->setIcon(moveButtonIcon(MoveDirection::Down));
+    cmdMoveDown->setAccessibleName(QStringLiteral("Move Feed Down"));
+    cmdMoveDown->setToolTip(QStringLiteral("Move the selected feed down (Ctrl+Down)"));
+    cmdAddFeed = button(fraFeedsCollection, "cmdAddFeed", QStringLiteral("&Add Feed(s) to Ration"));
+    cmdRemoveFeed = button(fraFeedsCollection, "cmdRemoveFeed", QStringLiteral("&Remove Feed from Ration"));
+    cmdSaveFeedToLibrary =
+        button(fraFeedsCollection, "cmdSaveFeedToLibrary", QStringLiteral("&Save Feed in Feed Library"));
+    cmdRemoveFromLibrary =
+        button(fraFeedsCollection, "cmdRemoveFromLibrary", QStringLiteral("&Remove Feed from Feed Library"));
+
+    fraFeedComponents = new QGroupBox(this);
+    fraFeedComponents->setObjectName(QStringLiteral("fraFeedComponents"));
+    fraFeedComponents->setAccessibleName(QStringLiteral("Feed Components"));
+    lblFeedComponents = caption(fraFeedComponents, "lblFeedComponents", QStringLiteral("Feed Components"));
+    grdFeedData = new platform::Grid(fraFeedComponents);
+    grdFeedData->setObjectName(QStringLiteral("grdFeedData"));
+    grdFeedData->setAccessibleName(QStringLiteral("Feed Components"));
+    grdFeedData->setCols(2);
+    grdFeedData->setFixedCols(1);
+    grdFeedData->setFixedRows(0);
+    grdFeedData->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    // The design table, in the order of the window's controls; places inside a frame are relative
+    // to the frame.
+    platform::TwipsForm& design = designTable();
+    design.add(fraFeedsCollection, ControlKind::Plain, {300, 200, 5205, 6800}, std::nullopt);
+    design.add(lblFeedsList, ControlKind::Plain, {300, 240, 4000, 330}, FONT_SIZE);
+    design.add(lstFeeds, ControlKind::Plain, {300, 600, 4000, 2940}, FONT_SIZE);
+    design.add(cmdMoveUp, ControlKind::Plain, {4515, 1080, 375, 600}, std::nullopt);
+    design.add(cmdMoveDown, ControlKind::Plain, {4515, 2640, 375, 600}, std::nullopt);
+    design.add(cmdAddFeed, ControlKind::Plain, {300, 3795, 4000, 450}, FONT_SIZE);
+    design.add(cmdRemoveFeed, ControlKind::Plain, {300, 4500, 4000, 450}, FONT_SIZE);
+    design.add(cmdSaveFeedToLibrary, ControlKind::Plain, {300, 5160, 4000, 500}, FONT_SIZE);
+    design.add(cmdRemoveFromLibrary, ControlKind::Plain, {300, 5880, 4000, 500}, FONT_SIZE);
+    design.add(fraFeedComponents, ControlKind::Plain, {5820, 200, 6000, 6800}, std::nullopt);
+    design.add(lblFeedComponents, ControlKind::Plain, {200, 240, 5600, 315}, FONT_SIZE);
+    design.add(grdFeedData, ControlKind::Plain, {200, 600, 5600, 5800}, GRID_FONT_SIZE);
+
+    setTabOrder(cmdMoveDown, cmdMoveUp);
+    setTabOrder(cmdMoveUp, lstFeeds);
+    setTabOrder(lstFeeds, cmdRemoveFeed);
+    setTabOrder(cmdRemoveFeed, cmdAddFeed);
+    setTabOrder(cmdAddFeed, grdFeedData);
+    setTabOrder(grdFeedData, cmdSaveFeedToLibrary);
+    setTabOrder(cmdSaveFeedToLibrary, cmdRemoveFromLibrary);
+
+    // The frames and the grid show their topics in What's This mode; the other controls also on a
+    // right click.
+    const std::pair<QWidget*, int> helpOnly[] = {{fraFeedsCollection, HELP_FEEDS_COLLECTION},
+                                                 {fraFeedComponents, HELP_FEED_COMPONENTS},
+                                                 {grdFeedData, HELP_COMPOSITION_GRID}};
+    for (const auto& [control, id] : helpOnly)
+        platform::setHelpIdentifier(control, id);
+    const std::pair<QWidget*, int> rightClickHelp[] = {
+        {cmdAddFeed, HELP_ADD_FEED},
+        {cmdMoveDown, HELP_MOVE_DOWN},
+        {cmdMoveUp, HELP_MOVE_UP},
+        {cmdRemoveFeed, HELP_REMOVE_FEED},
+        {cmdRemoveFromLibrary, HELP_REMOVE_FROM_LIBRARY},
+        {cmdSaveFeedToLibrary, HELP_SAVE_TO_LIBRARY},
+        {lblFeedComponents, HELP_COMPONENTS_LABEL},
+        {lblFeedsList, HELP_FEEDS_LABEL},
+        {lstFeeds, HELP_FEED_LIST},
+    };
+    for (const auto& [control, id] : rightClickHelp)
+        platform::offerContextHelp(control, id);
+
+    // The picture buttons have no mnemonic: keys of their own, anywhere in the window.
+    for (const auto& [keys, target] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Up), cmdMoveUp},
+                                       std::pair{QKeySequence(Qt::CTRL | Qt::Key_Down), cmdMoveDown}}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, target, &QPushButton::click);
+    }
+    connect(lstFeeds, &QListWidget::currentRowChanged, this,
+            [this] { runCommand([this] { lstFeeds_Click(); }); });
+    const std::pair<QPushButton*, void (frmFeeds::*)()> commands[] = {
+        {cmdAddFeed, &frmFeeds::cmdAddFeed_Click},
+        {cmdRemoveFeed, &frmFeeds::cmdRemoveFeed_Click},
+        {cmdMoveUp, &frmFeeds::cmdMoveUp_Click},
+        {cmdMoveDown, &frmFeeds::cmdMoveDown_Click},
+        {cmdSaveFeedToLibrary, &frmFeeds::cmdSaveFeedToLibrary_Click},
+        {cmdRemoveFromLibrary, &frmFeeds::cmdRemoveFromLibrary_Click},
+    };
+    for (const auto& [button, handler] : commands)
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { runCommand([this, handler] { (this->*handler)(); }); });
+}
+
+// A fault that reaches a handler is reported, and the window goes on.
+void frmFeeds::runCommand(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& error) {
+        platform::showMessage("Error", MessageIcon::Critical, MessageButtons::Ok,
+                              errorReportText(asRuntimeError(error), ""));
+    }
+}
+
+// ---- loading, closing, committing -----------------------------------------------------------------
+
+void frmFeeds::Form_Load() {
+    SimulationState& s = state();
+    Loading = true;
+    placeInClientArea();
+    platform::ResizeForm(designTable());
+    if (s.NumFeeds > 0) {
+        s.CurrentFeedName = s.feed(1).FeedName;
+        SetUpFeeds(1);
+    } else {
+        s.CurrentFeedName.clear();
+        SetUpFeeds(0);
+    }
+    s.CurrentForm = shell::FEEDS_KEY;
+    Form_Resize();
+    Loading = false;
+    // With Loading off these selections run the whole click handler: the first feed ends selected
+    // and shown, and the feeds shown on the way have been stored.
+    if (lstFeeds->count() >= 2) {
+        selectListPosition(1);
+        selectListPosition(0);
+    } else if (lstFeeds->count() == 1) {
+        selectListPosition(-1);
+        selectListPosition(0);
+    }
+    lstFeeds->setFocus();
+}
+
+void frmFeeds::Form_Unload() {
+    storeShownFeed();
+}
+
+void frmFeeds::commitShownFeed() {
+    grdFeedData->commitPendingEdit();
+    // The selection always moves, so the click handler stores the grid.
+    if (selectedListPosition() == 0) selectListPosition(state().NumFeeds >= 2 ? 1 : -1);
+    selectListPosition(0);
+}
+
+void frmFeeds::storeShownFeed() {
+    grdFeedData->commitPendingEdit();
+    RetrieveFeedData(state().DisplayedFeed);
+}
+
+void frmFeeds::resizeEvent(QResizeEvent* event) {
+    WorkWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+// The two frames centred: 3/8 of the spare width outside each, 1/4 between them.
+void frmFeeds::Form_Resize() {
+    const int spare = width() - (fraFeedsCollection->width() + fraFeedComponents->width());
+    const int left = roundToWhole(0.375 * spare);
+    fraFeedsCollection->move(left, fraFeedsCollection->y());
+    fraFeedComponents->move(left + fraFeedsCollection->width() + roundToWhole(0.25 * spare),
+                            fraFeedComponents->y());
+}
+
+// ---- the list -------------------------------------------------------------------------------------
+
+void frmFeeds::RefreshFeedList() {
+    // Emptying the list is no change of selection the click handler should see.
+    {
+        const QSignalBlocker quiet(lstFeeds);
+        lstFeeds->clear();
+    }
+    const SimulationState& s = state();
+    for (int i = 1; i <= s.NumFeeds; ++i)
+        lstFeeds->addItem(toQt(s.feed(i).FeedName));
+}
+
+int frmFeeds::selectedListPosition() const {
+    const QList<QListWidgetItem*> selected = lstFeeds->selectedItems();
+    return selected.isEmpty() ? -1 : lstFeeds->row(selected.front());
+}
+
+void frmFeeds::selectListPosition(int position) {
+    if (position < 0) {
+        lstFeeds->clearSelection();
+        lstFeeds->setCurrentRow(-1);
+    } else {
+        lstFeeds->setCurrentRow(position, QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+int frmFeeds::listPositionOf(const QString& name) const {
+    for (int p = 0; p < lstFeeds->count(); ++p)
+        if (lstFeeds->item(p)->text() == name) return p;
+    return -1;
+}
+
+void frmFeeds::SetUpFeeds(int16_t Index) {
+    SimulationState& s = state();
+    RefreshFeedList();
+    FillFeedDataGrid(Index);
+    if (Index == 0) return;
+    s.DisplayedFeed = Index;
+    const int position = std::max(0, listPositionOf(toQt(s.feed(Index).FeedName)));
+    QFont listFont = lstFeeds->font();
+    if (listFont.pointSizeF() >= LIST_FONT_LIMIT) {
+        listFont.setPointSizeF(LIST_FONT_SIZE);
+        lstFeeds->setFont(listFont);
+    }
+    // Row 0; its label column is fixed and never current, so the value beside it.
+    grdFeedData->setCurrentCell(0, 1);
+    // Outside the load this runs the click handler: the grid, holding Feeds(Index) as just filled,
+    // is stored back into it and the selected feed shown.
+    selectListPosition(position);
+    placeMoveButtons();
+}
+
+void frmFeeds::lstFeeds_Click() {
+    SimulationState& s = state();
+    s.CurrentFeed = static_cast<int16_t>(selectedListPosition() + 1);
+    if (s.CurrentFeed == 0) return;
+    if (!Loading && !Reselecting) {
+        storeShownFeed();
+        s.CurrentFeedName = s.feed(s.CurrentFeed).FeedName;
+        const int16_t filled = s.CurrentFeed;
+        FillFeedDataGrid(filled);
+        const int first = listPositionOf(toQt(s.CurrentFeedName));
+        if (first >= 0) {
+            Reselecting = true;
+            selectListPosition(first);
+        }
+        // Of two feeds with one name the first is selected: the grid shows that one, so the next
+        // store writes into the feed it came from.
+        if (s.CurrentFeed != filled) FillFeedDataGrid(s.CurrentFeed);
+    }
+    Reselecting = false;
+    s.DisplayedFeed = s.CurrentFeed;
+}
+
+// The up button level with the top of the list, the down button ending level with its bottom; both
+// share at most 70 % of the list's height.
+void frmFeeds::placeMoveButtons() {
+    const int perPixel = twipsPerPixelY();
+    const double listTop = lstFeeds->y() * perPixel;
+    const double listHeight = lstFeeds->height() * perPixel;
+    double upHeight = cmdMoveUp->height() * perPixel;
+    double downHeight = cmdMoveDown->height() * perPixel;
+    if (0.7 * listHeight < upHeight + downHeight) upHeight = downHeight = 0.35 * listHeight;
+    const auto pixels = [perPixel](double twips) { return std::max(0, roundToWhole(twips / perPixel)); };
+    cmdMoveUp->setGeometry(cmdMoveUp->x(), pixels(listTop), cmdMoveUp->width(), pixels(upHeight));
+    cmdMoveDown->setGeometry(cmdMoveDown->x(), pixels(listTop + listHeight - downHeight),
+                             cmdMoveDown->width(), pixels(downHeight));
+    // The arrows fill their buttons, less a margin.
+    for (QPushButton* button : {cmdMoveUp, cmdMoveDown}) {
+        const int side = std::max(0, std::min(button->width(), button->height()) - MOVE_ICON_MARGIN_PX);
+        button->setIconSize(QSize(side, side));
+    }
+}
+
+// ---- the composition grid -------------------------------------------------------------------------
+
+void frmFeeds::FillFeedDataGrid(int16_t Index) {
+    if (Index == 0) {
+        lblFeedComponents->setVisible(false);
+        grdFeedData->setVisible(false);
+        return;
+    }
+    lblFeedComponents->setVisible(true);
+    grdFeedData->setVisible(true);
+    const FeedRecord& feed = state().feed(Index);
+    const std::span<const CompositionRow> layout = compositionLayoutFor(feed.Category);
+    const int rows = static_cast<int>(layout.size());
+
+    grdFeedData->setRedraw(false);
+    grdFeedData->setRows(rows);
+    grdFeedData->setCols(2);
+    for (int r = 0; r < rows; ++r) {
+        const CompositionRow& row = layout[static_cast<std::size_t>(r)];
+        grdFeedData->setCellText(
+            r, 0, QString::fromUtf8(row.label.data(), static_cast<qsizetype>(row.label.size())));
+        grdFeedData->setCellText(r, 1, toQt(compositionCellText(feed, row)));
+    }
+    grdFeedData->setColAlignment(0, CENTRED);
+    grdFeedData->setColAlignment(1, CENTRED);
+
+    const double gridWidth = grdFeedData->widthTwips();
+    grdFeedData->setColWidth(0, roundToWhole(gridWidth / 2));
+    grdFeedData->setColWidth(1, std::max(0, roundToWhole(gridWidth / 2 - VALUE_COLUMN_MARGIN)));
+
+    const int frameHeight = fraFeedComponents->height() * twipsPerPixelY();
+    const int room = frameHeight - GRID_FRAME_MARGIN;
+    double gridHeight = room;
+    if (rows == CALF_ROW_COUNT) {
+        // Tall enough for its rows when the frame has the room.
+        const auto fitted = static_cast<float>(static_cast<double>(grdFeedData->RowHeight(0) * rows) * 1.01);
+        gridHeight = room < fitted ? room : fitted;
+    }
+    grdFeedData->setHeightTwips(std::max(0, roundToWhole(gridHeight)));
+    grdFeedData->setCellAlignment(0, 1, CENTRED);
+    grdFeedData->setRedraw(true);
+}
+
+void frmFeeds::RetrieveFeedData(int16_t Index) {
+    if (!grdFeedData->Visible()) return;
+    FeedRecord& feed = state().feed(Index);
+    // The layout of the category stored before this copy changes it.
+    const std::span<const CompositionRow> layout = compositionLayoutFor(feed.Category);
+    const int rows = std::min(static_cast<int>(layout.size()), grdFeedData->Rows());
+    for (int r = 0; r < rows; ++r)
+        storeCompositionCellText(feed, layout[static_cast<std::size_t>(r)],
+                                 grdFeedData->CellText(r, 1).toStdString());
+}
+
+// ---- commands -------------------------------------------------------------------------------------
+
+void frmFeeds::cmdAddFeed_Click() {
+    try {
+        // Proves that the library opens; nothing is read.
+        FeedLibrary library = FeedLibrary::open(feedLibraryPath(state().AppPath), OPEN_FOR_READING);
+        library.close();
+        // The dialog appends feeds and shows the first: what was typed into the grid is kept first.
+        storeShownFeed();
+        if (const FeedSelectionOpener& open = feedSelectionOpener()) open(this);
+    } catch (const std::exception& error) {
+        reportFeedLibraryError(asRuntimeError(error), "Error");
+    }
+}
+
+void frmFeeds::cmdRemoveFeed_Click() {
+    SimulationState& s = state();
+    if (s.NumFeeds == 0) return;
+    if (s.NumFeeds == 1 && s.NewFeedIndex == 1) {
+        const platform::MessageAnswer answer =
+            platform::showMessage("Warning", MessageIcon::Critical, MessageButtons::OkCancel,
+                                  "You are about to remove your last feed.  Continue?");
+        if (answer != platform::MessageAnswer::Ok) return;
+    }
+    const int removed = s.CurrentFeed;
+    if (removed < 1 || removed > s.NumFeeds) return;
+    storeShownFeed();
+    if (s.NumFeeds > 1)
+        s.removeFeed(removed);
+    else
+        s.resetFeeds(0);
+
+    float total = 0;
+    for (int j = 1; j <= s.NumFeeds; ++j)
+        total = total + s.feed(j).Amount;
+    s.TotalDMI = total;
+
+    if (s.NumFeeds == 0)
+        SetUpFeeds(0);
+    else if (s.NumFeeds == 1)
+        SetUpFeeds(1);
+    else if (s.CurrentFeed <= s.NumFeeds)
+        SetUpFeeds(s.CurrentFeed);
+    else
+        SetUpFeeds(static_cast<int16_t>(s.CurrentFeed - 1));
+}
+
+void frmFeeds::cmdSaveFeedToLibrary_Click() {}
+
+void frmFeeds::cmdRemoveFromLibrary_Click() {}
+
+void frmFeeds::cmdMoveUp_Click() {
+    SimulationState& s = state();
+    const int i = selectedListPosition();
+    if (s.NumFeeds == 0 || i <= 0) return;
+    storeShownFeed();
+    std::swap(s.feed(i), s.feed(i + 1));
+    SetUpFeeds(static_cast<int16_t>(i));
+}
+
+void frmFeeds::cmdMoveDown_Click() {
+    SimulationState& s = state();
+    const int i = selectedListPosition();
+    // Signed: no selection (-1) and the last feed both stop here.
+    if (s.NumFeeds == 0 || i < 0 || i >= static_cast<int>(s.NumFeeds) - 1) return;
+    storeShownFeed();
+    std::swap(s.feed(i + 1), s.feed(i + 2));
+    SetUpFeeds(static_cast<int16_t>(i + 2));
+}
+
+} // namespace kestrav::feeds

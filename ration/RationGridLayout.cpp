@@ -1,0 +1,123 @@
+#include "ration/RationGridLayout.h"
+
+#include "platform/Grid.h"
+#include "platform/TwipsGeometry.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrav::ration {
+
+namespace {
+
+// Twips of the grid's frame under the last row, of the gap above the caption, and of the room the
+// first column leaves for the frame and a scroll bar when the names are too wide.
+constexpr int FRAME_TWIPS = 75;
+constexpr int CAPTION_GAP_TWIPS = 250;
+constexpr int SCROLL_BAR_TWIPS = 325;
+constexpr float SMALLEST_FONT_SIZE = 8.25f; // points
+
+constexpr int ALIGN_CENTRE = 4;
+
+class ColumnWidths {
+  public:
+    ColumnWidths(const platform::Grid& grid, const QString& quantityCaption, const QString& longestName)
+        : m_grid(grid), m_quantity(quantityCaption + QStringLiteral("    ")),
+          m_name(longestName + QString(9, QLatin1Char(' '))) {}
+
+    // The text widths in the grid's font, bold, at its current size, to the nearest twip.
+    int textWidth(const QString& text) const {
+        QFont font(m_grid.font().family());
+        font.setPointSizeF(m_grid.FontSize());
+        font.setBold(true);
+        const double twipsPerPixel = platform::screenMetrics().twipsPerPixelX;
+        return static_cast<int>(std::lround(QFontMetricsF(font).horizontalAdvance(text) * twipsPerPixel));
+    }
+    void measureNumbers() {
+        percent = textWidth(QStringLiteral("  % Total  "));
+        quantity = textWidth(m_quantity);
+    }
+    void measureAll() {
+        measureNumbers();
+        name = textWidth(m_name);
+    }
+    int sum() const { return name + quantity + percent; }
+
+    int name = 0;
+    int quantity = 0;
+    int percent = 0;
+
+  private:
+    const platform::Grid& m_grid;
+    QString m_quantity;
+    QString m_name;
+};
+
+// Lowers the font by whole points until the columns fit or the size is at the floor.
+void shrinkToFit(platform::Grid& grid, ColumnWidths& widths, bool remeasureNames) {
+    while (grid.widthTwips() < widths.sum()) {
+        grid.setFontSize(grid.FontSize() - 1.0f);
+        if (remeasureNames)
+            widths.measureAll();
+        else
+            widths.measureNumbers();
+        if (grid.FontSize() <= SMALLEST_FONT_SIZE) break;
+    }
+    for (int col = 0; col < 3; ++col)
+        grid.setCellFontSize(0, col, grid.FontSize());
+}
+
+int rowsHeight(const platform::Grid& grid) {
+    return grid.RowHeight(0) * grid.Rows() + FRAME_TWIPS;
+}
+
+} // namespace
+
+void layOutRationGrid(platform::Grid& grid, const QWidget& caption, const QString& quantityCaption,
+                      const std::vector<QString>& feedNames) {
+    // The longest name by characters; on a tie the earlier one.
+    QString longest = QStringLiteral("Feed Name");
+    for (const QString& name : feedNames)
+        if (name.size() > longest.size()) longest = name;
+
+    ColumnWidths widths(grid, quantityCaption, longest);
+    widths.measureAll();
+    grid.setHeightTwips(rowsHeight(grid));
+
+    const int captionTop =
+        static_cast<int>(std::lround(caption.y() * platform::screenMetrics().twipsPerPixelY));
+    const int room = captionTop - grid.topTwips();
+    if (room < grid.heightTwips()) {
+        grid.setHeightTwips(std::max(0, room - CAPTION_GAP_TWIPS));
+        shrinkToFit(grid, widths, true);
+        if (grid.widthTwips() <= widths.sum()) {
+            widths.measureAll();
+            widths.name = grid.widthTwips() - (widths.percent + widths.quantity) - SCROLL_BAR_TWIPS;
+        }
+    } else {
+        shrinkToFit(grid, widths, false);
+        if (grid.widthTwips() < widths.sum()) {
+            widths.measureNumbers();
+            widths.name = grid.widthTwips() - (widths.percent + widths.quantity);
+        }
+    }
+    // Names wider than the whole grid leave nothing for the first column, never less.
+    widths.name = std::max(0, widths.name);
+    if (grid.heightTwips() > rowsHeight(grid)) grid.setHeightTwips(rowsHeight(grid));
+    grid.setColAlignment(1, ALIGN_CENTRE);
+    grid.setColAlignment(2, ALIGN_CENTRE);
+
+    // The spare width goes a third each to the first two columns; the last takes the rest.
+    const int extra = grid.widthTwips() - widths.sum();
+    const int share = static_cast<int>(std::floor(extra / 3.0));
+    widths.name = std::max(0, widths.name + share);
+    widths.quantity += share;
+    widths.percent = grid.widthTwips() - (widths.quantity + widths.name);
+    grid.setColWidth(0, widths.name);
+    grid.setColWidth(1, widths.quantity);
+    grid.setColWidth(2, widths.percent);
+}
+
+} // namespace kestrav::ration

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "common/RuntimeError.h"
+#include "ration/ResultsPanel.h"
+#include "state/SimulationState.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// What the ration window does with its grid, its total intake box and its results panel, written
+// over the texts of their cells so it runs and is tested without widgets. The window implements
+// RationView over the real controls and forwards its events here.
+namespace kestrav::ration {
+
+inline constexpr int QUANTITY_COLUMN = 1;
+inline constexpr int PERCENT_COLUMN = 2;
+inline constexpr const char* NOT_AVAILABLE = "N/A";
+
+// The ration window's controls as texts.
+class RationView {
+  public:
+    virtual ~RationView() = default;
+    virtual void setRowCount(int rows) = 0;
+    virtual std::string cellText(int row, int col) const = 0;
+    virtual void setCellText(int row, int col, const std::string& text) = 0;
+    // The total intake box; a write may be limited by the box's range.
+    virtual std::string boxText() const = 0;
+    virtual void setBoxText(const std::string& text) = 0;
+    // The grid has been filled from the state: captions, layout and the current cell follow.
+    virtual void gridFilled() {}
+    virtual void showPanel(const ResultsPanelContent& panel) = 0;
+    // A critical "Error" box (a refused entry, a failed model run, a refused command).
+    virtual void showError(const std::string& title, const std::string& text) = 0;
+};
+
+// Feed i stands in grid row i + 1; row 1 is an empty row under the header.
+inline int feedRow(int feedIndex) {
+    return feedIndex + 1;
+}
+
+class RationSheet {
+  public:
+    RationSheet(SimulationState& s, RationView& view) : m_state(s), m_view(view) {}
+
+    // The model run after every fill and read-back; tests count runs through it.
+    std::function<void(SimulationState&)> runModel;
+
+    // The state into the grid, its totals and the box; then the model and the panel.
+    void FillRationInput();
+    // The grid's quantities into the feeds' Amount and TotalDMI; then the model and the panel.
+    void RetrieveRation();
+    // The totals row from the grid and the box (no model run).
+    void UpdateRationTotals();
+
+    // Grid events. The checks return false to refuse the edit.
+    bool BeforeEdit(int row, int col);
+    bool ValidateEdit(int row, int col, const std::string& editText);
+    void AfterEdit(int row, int col);
+    void LeaveCell(int row, int col);
+
+    // Total intake box and buttons.
+    void ApplyTotalIntake();
+    void TotalIntakeGotFocus();
+    void TotalIntakeLostFocus() { ApplyTotalIntake(); }
+    void EstimateIntake();
+    void ResetIntake();
+
+    // The quantity column's total as last taken into the box, in display units and basis.
+    float GridTotal() const { return m_gridTotal; }
+
+  private:
+    int feedCount() const { return m_state.NumFeeds; }
+    int totalsRow() const { return feedCount() + 3; }
+    bool isFeedRow(int row) const { return row >= 2 && row <= feedCount() + 1; }
+    const FeedRecord& feedOfRow(int row) const { return m_state.feed(row - 1); }
+
+    std::string unitText() const;
+    float displayFactor() const;
+    // The box's number; 0 when it holds none.
+    float boxTotal() const;
+    // The number shown in a cell, when it shows one.
+    std::optional<float> cellNumber(int row, int col) const;
+    float quantitySum() const;
+    void setBoxTotal(float total, const char* pattern);
+    std::string quantityText(int row, double quantity) const;
+    void writePercents(float total, const char* pattern, const char* suffix);
+
+    // RunComputations when there is an intake, then the panel. False when the run failed: its
+    // fault has been reported and the panel keeps the last good results.
+    bool runAndShow(bool onlyWithIntake = true);
+    void showPanel();
+
+    SimulationState& m_state;
+    RationView& m_view;
+    float m_gridTotal = 0;
+    bool m_applyingTotal = false;
+    bool m_runFailed = false; // the last run of the model raised a fault
+};
+
+} // namespace kestrav::ration

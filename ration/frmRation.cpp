@@ -1,0 +1,277 @@
+#include "ration/frmRation.h"
+
+#include "numbox/DuvexHost.h"
+#include "platform/Grid.h"
+#include "platform/HelpContext.h"
+#include "platform/HelpIdentifiers.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ResizeForm.h"
+#include "ration/RationGridLayout.h"
+#include "shell/WorkWindowRegistry.h"
+#include "state/Vocabulary.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+namespace kestrav::ration {
+
+namespace {
+
+using platform::ControlKind;
+
+constexpr float DESIGN_FONT_SIZE = 9.75f; // points
+constexpr float WARNING_FONT_SIZE = 12.0f;
+// Result lines scaled up to this size or more are shown at RESULT_CAPPED_SIZE, so ten lines fit.
+constexpr float RESULT_FONT_CAP = 12.0f;
+constexpr float RESULT_CAPPED_SIZE = 10.0f;
+
+// Grid alignment codes.
+constexpr int ALIGN_CENTRE = 4;
+constexpr int ALIGN_GENERAL = 9;
+
+QFont designFont(const char* family, bool bold) {
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(DESIGN_FONT_SIZE);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* makeLabel(const QString& text, const QFont& font, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setAccessibleName(text);
+    return label;
+}
+
+} // namespace
+
+frmRation::frmRation(const duvex::DuvexLibrary& duvex, QWidget* parent)
+    : WorkWindow(shell::RATION_KEY, parent), m_sheet(state(), *this) {
+    setWindowTitle(QStringLiteral(" "));
+    buildControls(duvex);
+    connectEvents();
+}
+
+frmRation::~frmRation() = default;
+
+void frmRation::buildControls(const duvex::DuvexLibrary& duvex) {
+    const QFont arial = designFont("Arial", false);
+    const QFont arialBold = designFont("Arial", true);
+    platform::TwipsForm& table = designTable();
+
+    m_basisLabel = makeLabel(QStringLiteral("(Basis)"), arialBold, this);
+    m_basisLabel->setObjectName(QStringLiteral("lblBasisLabel"));
+    m_basisLabel->setAlignment(Qt::AlignCenter);
+    table.add(m_basisLabel, ControlKind::Plain, {285, 300, 6000, 345}, DESIGN_FONT_SIZE);
+
+    m_grid = new platform::Grid(this);
+    m_grid->setObjectName(QStringLiteral("grdRation"));
+    m_grid->setFont(arial);
+    m_grid->setCols(3);
+    m_grid->setRows(4);
+    m_grid->setFixedRows(1);
+    m_grid->setFixedCols(1);
+    table.add(m_grid, ControlKind::Plain, {285, 705, 6000, 4440}, DESIGN_FONT_SIZE);
+
+    m_predIntakeLabel = makeLabel(QStringLiteral("Total Intake"), arialBold, this);
+    m_predIntakeLabel->setObjectName(QStringLiteral("lblPredIntake"));
+    m_predIntakeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    table.add(m_predIntakeLabel, ControlKind::Plain, {1785, 5400, 1500, 300}, DESIGN_FONT_SIZE);
+
+    m_totalIntake = duvex.createNumTextbox(this);
+    QWidget* box = m_totalIntake->widget();
+    box->setObjectName(QStringLiteral("txtTotalIntake"));
+    m_totalIntake->SetNatural(false);
+    m_totalIntake->SetDecFormat(QStringLiteral("0.00"));
+    m_totalIntake->SetUnits(QString());
+    m_totalIntake->SetTextBoxName(QStringLiteral("Observed DMI"));
+    m_totalIntake->SetMinValue(0);
+    // Totals in pounds or as fed pass 100 easily; every total the window writes must show as written.
+    m_totalIntake->SetMaxValue(10000);
+    m_totalIntake->SetFont(arial);
+    m_totalIntake->txtValue()->setAccessibleName(QStringLiteral("Total Intake"));
+    box->setAccessibleName(QStringLiteral("Total Intake"));
+    m_predIntakeLabel->setBuddy(m_totalIntake->txtValue());
+    table.add(box, ControlKind::NumericBox, {3570, 5400, 1500, 330}, DESIGN_FONT_SIZE);
+
+    m_estimate = new QPushButton(QStringLiteral("&Estimate Intake"), this);
+    m_estimate->setObjectName(QStringLiteral("cmdEstimateIntake"));
+    m_estimate->setFont(arial);
+    m_estimate->setAccessibleName(QStringLiteral("Estimate Intake"));
+    table.add(m_estimate, ControlKind::Plain, {1035, 6105, 2000, 400}, DESIGN_FONT_SIZE);
+
+    m_reset = new QPushButton(QStringLiteral("&Set to 100%"), this);
+    m_reset->setObjectName(QStringLiteral("cmdResetIntake"));
+    m_reset->setFont(arial);
+    m_reset->setAccessibleName(QStringLiteral("Set to 100%"));
+    table.add(m_reset, ControlKind::Plain, {3540, 6105, 2000, 400}, DESIGN_FONT_SIZE);
+
+    m_summary = new QGroupBox(QStringLiteral("Ration Results"), this);
+    m_summary->setObjectName(QStringLiteral("fraSummaryResults"));
+    // The panel's design font is a sans serif of the grid's size; one font family serves both.
+    m_summary->setFont(designFont("Arial", true));
+    m_summary->setAccessibleName(QStringLiteral("Ration Results"));
+    table.add(m_summary, ControlKind::Plain, {6870, 195, 4485, 5500}, DESIGN_FONT_SIZE);
+    const QFont resultFont = designFont("Arial", false);
+    for (int i = 0; i < RESULT_LINE_COUNT; ++i) {
+        QLabel* line = makeLabel(QString(), resultFont, m_summary);
+        line->setObjectName(QStringLiteral("lblResults%1").arg(i));
+        line->setAccessibleName(QStringLiteral("Ration Results line %1").arg(i + 1));
+        table.add(line, ControlKind::Plain, {100, 500.0f + 500.0f * float(i), 4200, 400}, DESIGN_FONT_SIZE);
+        m_results[i] = line;
+    }
+
+    m_rdpWarning = makeLabel(QString::fromLatin1(RDP_WARNING_TEXT), designFont("Arial", true), this);
+    m_rdpWarning->setObjectName(QStringLiteral("lblRDPWarning"));
+    m_rdpWarning->setAlignment(Qt::AlignCenter);
+    m_rdpWarning->setWordWrap(true);
+    m_rdpWarning->setStyleSheet(QStringLiteral("color: #c00000;"));
+    m_rdpWarning->hide();
+    table.add(m_rdpWarning, ControlKind::Plain, {6825, 5775, 4545, 750}, WARNING_FONT_SIZE);
+
+    platform::setHelpIdentifier(m_grid, platform::help_id::RATION_GRID);
+    platform::setHelpIdentifier(box, platform::help_id::RATION_TOTAL_INTAKE);
+    platform::offerContextHelp(m_estimate, platform::help_id::RATION_ESTIMATE_INTAKE);
+    platform::offerContextHelp(m_reset, platform::help_id::RATION_RESET_INTAKE);
+    platform::offerContextHelp(m_summary, platform::help_id::RATION_SUMMARY_RESULTS);
+    platform::offerContextHelp(m_basisLabel, platform::help_id::RATION_BASIS_LABEL);
+    platform::offerContextHelp(m_predIntakeLabel, platform::help_id::RATION_PREDICTED_INTAKE);
+
+    setTabOrder(m_grid, m_totalIntake->txtValue());
+    setTabOrder(m_totalIntake->txtValue(), m_estimate);
+    setTabOrder(m_estimate, m_reset);
+}
+
+void frmRation::connectEvents() {
+    m_grid->BeforeEdit = [this](int row, int col, bool& cancel) {
+        if (!m_sheet.BeforeEdit(row, col)) cancel = true;
+    };
+    m_grid->ValidateEdit = [this](int row, int col, bool& cancel) {
+        if (!m_sheet.ValidateEdit(row, col, m_grid->EditText().toStdString())) cancel = true;
+    };
+    m_grid->AfterEdit = [this](int row, int col) { m_sheet.AfterEdit(row, col); };
+    m_grid->LeaveCell = [this] { m_sheet.LeaveCell(m_grid->Row(), m_grid->Col()); };
+    m_totalIntake->events().GotFocus = [this] { totalIntakeGotFocus(); };
+    m_totalIntake->events().LostFocus = [this] { m_sheet.TotalIntakeLostFocus(); };
+    connect(m_estimate, &QPushButton::clicked, this, [this] { m_sheet.EstimateIntake(); });
+    connect(m_reset, &QPushButton::clicked, this, [this] { m_sheet.ResetIntake(); });
+}
+
+void frmRation::Form_Load() {
+    placeInClientArea();
+    platform::ResizeForm(designTable());
+    // Rows take the height of the scaled font; the box's text takes the scaled size of its caption.
+    m_grid->setFontSize(m_grid->FontSize());
+    m_totalIntake->SetFontSize(static_cast<float>(m_predIntakeLabel->font().pointSizeF()));
+    FillRationInput();
+    // The user starts in the grid, where the ration is edited.
+    m_grid->setFocus(Qt::OtherFocusReason);
+    state().CurrentForm = shell::RATION_KEY;
+}
+
+void frmRation::Form_Unload() {
+    RetrieveRation();
+    // Closing moves the focus through the controls; nothing may change the stored ration after this.
+    m_totalIntake->events().GotFocus = nullptr;
+    m_totalIntake->events().LostFocus = nullptr;
+    m_grid->BeforeEdit = nullptr;
+    m_grid->ValidateEdit = nullptr;
+    m_grid->AfterEdit = nullptr;
+    m_grid->LeaveCell = nullptr;
+}
+
+void frmRation::RetrieveRation() {
+    m_grid->commitPendingEdit();
+    m_sheet.RetrieveRation();
+}
+
+void frmRation::FillRationInput() {
+    m_sheet.FillRationInput();
+}
+
+void frmRation::totalIntakeGotFocus() {
+    m_sheet.TotalIntakeGotFocus();
+    // The box shows its number selected for typing over, also after the sheet rewrote it.
+    const QString number = m_totalIntake->ClearUnits(m_totalIntake->Text());
+    m_totalIntake->SetSelStart(0);
+    m_totalIntake->SetSelLength(static_cast<int32_t>(number.size()));
+}
+
+void frmRation::setRowCount(int rows) {
+    m_grid->setRows(rows);
+}
+
+std::string frmRation::cellText(int row, int col) const {
+    return m_grid->CellText(row, col).toStdString();
+}
+
+void frmRation::setCellText(int row, int col, const std::string& text) {
+    m_grid->setCellText(row, col, QString::fromStdString(text));
+}
+
+std::string frmRation::boxText() const {
+    return m_totalIntake->Text().toStdString();
+}
+
+void frmRation::setBoxText(const std::string& text) {
+    m_totalIntake->SetText(QString::fromStdString(text));
+}
+
+void frmRation::gridFilled() {
+    const SimulationState& s = state();
+    for (QLabel* line : m_results)
+        if (line->font().pointSizeF() >= RESULT_FONT_CAP) {
+            QFont font = line->font();
+            font.setPointSizeF(RESULT_CAPPED_SIZE);
+            line->setFont(font);
+        }
+    m_estimate->setEnabled(s.AnimalType != AnimalTypes::YoungCalf);
+    m_grid->setVisible(true);
+
+    const int n = s.NumFeeds;
+    m_grid->setColAlignment(0, ALIGN_GENERAL);
+    for (int row = 2; row <= n + 1; ++row)
+        m_grid->setCellAlignment(row, 0, ALIGN_GENERAL);
+    for (int col = 0; col < 3; ++col)
+        m_grid->setCellFontBold(0, col, true);
+    m_grid->setColAlignment(QUANTITY_COLUMN, ALIGN_CENTRE);
+    m_grid->setColAlignment(PERCENT_COLUMN, ALIGN_CENTRE);
+    m_grid->setCellAlignment(0, 0, ALIGN_CENTRE);
+    m_grid->setCellAlignment(n + 3, 0, ALIGN_CENTRE);
+    m_grid->setCurrentCell(1, 1);
+    m_basisLabel->setText(s.DryMatterBasis ? QStringLiteral("Ration List (Dry Matter Basis)")
+                                           : QStringLiteral("Ration List (As-Fed Basis)"));
+    m_grid->setAccessibleName(m_basisLabel->text());
+
+    std::vector<QString> names;
+    names.reserve(s.Feeds.size());
+    for (const FeedRecord& feed : s.Feeds)
+        names.push_back(QString::fromStdString(feed.FeedName));
+    layOutRationGrid(*m_grid, *m_predIntakeLabel,
+                     QString::fromStdString(cellText(0, QUANTITY_COLUMN)).trimmed(), names);
+}
+
+void frmRation::showPanel(const ResultsPanelContent& panel) {
+    for (int i = 0; i < RESULT_LINE_COUNT; ++i) {
+        m_results[i]->setText(QString::fromStdString(panel.lines[i]));
+        m_results[i]->setAlignment((panel.centred[i] ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    m_rdpWarning->setVisible(panel.rdpWarningShown);
+}
+
+void frmRation::showError(const std::string& title, const std::string& text) {
+    platform::showMessage(title, MessageIcon::Critical, platform::MessageButtons::Ok, text);
+}
+
+bool registerRationWindow(const QString& duvexFolder) {
+    auto library = std::make_shared<duvex::DuvexLibrary>(duvexFolder);
+    if (!library->isLoaded()) return false;
+    shell::registerWorkWindow(shell::RATION_KEY, [library] { return new frmRation(*library); });
+    return true;
+}
+
+} // namespace kestrav::ration

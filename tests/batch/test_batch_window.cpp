@@ -1,0 +1,375 @@
+#include "BatchFixtures.h"
+#include "batch/frmBatchOps.h"
+#include "platform/FileDialogs.h"
+#include "shell/ShellFixture.h"
+
+#include "batch/FolderTree.h"
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace kestrav;
+using namespace kestrav::testing;
+using batch::frmBatchOps;
+using platform::MessageAnswer;
+
+namespace {
+
+constexpr const char* REMOVAL = "Confirm Removal of File(s) From List";
+
+class BatchWindowTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        state().MetricUnits = true;
+        state().SimulationFolder = files.file("");
+        dialogs.onUnexpected = [](const platform::FileDialogRequest&) {
+            ADD_FAILURE() << "unexpected dialog";
+        };
+    }
+
+    // A window showing the test folder, past its welcome.
+    std::unique_ptr<frmBatchOps> openWindow(QWidget* parent = nullptr) {
+        auto window = std::make_unique<frmBatchOps>(parent);
+        window->DirList_Change(QString::fromStdString(files.file("")));
+        return window;
+    }
+
+    // Selects the rows of `names` in `list` and nothing else.
+    static void select(QListWidget* list, const std::vector<QString>& names) {
+        list->clearSelection();
+        for (const QString& name : names) {
+            const auto found = list->findItems(name, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << name.toStdString();
+            found.front()->setSelected(true);
+        }
+    }
+
+    static std::vector<std::string> listed(const QListWidget* list) {
+        std::vector<std::string> items;
+        for (int row = 0; row < list->count(); ++row)
+            items.push_back(list->item(row)->text().toStdString());
+        return items;
+    }
+
+    // The simulation `name` in the test folder, with the hay and silage ration.
+    std::string cow(const std::string& name) { return savedSimulation(files, name, hayAndSilageCow()); }
+
+    std::string results() const { return files.file("results.csv"); }
+    std::size_t resultLines() const {
+        const auto rows = parseCsv(fileBytes(results()));
+        return rows.size() < 4 ? 0 : rows.size() - 4;
+    }
+
+    TempFolder files;
+    platform::ScriptedFileDialogs dialogs;
+};
+
+TEST_F(BatchWindowTest, WelcomesOncePerOpeningAndNamesItsControls) {
+    messages.expect("Welcome to the Batch File Utility!");
+    frmBatchOps window;
+    window.show();
+    processEventsUntil([&] { return messages.pending() == 0; });
+    window.hide();
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    const platform::MessageRequest& welcome = messages.shown()[0];
+    EXPECT_EQ(welcome.icon, MessageIcon::Information);
+    EXPECT_EQ(welcome.text,
+              "To use the Batch File Utility, use the Drive, Directory and File list-boxes to find\r\n"
+              "the Orv Davur Simulation Data Files you wish to run in your batch.  Select these files\r\n"
+              "then add them to the Selected Files list using the 'Add Selected File(s) To List'\r\n"
+              "button.  Once all of the files to be run have been added, press 'Run Batch Files' to\r\n"
+              "run the batch.");
+    EXPECT_TRUE(window.isModal());
+    EXPECT_EQ(window.windowTitle(), "Batch File Utility");
+
+    const std::pair<QWidget*, const char*> named[] = {
+        {window.cmdAdd, "Add Selected File(s) To List"},
+        {window.cmdRemove, "Remove Selected File(s) From list"},
+        {window.cmdRemoveAll, "Remove All Files From List"},
+        {window.cmdRun, "Run Batch Files"},
+        {window.cmdReturn, "Return"},
+        {window.lstSelectedFiles, "Selected Files"},
+        {window.DirList, "Folders"},
+        {window.FileList, "Simulation Files (*.orv)"},
+    };
+    for (const auto& [widget, name] : named) {
+        EXPECT_EQ(widget->accessibleName().toStdString(), name);
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            EXPECT_EQ(button->text().remove('&').toStdString(), name);
+        }
+    }
+    EXPECT_EQ(window.lblSelectedFiles->text().remove('&'), "Selected Files");
+}
+
+TEST_F(BatchWindowTest, FileListShowsSimulationFilesOfTheFolderSortedAndFallsBackHome) {
+    for (const char* name : {"b.ORV", "a.orv", "notes.txt", "C.Orv", "x.orv.bak"})
+        writeBytes(files.file(name), "x");
+    std::filesystem::create_directories(files.file("sub.orv"));
+    auto window = openWindow();
+    EXPECT_EQ(listed(window->FileList), (std::vector<std::string>{"a.orv", "b.ORV", "C.Orv"}));
+    EXPECT_EQ(window->DirList->currentFolder(), window->currentFolder());
+    EXPECT_EQ(window->currentFolder().toStdString(),
+              std::filesystem::path(files.file("")).parent_path().string());
+
+    // Choosing a folder in the tree shows its files.
+    std::filesystem::create_directories(files.file("herd"));
+    writeBytes(files.file("herd/Cow.orv"), "x");
+    QTreeWidgetItem* shown = window->DirList->currentItem();
+    window->DirList->expandItem(shown);
+    QTreeWidgetItem* herd = nullptr;
+    for (int i = 0; i < shown->childCount(); ++i)
+        if (shown->child(i)->text(0) == "herd") herd = shown->child(i);
+    ASSERT_NE(herd, nullptr);
+    window->DirList->setCurrentItem(herd);
+    EXPECT_EQ(window->currentFolder().toStdString(), files.file("herd"));
+    EXPECT_EQ(listed(window->FileList), std::vector<std::string>{"Cow.orv"});
+
+    window->DirList_Change(QString::fromStdString(files.file("no such folder")));
+    EXPECT_EQ(window->currentFolder(), QDir::homePath());
+    EXPECT_EQ(window->DirList->currentFolder(), QDir::homePath());
+}
+
+TEST_F(BatchWindowTest, SameSelectionAddedTwiceListsEveryFileTwiceAndRunsTwoLinesEach) {
+    cow("A.orv");
+    cow("B.orv");
+    cow("C.orv");
+    auto window = openWindow();
+    select(window->FileList, {"A.orv", "C.orv"});
+    window->cmdAdd->click();
+    window->cmdAdd->click();
+    const std::string a = files.file("A.orv"), c = files.file("C.orv");
+    EXPECT_EQ(listed(window->lstSelectedFiles), (std::vector<std::string>{a, c, a, c}));
+    EXPECT_EQ(window->batchFiles(), (std::vector<std::string>{a, c, a, c}));
+    EXPECT_EQ(window->BatchFileCount(), 4);
+    EXPECT_FALSE(window->FileList->currentIndex().isValid());
+
+    dialogs.choose(results());
+    messages.expect("Batch Files Run");
+    window->cmdRun->click();
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    const auto rows = parseCsv(fileBytes(results()));
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[4], rows[6]);
+    EXPECT_EQ(rows[5], rows[7]);
+    EXPECT_EQ(rows[4][0], "A.orv");
+    EXPECT_EQ(rows[5][0], "C.orv");
+    EXPECT_EQ(messages.shown().back().text,
+              "Your batch files have been run and the comma-delimited text file, created.\r\r"
+              "Lines written: 4\rFiles skipped: 0");
+
+    const platform::FileDialogRequest& asked = dialogs.shown().at(0);
+    EXPECT_EQ(asked.kind, platform::FileDialogKind::Save);
+    EXPECT_EQ(asked.filter, "All Files (*.*)|*.*|Comma Delimited Text Files(*.CSV)|*.CSV");
+    EXPECT_EQ(asked.filterIndex, 2);
+    EXPECT_EQ(asked.initialFolder, state().SimulationFolder);
+}
+
+TEST_F(BatchWindowTest, RemovingAskedEntriesKeepsTheOthersInOrder) {
+    cow("A.orv");
+    cow("B.orv");
+    cow("C.orv");
+    auto window = openWindow();
+    select(window->FileList, {"A.orv", "B.orv", "C.orv"});
+    window->cmdAdd->click();
+    const std::string c = files.file("C.orv");
+
+    // Nothing selected: the question, and nothing changes.
+    window->lstSelectedFiles->clearSelection();
+    messages.expect(REMOVAL, MessageAnswer::Ok);
+    window->cmdRemove->click();
+    EXPECT_EQ(window->BatchFileCount(), 3);
+    EXPECT_EQ(messages.shown().back().text,
+              "Are you sure you want to remove these files from your batch list?");
+    EXPECT_EQ(messages.shown().back().buttons, platform::MessageButtons::OkCancel);
+    EXPECT_EQ(messages.shown().back().icon, MessageIcon::Question);
+
+    select(window->lstSelectedFiles,
+           {QString::fromStdString(files.file("A.orv")), QString::fromStdString(files.file("B.orv"))});
+    messages.expect(REMOVAL, MessageAnswer::Cancel);
+    window->cmdRemove->click();
+    EXPECT_EQ(window->BatchFileCount(), 3);
+    messages.expect(REMOVAL, MessageAnswer::Ok);
+    window->cmdRemove->click();
+    EXPECT_EQ(listed(window->lstSelectedFiles), std::vector<std::string>{c});
+    EXPECT_EQ(window->batchFiles(), std::vector<std::string>{c});
+
+    dialogs.choose(results());
+    messages.expect("Batch Files Run");
+    window->cmdRun->click();
+    EXPECT_EQ(parseCsv(fileBytes(results())).at(4).at(0), "C.orv");
+    EXPECT_EQ(resultLines(), 1u);
+}
+
+TEST_F(BatchWindowTest, RemoveAllEmptiesTheListAfterTheQuestion) {
+    cow("A.orv");
+    auto window = openWindow();
+    select(window->FileList, {"A.orv"});
+    window->cmdAdd->click();
+    messages.expect(REMOVAL, MessageAnswer::Cancel);
+    window->cmdRemoveAll->click();
+    EXPECT_EQ(window->BatchFileCount(), 1);
+    // A question closed without an answer (Escape) is the last button: Cancel.
+    std::vector<std::string> stray;
+    messages.onUnexpected = [&](const platform::MessageRequest& m) { stray.push_back(m.title); };
+    window->cmdRemoveAll->click();
+    EXPECT_EQ(stray, std::vector<std::string>{REMOVAL});
+    EXPECT_EQ(window->BatchFileCount(), 1);
+    messages.expect(REMOVAL, MessageAnswer::Ok);
+    window->cmdRemoveAll->click();
+    EXPECT_EQ(messages.shown().back().text,
+              "Are you sure you want to remove all of files from your batch list?");
+    EXPECT_EQ(window->BatchFileCount(), 0);
+    EXPECT_EQ(window->lstSelectedFiles->count(), 0);
+}
+
+TEST_F(BatchWindowTest, EmptyListIsRefusedBeforeTheSaveDialog) {
+    auto window = openWindow();
+    window->show();
+    messages.expect("Welcome to the Batch File Utility!");
+    processEventsUntil([&] { return messages.pending() == 0; });
+    messages.expect("No Files To Run");
+    window->cmdRun->click();
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(std::filesystem::exists(results()));
+}
+
+TEST_F(BatchWindowTest, CancelledSaveDialogKeepsTheWindowAndItsList) {
+    cow("A.orv");
+    auto window = openWindow();
+    window->show();
+    messages.expect("Welcome to the Batch File Utility!");
+    processEventsUntil([&] { return messages.pending() == 0; });
+    select(window->FileList, {"A.orv"});
+    window->cmdAdd->click();
+    dialogs.cancel();
+    window->cmdRun->click();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->BatchFileCount(), 1);
+    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(results()));
+}
+
+// A listed file is refused as the results file; an existing file is replaced only after a Yes.
+TEST_F(BatchWindowTest, ResultsFileChoiceIsCheckedBeforeTheRun) {
+    const std::string a = cow("A.orv");
+    writeBytes(results(), "old");
+    auto window = openWindow();
+    select(window->FileList, {"A.orv"});
+    window->cmdAdd->click();
+
+    dialogs.choose(a);
+    messages.expect("Invalid Results File");
+    dialogs.choose(results());
+    messages.expect("Confirm Save As", MessageAnswer::No);
+    dialogs.cancel();
+    window->cmdRun->click();
+    EXPECT_EQ(fileBytes(results()), "old");
+    EXPECT_EQ(fileBytes(a).rfind("Orv Davur Cattle Simulation Data File\r\n", 0), 0u);
+
+    dialogs.choose(results());
+    messages.expect("Confirm Save As", MessageAnswer::Yes);
+    messages.expect("Batch Files Run");
+    window->cmdRun->click();
+    EXPECT_EQ(resultLines(), 1u);
+}
+
+// Failures keep the window with its list: a results file that cannot be written, and a run that
+// wrote no line.
+TEST_F(BatchWindowTest, FailedRunsAreReportedAndKeepTheWindow) {
+    SimulationState weightless = hayAndSilageCow();
+    weightless.BodyWeight = 0;
+    savedSimulation(files, "Weightless.orv", weightless);
+    cow("A.orv");
+    auto window = openWindow();
+    select(window->FileList, {"A.orv"});
+    window->cmdAdd->click();
+
+    dialogs.choose(files.file("no folder/results.csv"));
+    messages.expect("Error Running Batch Files");
+    window->cmdRun->click();
+    EXPECT_EQ(messages.shown().back().text, "Error Number :   76\rError Description :  Path not found\r");
+    EXPECT_NE(window->result(), QDialog::Accepted);
+
+    messages.expect(REMOVAL, MessageAnswer::Ok);
+    window->cmdRemoveAll->click();
+    select(window->FileList, {"Weightless.orv"});
+    window->cmdAdd->click();
+    dialogs.choose(results());
+    messages.expect("Error Running Batch Files");
+    window->cmdRun->click();
+    EXPECT_EQ(messages.shown().back().icon, MessageIcon::Critical);
+    EXPECT_EQ(messages.shown().back().text,
+              "None of the files in your batch list could be written to the results file, so it has not been "
+              "created.\r\rLines written: 0\rFiles skipped: 1\r"
+              "    Weightless.orv: the model stopped with error 11 (Division by zero)");
+    EXPECT_FALSE(std::filesystem::exists(results()));
+    EXPECT_EQ(window->BatchFileCount(), 1);
+    EXPECT_NE(window->result(), QDialog::Accepted);
+}
+
+// The front work window stores its controls before the run and shows the user's simulation after
+// it; a file that cannot be read changes neither the simulation nor the window in front.
+TEST_F(BatchWindowTest, FrontWindowIsClosedBeforeAndReopenedAfterTheRun) {
+    useRecordingWindows();
+    shell::frmParent& main = openMainWindow(shell::RATION_KEY);
+    state().SimulationFileName = "Mine.orv";
+    const SimulationState before = state();
+    cow("A.orv");
+    writeBytes(files.file("Bad.orv"), "bad");
+    auto window = openWindow(&main);
+    select(window->FileList, {"A.orv", "Bad.orv"});
+    window->cmdAdd->click();
+    takeLog();
+    dialogs.choose(results());
+    messages.expect("Corrupted File");
+    messages.expect("Batch Files Run");
+    window->cmdRun->click();
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"Ration:Unload", "Ration:Load"}));
+    EXPECT_TRUE(state() == before);
+    ASSERT_NE(main.frontWorkWindow(), nullptr);
+    EXPECT_EQ(main.frontWorkWindow()->key(), shell::RATION_KEY);
+}
+
+// Cancel in the progress dialog stops the run: no results file, and the window stays.
+TEST_F(BatchWindowTest, CancelledRunWritesNoResultsFile) {
+    cow("A.orv");
+    writeBytes(files.file("Bad.orv"), "bad");
+    auto window = openWindow();
+    select(window->FileList, {"A.orv", "Bad.orv"});
+    window->cmdAdd->click();
+    window->cmdAdd->click();
+    // The unreadable file's message comes in the middle of the run: the user cancels then.
+    messages.onUnexpected = [&](const platform::MessageRequest& m) {
+        EXPECT_EQ(m.title, "Corrupted File");
+        auto* progress = window->findChild<QProgressDialog*>();
+        ASSERT_NE(progress, nullptr);
+        progress->cancel();
+    };
+    dialogs.choose(results());
+    messages.expect("Batch Run Cancelled");
+    window->cmdRun->click();
+    EXPECT_EQ(messages.shownTitles(), (std::vector<std::string>{"Corrupted File", "Batch Run Cancelled"}));
+    EXPECT_FALSE(std::filesystem::exists(results()));
+    EXPECT_EQ(files.entryCount(), 2u);
+    EXPECT_EQ(window->BatchFileCount(), 4);
+    EXPECT_NE(window->result(), QDialog::Accepted);
+}
+
+TEST_F(BatchWindowTest, MenuItemOpensANewWindowEachTime) {
+    batch::registerBatchWindow();
+    std::unique_ptr<QDialog> first(shell::createBatchUtility(nullptr));
+    std::unique_ptr<QDialog> second(shell::createBatchUtility(nullptr));
+    ASSERT_NE(qobject_cast<frmBatchOps*>(first.get()), nullptr);
+    EXPECT_NE(first.get(), second.get());
+    shell::registerBatchUtility({});
+}
+
+} // namespace

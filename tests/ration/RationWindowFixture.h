@@ -1,0 +1,108 @@
+#pragma once
+
+#include "shell/ShellFixture.h"
+
+#include "model/Model.h"
+#include "numbox/OrvNumTextboxInterface.h"
+#include "platform/Grid.h"
+#include "ration/frmRation.h"
+#include "support/StateBuilders.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <string>
+
+namespace kestrav::testing {
+
+// The real ration window in the real main window, offscreen, with its box from the program
+// folder's control library. Model runs are counted.
+class RationWindowTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(ration::registerRationWindow(QStringLiteral(DUVEX_PROGRAM_DIR)));
+    }
+
+    // Opens the ration window on `s` (the program settings and folders of the fixture are kept).
+    ration::frmRation& open(const SimulationState& s) {
+        const std::string appPath = state().AppPath;
+        state() = s;
+        state().AppPath = appPath;
+        shell::frmParent& main = openMainWindow(shell::RATION_KEY);
+        main.show();
+        main.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        window = qobject_cast<ration::frmRation*>(main.frontWorkWindow());
+        EXPECT_NE(window, nullptr);
+        window->sheet().runModel = [this](SimulationState& st) {
+            ++runs;
+            RunComputations(st);
+        };
+        runs = 0;
+        return *window;
+    }
+
+    platform::Grid& grid() const { return *window->grdRation(); }
+    std::string cell(int row, int col) const { return grid().CellText(row, col).toStdString(); }
+    std::string box() const { return window->txtTotalIntake()->Text().toStdString(); }
+    std::string line(int i) const { return window->lblResults(i)->text().toStdString(); }
+
+    // The editor the grid opened.
+    QLineEdit* editor() const {
+        for (QLineEdit* e : grid().findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return nullptr;
+    }
+
+    // Types `text` into the cell as a user does: the editor opens (false when it is refused), takes
+    // the text and is committed with Enter.
+    bool type(int row, int col, const QString& text) {
+        grid().setCurrentCell(row, col);
+        if (!grid().startEdit()) return false;
+        QLineEdit* e = editor();
+        EXPECT_NE(e, nullptr);
+        if (!e) return false;
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+        // The view commits an Enter on its next turn.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        return true;
+    }
+    // Moves the cursor one row down from the current cell, as the arrow key does.
+    void moveDown() { QTest::keyClick(&grid(), Qt::Key_Down); }
+
+    // Puts the focus in the total intake box and out again to the grid, typing `text` when given.
+    void focusBox() {
+        window->txtTotalIntake()->txtValue()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    void leaveBox() {
+        grid().setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    void enterTotal(const QString& text) {
+        focusBox();
+        QLineEdit* e = window->txtTotalIntake()->txtValue();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        leaveBox();
+    }
+
+    ration::frmRation* window = nullptr;
+    int runs = 0;
+};
+
+// Builders of the feeds the tests put in the ration.
+inline FeedRecord feedWithDM(const std::string& name, const std::string& category, float amount, float dm) {
+    FeedRecord f = makeFeed(name, category, amount);
+    f.DM = dm;
+    f.cDM = dm;
+    return f;
+}
+
+} // namespace kestrav::testing

@@ -1,0 +1,412 @@
+#include "RationWindowFixture.h"
+
+#include "platform/HelpContext.h"
+#include "platform/HelpIdentifiers.h"
+#include "state/SimulationFile.h"
+
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace kestrav::testing {
+namespace {
+
+using platform::MessageAnswer;
+
+SimulationState cowWith(std::initializer_list<FeedRecord> feeds, bool metric = true, bool dryMatter = true) {
+    SimulationState s = withFeeds(makeLactatingCow(), feeds);
+    s.MetricUnits = metric;
+    s.DryMatterBasis = dryMatter;
+    return s;
+}
+
+const FeedRecord HAY = feedWithDM("Grass Hay", "Grass/Legume Forage", 10, 40);
+const FeedRecord CORN = feedWithDM("Ground Corn", "Energy Source", 15, 88);
+
+TEST_F(RationWindowTest, QuantitiesInTheDisplayUnitAndBasis) {
+    struct Case {
+        const char* name;
+        FeedRecord feed;
+        const char* animalType;
+        bool metric;
+        bool dryMatter;
+        const char* header;
+        const char* quantity;
+        const char* total; // three decimals for every feed
+    };
+    FeedRecord calfMilk = feedWithDM("Whole Milk", "Calf Feed - Milk", 0.5f, 0);
+    calfMilk.cDM = 12.5f;
+    const Case cases[] = {
+        {"pounds", HAY, "Lactating Cow", false, true, "  Qty. (lbs/day)  ", "22.046", "22.046"},
+        {"as fed", HAY, "Lactating Cow", true, false, "  Qty. (kg/day)  ", "25.000", "25.000"},
+        {"calf milk as fed by cDM", calfMilk, "Young Calf", true, false, "  Qty. (kg/day)  ", "4.000",
+         "4.000"},
+        {"vitamin/mineral", feedWithDM("Mineral Mix", "Vitamin/Mineral", 0.05f, 98), "Lactating Cow", true,
+         true, "  Qty. (kg/day)  ", "0.050000", "0.050"},
+        {"calf vitamin/mineral", feedWithDM("Calf Premix", "Calf Feed - Vitamin/Mineral", 0.05f, 98),
+         "Young Calf", true, true, "  Qty. (kg/day)  ", "0.050", "0.050"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulationState s = cowWith({c.feed}, c.metric, c.dryMatter);
+        s.AnimalType = c.animalType;
+        open(s);
+        EXPECT_EQ(cell(0, 1), c.header);
+        EXPECT_EQ(cell(2, 1), c.quantity);
+        EXPECT_EQ(cell(2, 2), "100.00 %");
+        EXPECT_EQ(cell(4, 1), c.total);
+        EXPECT_EQ(cell(4, 2), "100%");
+        session->mainWindow().mnuFeeds_Click(); // closes the window, which reads the grid back
+        // Read back at the precision shown.
+        EXPECT_NEAR(state().feed(1).Amount, c.feed.Amount, 1e-4);
+        newSession();
+    }
+}
+
+TEST_F(RationWindowTest, FeedLabelsNumberTheFeeds) {
+    SimulationState s = makeLactatingCow();
+    s.resetFeeds(0);
+    for (int i = 1; i <= 100; ++i)
+        s.appendFeed(makeFeed("Feed" + std::to_string(i), "Energy Source", 0.1f));
+    s.TotalDMI = 10;
+    open(s);
+    EXPECT_EQ(grid().Rows(), 104);
+    EXPECT_EQ(cell(2, 0), "      1.  Feed1");
+    EXPECT_EQ(cell(10, 0), "      9.  Feed9");
+    EXPECT_EQ(cell(11, 0), "    10.  Feed10");
+    EXPECT_EQ(cell(101, 0), "    100.  Feed100");
+    EXPECT_EQ(cell(103, 0), "Totals");
+    EXPECT_EQ(cell(0, 0), "  Feed Name  ");
+    EXPECT_EQ(cell(0, 2), "  % Total  ");
+}
+
+TEST_F(RationWindowTest, NoFeedsShowAnEmptyRationAndTheNoRationPanel) {
+    open(makeLactatingCow());
+    EXPECT_EQ(grid().Rows(), 4);
+    EXPECT_EQ(cell(3, 0), "Totals");
+    EXPECT_EQ(cell(3, 1), "0.000");
+    EXPECT_EQ(cell(3, 2), "N/A");
+    EXPECT_EQ(box(), "0.000 kg/day");
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const std::string expected = i == 4 ? "No Ration Specified" : i == 5 ? "Cannot Run Computations" : "";
+        EXPECT_EQ(line(i), expected);
+        EXPECT_EQ(window->lblResults(i)->alignment().testFlag(Qt::AlignHCenter), i == 4 || i == 5);
+    }
+    EXPECT_FALSE(window->lblRDPWarning()->isVisible());
+    EXPECT_EQ(window->lblBasisLabel()->text(), "Ration List (Dry Matter Basis)");
+}
+
+TEST_F(RationWindowTest, AmountsOfZeroGiveNoPercentsAndNoRun) {
+    open(cowWith({makeFeed("Hay", "Grass/Legume Forage", 0), makeFeed("Corn", "Energy Source", 0)}));
+    EXPECT_EQ(cell(2, 2), "N/A");
+    EXPECT_EQ(cell(3, 2), "N/A");
+    EXPECT_EQ(cell(5, 2), "N/A");
+    EXPECT_EQ(line(4), "No Ration Specified");
+}
+
+TEST_F(RationWindowTest, TypedQuantityGivesItsPercentOfTheBoxAndRunsTheModelTwice) {
+    struct Case {
+        const char* name;
+        bool metric;
+        bool dryMatter;
+        float expectedAmount;
+    };
+    for (const Case& c : {Case{"kilograms", true, true, 12.5f}, Case{"pounds", false, true, 12.5f / 2.20462f},
+                          Case{"as fed", true, false, 12.5f * 0.4f}}) {
+        SCOPED_TRACE(c.name);
+        SimulationState s = cowWith({HAY, CORN}, c.metric, c.dryMatter);
+        open(s);
+        // Both feeds' shown quantities make a grid total that is the box's.
+        window->txtTotalIntake()->SetText(QStringLiteral("25.000"));
+        ASSERT_TRUE(type(2, 1, QStringLiteral("12.5")));
+        EXPECT_EQ(cell(2, 1), "12.5");
+        EXPECT_EQ(cell(2, 2), "50.00 %");
+        EXPECT_EQ(runs, 2);
+        EXPECT_NEAR(state().feed(1).Amount, c.expectedAmount, 1e-5);
+        EXPECT_NE(cell(5, 1), "");
+        moveDown();
+        EXPECT_EQ(cell(2, 1), "12.500");
+        newSession();
+    }
+}
+
+TEST_F(RationWindowTest, TypedPercentGivesItsQuantityOfTheBox) {
+    open(cowWith({HAY, CORN}));
+    ASSERT_EQ(box(), "25.000 kg/day");
+    ASSERT_TRUE(type(3, 2, QStringLiteral("40")));
+    EXPECT_EQ(cell(3, 1), "10.00");
+    EXPECT_EQ(cell(3, 2), "40");
+    EXPECT_EQ(cell(5, 1), "20.00");
+    EXPECT_EQ(cell(5, 2), "80.0%");
+    EXPECT_EQ(runs, 2);
+    EXPECT_FLOAT_EQ(state().feed(2).Amount, 10);
+    EXPECT_FLOAT_EQ(state().TotalDMI, 20);
+    moveDown();
+    EXPECT_EQ(cell(3, 2), "40 %");
+    // Passing through a percent cell leaves one suffix.
+    grid().setCurrentCell(2, 2);
+    moveDown();
+    EXPECT_EQ(cell(2, 2), "40.00 %");
+}
+
+TEST_F(RationWindowTest, RefusedEntriesShowTheirMessageAndNeverReachTheCell) {
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    open(cowWith({HAY, CORN}));
+    for (const Case& c : {Case{"a", "You can only enter numbers and a decimal point."},
+                          Case{"-1", "This value cannot be negative."},
+                          Case{"1e39", "You can only enter numbers and a decimal point."},
+                          Case{"1,000", "You can only enter numbers and a decimal point."},
+                          Case{"nan", "You can only enter numbers and a decimal point."}}) {
+        SCOPED_TRACE(c.typed);
+        messages.expect("Error");
+        type(2, 1, QString::fromLatin1(c.typed));
+        ASSERT_FALSE(messages.shown().empty());
+        EXPECT_EQ(messages.shown().back().text, c.message);
+        EXPECT_EQ(messages.shown().back().icon, MessageIcon::Critical);
+        grid().cancelPendingEdit();
+        EXPECT_EQ(cell(2, 1), "10.000");
+    }
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(type(2, 1, QStringLiteral("0")));
+    EXPECT_EQ(cell(2, 2), "0.00 %");
+}
+
+TEST_F(RationWindowTest, OnlyTheFeedsAmountsCanBeEdited) {
+    open(cowWith({HAY, CORN}));
+    EXPECT_FALSE(type(1, 1, QStringLiteral("5"))) << "the empty row under the header";
+    EXPECT_FALSE(type(4, 1, QStringLiteral("5"))) << "the empty row above the totals";
+    EXPECT_FALSE(type(5, 1, QStringLiteral("5"))) << "the totals";
+    EXPECT_EQ(cell(5, 1), "25.000");
+    EXPECT_EQ(runs, 0);
+}
+
+TEST_F(RationWindowTest, ABoxTotalOfZeroRefusesPercentEdits) {
+    open(cowWith({HAY, CORN}));
+    enterTotal(QStringLiteral("0"));
+    EXPECT_EQ(cell(2, 2), "N/A");
+    EXPECT_EQ(cell(5, 2), "N/A");
+    EXPECT_EQ(cell(2, 1), "10.000");
+    EXPECT_FALSE(type(2, 2, QStringLiteral("50")));
+    ASSERT_TRUE(type(2, 1, QStringLiteral("12")));
+    EXPECT_EQ(cell(2, 2), "N/A");
+    // A new total then only recomputes the percents.
+    enterTotal(QStringLiteral("27"));
+    EXPECT_EQ(cell(2, 2), "44.4%");
+    EXPECT_EQ(cell(3, 2), "55.6%");
+    EXPECT_EQ(cell(2, 1), "12");
+}
+
+TEST_F(RationWindowTest, ANewTotalRescalesTheQuantities) {
+    open(cowWith({HAY, CORN}));
+    enterTotal(QStringLiteral("50"));
+    EXPECT_EQ(cell(2, 1), "20.000");
+    EXPECT_EQ(cell(3, 1), "30.000");
+    EXPECT_EQ(cell(5, 1), "50.00");
+    EXPECT_FLOAT_EQ(state().TotalDMI, 50);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(box(), "50.00 ");
+}
+
+TEST_F(RationWindowTest, TotalsAboveOneHundredShowAndApplyUnchanged) {
+    FeedRecord hay = HAY;
+    hay.Amount = 30;
+    open(cowWith({hay}, false, false));
+    EXPECT_EQ(box(), "165.346 lbs/day");
+    focusBox();
+    leaveBox();
+    EXPECT_EQ(box(), "165.35 ");
+    EXPECT_EQ(cell(2, 1), "165.350");
+    EXPECT_NEAR(state().TotalDMI, 30, 1e-3);
+}
+
+TEST_F(RationWindowTest, LeavingTheProgramWindowIsNoNewTotal) {
+    open(cowWith({HAY, CORN}));
+    focusBox();
+    QLineEdit* e = window->txtTotalIntake()->txtValue();
+    e->selectAll();
+    QTest::keyClicks(e, QStringLiteral("50"));
+    for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent focusOut(QEvent::FocusOut, reason);
+        QApplication::sendEvent(e, &focusOut);
+    }
+    EXPECT_EQ(cell(2, 1), "10.000");
+    EXPECT_EQ(runs, 0);
+    leaveBox();
+    EXPECT_EQ(cell(2, 1), "20.000");
+}
+
+TEST_F(RationWindowTest, FocusInAfterAZeroFillTakesTheGridTotal) {
+    open(cowWith({makeFeed("Hay", "Grass/Legume Forage", 0), makeFeed("Corn", "Energy Source", 0)}));
+    ASSERT_EQ(grid().CellText(2, 2), "N/A");
+    ASSERT_TRUE(type(2, 1, QStringLiteral("1")));
+    ASSERT_TRUE(type(3, 1, QStringLiteral("2")));
+    focusBox();
+    EXPECT_EQ(box(), "3.00 kg/day");
+    EXPECT_EQ(cell(2, 2), "33.3 %");
+    EXPECT_EQ(cell(3, 2), "66.7 %");
+    EXPECT_EQ(cell(5, 2), "100%");
+    EXPECT_FLOAT_EQ(window->sheet().GridTotal(), 3);
+    // The shown percents, not the exact shares, are applied.
+    leaveBox();
+    EXPECT_EQ(cell(2, 1), "0.999");
+    EXPECT_EQ(cell(3, 1), "2.001");
+}
+
+TEST_F(RationWindowTest, SetTo100PercentTakesTheGridTotal) {
+    open(cowWith({HAY, CORN}));
+    ASSERT_TRUE(type(2, 1, QStringLiteral("15")));
+    EXPECT_EQ(cell(5, 2), "120.0%");
+    runs = 0;
+    window->cmdResetIntake()->click();
+    EXPECT_EQ(box(), "30.000 kg/day");
+    EXPECT_EQ(cell(2, 2), "50.00 %");
+    EXPECT_EQ(cell(5, 1), "30.000");
+    EXPECT_EQ(cell(5, 2), "100%");
+    EXPECT_EQ(runs, 0);
+}
+
+TEST_F(RationWindowTest, EstimateAppliesThePredictedIntake) {
+    for (const bool dryMatter : {true, false}) {
+        SCOPED_TRACE(dryMatter ? "dry matter" : "as fed");
+        open(cowWith({HAY, CORN}, true, dryMatter));
+        window->cmdEstimateIntake()->click();
+        const float predicted = state().Results.PredictedDMI;
+        ASSERT_GT(predicted, 0);
+        EXPECT_NEAR(state().TotalDMI, predicted, 0.002);
+        EXPECT_EQ(state().DryMatterBasis, dryMatter);
+        // The feeds keep their shares of the dry matter.
+        EXPECT_NEAR(state().feed(1).Amount / state().TotalDMI, 0.4, 1e-3);
+        EXPECT_EQ(window->lblBasisLabel()->text().toStdString(),
+                  dryMatter ? "Ration List (Dry Matter Basis)" : "Ration List (As-Fed Basis)");
+        newSession();
+    }
+}
+
+TEST_F(RationWindowTest, AFailedEstimateAsFedStaysAsFed) {
+    open(cowWith({HAY, CORN}, true, false));
+    int calls = 0;
+    window->sheet().runModel = [&calls](SimulationState& s) {
+        // The estimate's own run succeeds; the run after the fill on the dry matter basis fails.
+        if (++calls == 3) throw RuntimeError(ErrorNumber::Overflow);
+        RunComputations(s);
+    };
+    messages.expect("Error");
+    window->cmdEstimateIntake()->click();
+    EXPECT_FALSE(state().DryMatterBasis);
+    EXPECT_GE(calls, 3);
+}
+
+TEST_F(RationWindowTest, EstimateIsRefusedWithoutARation) {
+    SimulationState s = cowWith({makeFeed("Hay", "Grass/Legume Forage", 0)});
+    s.Results.PredictedDMI = 22; // a prediction for another ration
+    open(s);
+    messages.expect("No Ration Specified");
+    window->cmdEstimateIntake()->click();
+    EXPECT_EQ(cell(2, 1), "0.000");
+    EXPECT_EQ(box(), "0.000 kg/day");
+}
+
+TEST_F(RationWindowTest, EstimateIsDisabledForAYoungCalf) {
+    SimulationState s = cowWith({});
+    s.AnimalType = "Young Calf";
+    open(s);
+    EXPECT_FALSE(window->cmdEstimateIntake()->isEnabled());
+}
+
+TEST_F(RationWindowTest, AFeedWithoutDryMatterShowsNoAsFedAmountAndKeepsIt) {
+    open(cowWith({feedWithDM("Odd Feed", "Energy Source", 3, 0), HAY}, true, false));
+    EXPECT_EQ(cell(2, 1), "N/A");
+    EXPECT_EQ(cell(2, 2), "N/A");
+    EXPECT_EQ(cell(3, 1), "25.000");
+    EXPECT_FALSE(type(2, 1, QStringLiteral("5")));
+    enterTotal(QStringLiteral("50"));
+    EXPECT_EQ(cell(3, 1), "50.000");
+    EXPECT_FLOAT_EQ(state().feed(1).Amount, 3);
+    EXPECT_FLOAT_EQ(state().feed(2).Amount, 20);
+    EXPECT_FLOAT_EQ(state().TotalDMI, 23);
+}
+
+TEST_F(RationWindowTest, MicroIngredientsKeepTheirPrecision) {
+    open(cowWith({HAY, feedWithDM("Selenium Premix", "Vitamin/Mineral", 0.004f, 98)}));
+    EXPECT_EQ(cell(3, 1), "0.004000");
+    ASSERT_TRUE(type(3, 2, QStringLiteral("0.01")));
+    EXPECT_EQ(cell(3, 1), "0.001000");
+    EXPECT_GT(state().feed(2).Amount, 0);
+    enterTotal(QStringLiteral("20"));
+    EXPECT_EQ(cell(3, 1), "0.002000");
+    EXPECT_FLOAT_EQ(state().feed(2).Amount, 0.002f);
+}
+
+TEST_F(RationWindowTest, MainWindowCommandsCommitTheOpenEditor) {
+    open(cowWith({HAY, CORN}));
+    grid().setCurrentCell(2, 1);
+    ASSERT_TRUE(grid().startEdit());
+    QTest::keyClicks(editor(), QStringLiteral("7"));
+    state().SimulationFolder = folder.path().toStdString() + "/";
+    state().SimulationFileName = "ration";
+    session->mainWindow().mnuSaveSimulation_Click();
+    EXPECT_FLOAT_EQ(state().feed(1).Amount, 7);
+    SimulationState read;
+    platform::MessageBoxFileSink sink;
+    ASSERT_TRUE(LoadSimulationDataFile(read, folder.path().toStdString() + "/ration.orv", sink));
+    EXPECT_FLOAT_EQ(read.feed(1).Amount, 7);
+    EXPECT_FLOAT_EQ(read.TotalDMI, 22);
+}
+
+TEST_F(RationWindowTest, AModelFaultIsReportedAndThePreviousResultsStay) {
+    open(cowWith({HAY, CORN}));
+    const std::string before = line(0);
+    ASSERT_FALSE(before.empty());
+    window->sheet().runModel = [this](SimulationState&) {
+        ++runs;
+        throw RuntimeError(ErrorNumber::DivisionByZero);
+    };
+    messages.expect("Error");
+    ASSERT_TRUE(type(2, 1, QStringLiteral("30")));
+    EXPECT_EQ(runs, 1) << "no second run after a fault";
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_NE(messages.shown()[0].text.find("Division by zero"), std::string::npos);
+    EXPECT_EQ(line(0), before);
+}
+
+TEST_F(RationWindowTest, RdpWarningFollowsTheRun) {
+    open(cowWith({HAY, CORN}));
+    const bool shortOfRdp = state().Results.RDPBalance < -20;
+    EXPECT_EQ(window->lblRDPWarning()->isVisible(), shortOfRdp);
+    EXPECT_EQ(window->lblRDPWarning()->text(), "RDP Limiting - Energy Estimates May Be Erroneous");
+}
+
+TEST_F(RationWindowTest, LongNamesShrinkTheFontAndTheColumnsFillTheGrid) {
+    const std::string longName(120, 'W');
+    open(cowWith({makeFeed(longName, "Energy Source", 5), CORN}));
+    EXPECT_LE(grid().FontSize(), 8.25f);
+    EXPECT_GE(grid().ColWidth(0), 0);
+    EXPECT_EQ(grid().ColWidth(0) + grid().ColWidth(1) + grid().ColWidth(2), grid().widthTwips());
+    EXPECT_EQ(grid().CellFontSize(0, 1), grid().FontSize());
+}
+
+TEST_F(RationWindowTest, ShortRationsFitTheirRowsAndTheGridWidth) {
+    open(cowWith({HAY, CORN}));
+    EXPECT_EQ(grid().ColWidth(0) + grid().ColWidth(1) + grid().ColWidth(2), grid().widthTwips());
+    EXPECT_EQ(grid().heightTwips(), grid().RowHeight(0) * grid().Rows() + 75);
+    EXPECT_LT(grid().y() + grid().height(), window->lblPredIntake()->y());
+}
+
+TEST_F(RationWindowTest, FiveControlsOfferContextHelp) {
+    open(cowWith({HAY}));
+    EXPECT_EQ(platform::helpIdentifier(window->cmdEstimateIntake()),
+              platform::help_id::RATION_ESTIMATE_INTAKE);
+    EXPECT_EQ(platform::helpIdentifier(window->cmdResetIntake()), platform::help_id::RATION_RESET_INTAKE);
+    EXPECT_EQ(platform::helpIdentifier(window->fraSummaryResults()),
+              platform::help_id::RATION_SUMMARY_RESULTS);
+    EXPECT_EQ(platform::helpIdentifier(window->lblBasisLabel()), platform::help_id::RATION_BASIS_LABEL);
+    EXPECT_EQ(platform::helpIdentifier(window->lblPredIntake()), platform::help_id::RATION_PREDICTED_INTAKE);
+    EXPECT_EQ(platform::helpIdentifier(&grid()), platform::help_id::RATION_GRID);
+}
+
+} // namespace
+} // namespace kestrav::testing
