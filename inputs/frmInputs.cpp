@@ -1,10 +1,14 @@
 // The window's life and the commit rule of its tabs.
 #include "inputs/frmInputs.h"
 
+#include "numbox/OrvNumTextboxInterface.h"
 #include "platform/ResizeForm.h"
 #include "platform/TabControl.h"
 #include "state/SimulationState.h"
 #include "state/Vocabulary.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 namespace kestrav::inputs {
 
@@ -91,6 +95,17 @@ int frmInputs::shownInputTab() const {
 
 void frmInputs::selectInputTab(int tab) {
     InputTabs->setTab(static_cast<int16_t>(tab));
+}
+
+void frmInputs::finishEntry() {
+    // A toolbar button, a menu shortcut or the main window's save leave the focus where it is, so
+    // the box's own check on leaving has not run: the write-back must not read a half-typed entry.
+    const QWidget* focus = QApplication::focusWidget();
+    for (const auto& [name, box] : m_boxes) {
+        if (box->txtValue() != focus) continue;
+        bool cancel = false;
+        box->Validate(cancel);
+    }
 }
 
 void frmInputs::trace(std::string_view procedure) {

@@ -71,6 +71,9 @@ class frmInputs : public shell::WorkWindow {
     void fillTab(int tab);
     void retrieveTab(int tab);
     void trace(std::string_view procedure);
+    // Ends an entry still in progress in the box that has the focus, as the box's validation does:
+    // a number in range is formatted, anything else silently replaced by the value it had.
+    void finishEntry();
 
     void SetUpProgramSettings();
     void SetUpDescription();

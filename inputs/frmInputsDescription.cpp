@@ -209,6 +209,7 @@ void frmInputs::RetrieveDescription() {
     SimulationState& s = state();
     if (s.ProgramLoading) return;
     trace("RetrieveDescription");
+    finishEntry();
     s.AnimalType = cboAnimalType->currentText().toStdString();
     if (s.AnimalType != AnimalTypes::YoungCalf) {
         for (Box* box : {txtAge, txtBodyWeight, txtDaysPregnant, txtConditionScore})

@@ -116,6 +116,7 @@ void frmInputs::RetrieveProduction() {
     SimulationState& s = state();
     if (s.ProgramLoading) return;
     trace("RetrieveProduction");
+    finishEntry();
     storeShown(txtMatureWeight);
     s.MWFromBreed = ticked(chkMWFromBreed);
     s.Breed = platform::selectedText(lstBreed).toStdString();

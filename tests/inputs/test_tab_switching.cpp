@@ -110,6 +110,28 @@ TEST_F(InputsTest, AnEditReachesTheStateOnlyWhenTheTabIsLeft) {
     EXPECT_FLOAT_EQ(state().BodyWeight, 710);
 }
 
+// Leaving the window by the toolbar keeps the focus in the box: the entry is finished as the box's
+// validation finishes it before the write-back reads it.
+TEST_F(InputsTest, AnEntryStillBeingTypedIsFinishedBeforeTheWriteBack) {
+    struct Case {
+        const char* name;
+        const char* keys;
+        float stored;
+    };
+    const Case cases[] = {{"a number", "700", 700}, {"no number", "-", 650}, {"out of range", "5000", 650}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state().BodyWeight = 650;
+        openInputs(1);
+        QLineEdit* edit = box("txtBodyWeight")->txtValue();
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(edit, c.keys);
+        mainWindow().Toolbar_ButtonClick(shell::FEEDS_KEY);
+        EXPECT_FLOAT_EQ(state().BodyWeight, c.stored);
+        EXPECT_TRUE(rangeMessages.empty());
+    }
+}
+
 TEST_F(InputsTest, DuringStartUpATabChangeNeitherWritesBackNorFills) {
     openInputs(1);
     takeProcedures();
