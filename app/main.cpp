@@ -1,5 +1,7 @@
 #include "batch/frmBatchOps.h"
 #include "feeds/FeedsWindow.h"
+#include "inputs/frmInputs.h"
+#include "platform/MessageBoxes.h"
 #include "platform/WindowPlacement.h"
 #include "ration/frmRation.h"
 #include "reports/frmReports.h"
@@ -11,6 +13,14 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrav"));
+    // The numeric entry boxes come from the control library beside the program.
+    if (!kestrav::inputs::registerInputsWindow(QCoreApplication::applicationDirPath())) {
+        kestrav::platform::showMessage(
+            "Kestrav", kestrav::MessageIcon::Critical, kestrav::platform::MessageButtons::Ok,
+            "The control library Duvex (libduvex.so) was not found beside the program.\r"
+            "Kestrav will now end.");
+        return 1;
+    }
     kestrav::registerReportsWindow();
     // The ration window's total intake box comes from the control library beside the program.
     kestrav::ration::registerRationWindow(QCoreApplication::applicationDirPath());

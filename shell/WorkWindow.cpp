@@ -15,8 +15,8 @@ WorkWindow::WorkWindow(const QString& key, QWidget* parent) : QWidget(parent), m
     setWindowTitle(key);
 }
 
-void WorkWindow::retrieveShownInputTab() {
-    switch (static_cast<InputTab>(shownInputTab())) {
+void WorkWindow::retrieveInputTab(int tab) {
+    switch (static_cast<InputTab>(tab)) {
     case InputTab::ProgramSettings:
         RetrieveProgramSettings();
         break;

@@ -51,8 +51,10 @@ class WorkWindow : public QWidget {
     // Reports window: list the report sections for the animal type.
     virtual void SetUpReports() {}
 
-    // The inputs window's write-back of its shown tab (tab 0..3 to the four Retrieve procedures).
-    void retrieveShownInputTab();
+    // The inputs window's write-back of its shown tab, or of tab 0..3, by the four Retrieve
+    // procedures.
+    void retrieveShownInputTab() { retrieveInputTab(shownInputTab()); }
+    void retrieveInputTab(int tab);
 
   protected:
     // Puts the window at the top left of the main window's client area with the area's height and

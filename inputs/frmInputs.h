@@ -1,0 +1,156 @@
+#pragma once
+
+#include "shell/WorkWindow.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QRadioButton;
+
+namespace duvex {
+class DuvexLibrary;
+class OrvNumTextboxInterface;
+} // namespace duvex
+
+namespace kestrav {
+struct InputField;
+}
+
+namespace kestrav::platform {
+class TabControl;
+}
+
+namespace kestrav::inputs {
+
+// The inputs window: four tabs that show the animal, production and environment inputs and the
+// program settings in display units. A tab is filled from the state when it is shown and written
+// back when it is left, when the window closes and when the main window commits before a new
+// simulation, a save or the exit; while the user edits, nothing reaches the state.
+class frmInputs : public shell::WorkWindow {
+    Q_OBJECT
+  public:
+    // Creates every control from the window's design table; numeric boxes come from `duvex`.
+    explicit frmInputs(const duvex::DuvexLibrary& duvex, QWidget* parent = nullptr);
+    ~frmInputs() override;
+
+    void Form_Load() override;
+    void Form_Unload() override;
+
+    // Shows the tab `CurrentInputTab` and fills it.
+    void SetUpInputs() override;
+    // Write one tab back into the state; nothing while the program is loading.
+    void RetrieveProgramSettings() override;
+    void RetrieveDescription() override;
+    void RetrieveProduction() override;
+    void RetrieveManagement() override;
+    int shownInputTab() const override;
+    void selectInputTab(int tab) override;
+
+    platform::TabControl* InputTabs = nullptr;
+
+    // A control by its design name ("txtAge", "cboSumRes(3)"); nullptr for none.
+    QWidget* control(std::string_view name) const;
+    duvex::OrvNumTextboxInterface* numericBox(std::string_view name) const;
+
+  private:
+    void buildControls(const duvex::DuvexLibrary& duvex);
+    void bindControls();
+    void connectHandlers();
+
+    void InputTabs_Click(int16_t PreviousTab);
+    void fillTab(int tab);
+    void retrieveTab(int tab);
+    void trace(std::string_view procedure);
+    // Ends an entry still in progress in the box that has the focus, as the box's validation does:
+    // a number in range is formatted, anything else silently replaced by the value it had.
+    void finishEntry();
+
+    void SetUpProgramSettings();
+    void SetUpDescription();
+    void SetUpProduction();
+    void SetUpManagement();
+
+    // Animal description tab.
+    void cboAnimalType_Click();
+    void showDescriptionForNewType(const std::string& type);
+    void showCalf();
+    void setDescriptionLimits(const std::string& type, bool fromTypeChange);
+    void widenDescriptionLimits();
+    void showDesiredGain(bool shown);
+    void chkUseTargetADG_Click();
+    void txtLactationNumber_LostFocus();
+
+    // Production tab.
+    void chkMWFromBreed_Click();
+    void chkCBWFromMW_Click();
+    void lstBreed_Click();
+    void optMilkCrudeProtein_Click();
+    void optMilkTrueProtein_Click();
+
+    // The animal input a box shows, from the window's design table.
+    const InputField& fieldOf(const duvex::OrvNumTextboxInterface* box) const;
+    // Shows the stored value of the box's input in display units with its unit (the box's Units
+    // set to it first), or stores the box's number back in stored units.
+    void showStored(duvex::OrvNumTextboxInterface* box);
+    void storeShown(duvex::OrvNumTextboxInterface* box);
+    // The desired gain in the box's own decimal format; the format for the display units.
+    void showDesiredGainText();
+    void useDesiredGainFormat();
+
+    std::map<std::string, QWidget*, std::less<>> m_controls;
+    std::map<std::string, duvex::OrvNumTextboxInterface*, std::less<>> m_boxes;
+    std::map<const duvex::OrvNumTextboxInterface*, const InputField*> m_boxFields;
+    // Tabs filled since the window loaded: only these may be written back.
+    std::array<bool, 4> m_filled{};
+    // The tab change that SetUpInputs makes is not a user's tab change.
+    bool m_settingUpInputs = false;
+
+    // Animal description tab.
+    QComboBox* cboAnimalType = nullptr;
+    duvex::OrvNumTextboxInterface* txtAge = nullptr;
+    duvex::OrvNumTextboxInterface* txtBodyWeight = nullptr;
+    duvex::OrvNumTextboxInterface* txtDaysPregnant = nullptr;
+    duvex::OrvNumTextboxInterface* txtConditionScore = nullptr;
+    duvex::OrvNumTextboxInterface* txtDaysInMilk = nullptr;
+    duvex::OrvNumTextboxInterface* txtLactationNumber = nullptr;
+    duvex::OrvNumTextboxInterface* txtAgeAtFirstCalving = nullptr;
+    duvex::OrvNumTextboxInterface* txtCalvingInterval = nullptr;
+    QLabel* lblDesiredADG = nullptr;
+    duvex::OrvNumTextboxInterface* txtDesiredADG = nullptr;
+    QCheckBox* chkUseTargetADG = nullptr;
+    duvex::OrvNumTextboxInterface* txtCalfBodyWeight = nullptr;
+    duvex::OrvNumTextboxInterface* txtCalfTemperature = nullptr;
+
+    // Production tab.
+    duvex::OrvNumTextboxInterface* txtMatureWeight = nullptr;
+    QCheckBox* chkMWFromBreed = nullptr;
+    QListWidget* lstBreed = nullptr;
+    duvex::OrvNumTextboxInterface* txtCalfBirthWeight = nullptr;
+    QCheckBox* chkCBWFromMW = nullptr;
+    duvex::OrvNumTextboxInterface* txtMilkProduction = nullptr;
+    duvex::OrvNumTextboxInterface* txtMilkFat = nullptr;
+    QRadioButton* optMilkCrudeProtein = nullptr;
+    QRadioButton* optMilkTrueProtein = nullptr;
+    duvex::OrvNumTextboxInterface* txtMilkProtein = nullptr;
+    duvex::OrvNumTextboxInterface* txtLactose = nullptr;
+};
+
+// Calls `observer` with the name of each fill and write-back procedure of every inputs window as
+// it runs (tests follow the commit rule with it); an empty function stops it.
+void observeProcedures(std::function<void(std::string_view procedure)> observer);
+
+// Makes the main window create this window for "Inputs", with numeric boxes from the control
+// library in `duvexFolder`. Returns false, registering nothing, when the library cannot be loaded.
+bool registerInputsWindow(const QString& duvexFolder);
+
+} // namespace kestrav::inputs

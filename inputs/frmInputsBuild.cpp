@@ -1,0 +1,245 @@
+// Building the inputs window from its design table.
+#include "inputs/InputControls.h"
+#include "inputs/frmInputs.h"
+
+#include "numbox/DuvexHost.h"
+#include "numbox/VariantMapPropertyBag.h"
+#include "platform/HelpContext.h"
+#include "platform/TabControl.h"
+#include "shell/WorkWindowRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <memory>
+#include <stdexcept>
+
+namespace kestrav::inputs {
+
+namespace {
+
+QString qText(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QStringList itemsOf(const InputControl& row) {
+    QStringList items;
+    for (const char* item : row.items)
+        items << qText(item);
+    return items;
+}
+
+QComboBox* makeComboBox(const InputControl& row, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->addItems(itemsOf(row));
+    if (row.kind == InputKind::EditableCombo) {
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+    }
+    box->setCurrentIndex(-1);
+    return box;
+}
+
+// The design settings of a numeric box go in as stored properties, as a saved window's boxes are
+// loaded: no property rule runs on them.
+void applyDesign(duvex::OrvNumTextboxInterface& box, const InputControl& row) {
+    const NumericBoxDesign& d = row.box;
+    duvex::VariantMapPropertyBag bag(QVariantMap{
+        {QStringLiteral("MinValue"), d.MinValue},
+        {QStringLiteral("MaxValue"), d.MaxValue},
+        {QStringLiteral("Natural"), d.Natural},
+        {QStringLiteral("Text"), qText(d.Text)},
+        {QStringLiteral("Units"), qText(d.Units)},
+        {QStringLiteral("DecFormat"), qText(d.DecFormat)},
+        {QStringLiteral("TextBoxName"), qText(row.name)},
+    });
+    box.ReadProperties(bag);
+}
+
+platform::ControlKind resizeKind(InputKind kind) {
+    switch (kind) {
+    case InputKind::DropDownList:
+    case InputKind::EditableCombo:
+        return platform::ControlKind::ComboBox;
+    case InputKind::NumericBox:
+        return platform::ControlKind::NumericBox;
+    default:
+        return platform::ControlKind::Plain;
+    }
+}
+
+bool takesFocus(InputKind kind) {
+    return kind != InputKind::Frame && kind != InputKind::Label && kind != InputKind::ColumnLabel &&
+           kind != InputKind::LabelAbove;
+}
+
+} // namespace
+
+frmInputs::frmInputs(const duvex::DuvexLibrary& duvex, QWidget* parent)
+    : WorkWindow(shell::INPUTS_KEY, parent) {
+    setWindowTitle(QStringLiteral("Inputs"));
+    buildControls(duvex);
+    bindControls();
+    connectHandlers();
+}
+
+frmInputs::~frmInputs() = default;
+
+void frmInputs::buildControls(const duvex::DuvexLibrary& duvex) {
+    InputTabs = new platform::TabControl(this);
+    InputTabs->setObjectName(QStringLiteral("InputTabs"));
+    std::array<QWidget*, INPUT_TAB_COUNT> pages{};
+    for (int tab = 0; tab < INPUT_TAB_COUNT; ++tab) {
+        pages[tab] = new QWidget;
+        InputTabs->addTab(pages[tab], qText(INPUT_TAB_CAPTIONS[tab]));
+    }
+    designTable().add(InputTabs, platform::ControlKind::TabControl, INPUT_TABS_RECT);
+
+    std::array<QWidget*, INPUT_TAB_COUNT> lastInTabOrder{};
+    for (const InputControl& row : inputControls()) {
+        QWidget* parent = row.container ? m_controls.at(row.container) : pages[row.tab];
+        QWidget* widget = nullptr;
+        switch (row.kind) {
+        case InputKind::Frame:
+            widget = new QGroupBox(qText(row.caption), parent);
+            break;
+        case InputKind::Label:
+        case InputKind::ColumnLabel:
+        case InputKind::LabelAbove: {
+            auto* label = new QLabel(qText(row.caption), parent);
+            const Qt::Alignment across = row.kind == InputKind::Label         ? Qt::AlignRight
+                                         : row.kind == InputKind::ColumnLabel ? Qt::AlignHCenter
+                                                                              : Qt::AlignLeft;
+            label->setAlignment(across | Qt::AlignVCenter);
+            widget = label;
+            break;
+        }
+        case InputKind::NumericBox: {
+            duvex::OrvNumTextboxInterface* box = duvex.createNumTextbox(parent);
+            if (!box) throw std::runtime_error("the numeric entry control library is not loaded");
+            applyDesign(*box, row);
+            m_boxes.emplace(row.name, box);
+            if (row.field && row.field->input()) m_boxFields.emplace(box, row.field->input());
+            widget = box->widget();
+            break;
+        }
+        case InputKind::CheckBox:
+            widget = new QCheckBox(qText(row.caption), parent);
+            break;
+        case InputKind::Option:
+            widget = new QRadioButton(qText(row.caption), parent);
+            break;
+        case InputKind::ListBox: {
+            auto* list = new QListWidget(parent);
+            list->addItems(itemsOf(row));
+            widget = list;
+            break;
+        }
+        case InputKind::DropDownList:
+        case InputKind::EditableCombo:
+            widget = makeComboBox(row, parent);
+            break;
+        case InputKind::TextBox: {
+            auto* text = new QPlainTextEdit(parent);
+            text->setTabChangesFocus(true);
+            widget = text;
+            break;
+        }
+        }
+        widget->setObjectName(qText(row.name));
+        m_controls.emplace(row.name, widget);
+        if (row.rightClickHelp)
+            platform::offerContextHelp(widget, row.helpId);
+        else if (row.helpId != 0)
+            platform::setHelpIdentifier(widget, row.helpId);
+        designTable().add(widget, resizeKind(row.kind), row.rect);
+
+        if (takesFocus(row.kind)) {
+            if (lastInTabOrder[row.tab]) QWidget::setTabOrder(lastInTabOrder[row.tab], widget);
+            lastInTabOrder[row.tab] = widget;
+        }
+    }
+
+    // Names for assistive technology: the caption of the control's label, else its own caption.
+    for (const InputControl& row : inputControls()) {
+        QString name;
+        if (row.labelledBy) {
+            const InputControl* label = findInputControl(row.labelledBy);
+            name = qText(label ? label->caption : "");
+        } else if (row.accessibleName) {
+            name = qText(row.accessibleName);
+        } else {
+            name = qText(row.caption);
+        }
+        QWidget* widget = m_controls.at(row.name);
+        widget->setAccessibleName(name);
+        if (const auto box = m_boxes.find(row.name); box != m_boxes.end())
+            box->second->txtValue()->setAccessibleName(name);
+    }
+}
+
+void frmInputs::bindControls() {
+    const auto widget = [this]<typename W>(W*& target, const char* name) {
+        target = qobject_cast<W*>(m_controls.at(name));
+    };
+    const auto box = [this](duvex::OrvNumTextboxInterface*& target, const char* name) {
+        target = m_boxes.at(name);
+    };
+    widget(cboAnimalType, "cboAnimalType");
+    box(txtAge, "txtAge");
+    box(txtBodyWeight, "txtBodyWeight");
+    box(txtDaysPregnant, "txtDaysPregnant");
+    box(txtConditionScore, "txtConditionScore");
+    box(txtDaysInMilk, "txtDaysInMilk");
+    box(txtLactationNumber, "txtLactationNumber");
+    box(txtAgeAtFirstCalving, "txtAgeAtFirstCalving");
+    box(txtCalvingInterval, "txtCalvingInterval");
+    widget(lblDesiredADG, "lblDesiredADG");
+    box(txtDesiredADG, "txtDesiredADG");
+    widget(chkUseTargetADG, "chkUseTargetADG");
+    box(txtCalfBodyWeight, "txtCalfBodyWeight");
+    box(txtCalfTemperature, "txtCalfTemperature");
+
+    box(txtMatureWeight, "txtMatureWeight");
+    widget(chkMWFromBreed, "chkMWFromBreed");
+    widget(lstBreed, "lstBreed");
+    box(txtCalfBirthWeight, "txtCalfBirthWeight");
+    widget(chkCBWFromMW, "chkCBWFromMW");
+    box(txtMilkProduction, "txtMilkProduction");
+    box(txtMilkFat, "txtMilkFat");
+    widget(optMilkCrudeProtein, "optMilkCrudeProtein");
+    widget(optMilkTrueProtein, "optMilkTrueProtein");
+    box(txtMilkProtein, "txtMilkProtein");
+    box(txtLactose, "txtLactose");
+    // At design "True Protein" is the selected option.
+    optMilkTrueProtein->setChecked(true);
+}
+
+QWidget* frmInputs::control(std::string_view name) const {
+    const auto found = m_controls.find(name);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+const InputField& frmInputs::fieldOf(const duvex::OrvNumTextboxInterface* box) const {
+    return *m_boxFields.at(box);
+}
+
+duvex::OrvNumTextboxInterface* frmInputs::numericBox(std::string_view name) const {
+    const auto found = m_boxes.find(name);
+    return found == m_boxes.end() ? nullptr : found->second;
+}
+
+bool registerInputsWindow(const QString& duvexFolder) {
+    auto library = std::make_shared<duvex::DuvexLibrary>(duvexFolder);
+    if (!library->isLoaded()) return false;
+    shell::registerWorkWindow(shell::INPUTS_KEY, [library] { return new frmInputs(*library); });
+    return true;
+}
+
+} // namespace kestrav::inputs

@@ -1,0 +1,200 @@
+// The "Production" tab: its fill and write-back, and the rules that tie the mature weight to the
+// breed, the calf birth weight to the mature weight and the milk composition to the breed.
+#include "inputs/BoxAccess.h"
+#include "inputs/frmInputs.h"
+
+#include "common/NumberParse.h"
+#include "model/Model.h"
+#include "numbox/OrvNumTextboxInterface.h"
+#include "platform/ClickControls.h"
+#include "state/FieldBinder.h"
+#include "state/SimulationState.h"
+#include "state/Units.h"
+#include "state/Vocabulary.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include <string_view>
+
+namespace kestrav::inputs {
+
+namespace {
+
+constexpr double CRUDE_TO_TRUE_PROTEIN = 0.93;
+
+struct MilkComposition {
+    std::string_view breed;
+    double fat;
+    double trueProtein;
+    double lactose;
+};
+
+// Typical milk of each breed, in percent.
+constexpr MilkComposition BREED_MILK[] = {
+    {"Ayrshire", 3.7, 3.4, 4.85}, {"Brown Swiss", 3.6, 3.3, 4.85}, {"Guernsey", 4.2, 3.6, 4.85},
+    {"Holstein", 3.5, 3.2, 4.85}, {"Jersey", 4.2, 3.6, 4.85},      {"Milking Shorthorn", 3.6, 3.3, 4.75},
+};
+
+const MilkComposition* milkOf(std::string_view breed) {
+    for (const MilkComposition& row : BREED_MILK)
+        if (row.breed == breed) return &row;
+    return nullptr;
+}
+
+bool ticked(const QCheckBox* box) {
+    return platform::checkValue(box) == 1;
+}
+
+} // namespace
+
+void frmInputs::SetUpProduction() {
+    trace("SetUpProduction");
+    SimulationState& s = state();
+    const bool metric = s.MetricUnits;
+    txtMatureWeight->SetMaxValue(10000);
+    txtCalfBirthWeight->SetMaxValue(1000);
+    // A change of display units must not pull a stored birth weight up to the other system's
+    // minimum: the minimum of the unit system in force is set with the limits below.
+    txtCalfBirthWeight->SetMinValue(0);
+    txtMilkProduction->SetMaxValue(1000);
+
+    showStored(txtMatureWeight);
+    platform::setCheckValue(chkMWFromBreed, s.MWFromBreed ? 1 : 0);
+    txtMatureWeight->SetEnabled(!s.MWFromBreed);
+    platform::selectItem(lstBreed, q(s.Breed));
+    showStored(txtCalfBirthWeight);
+    platform::setCheckValue(chkCBWFromMW, s.CBWFromMW ? 1 : 0);
+    txtCalfBirthWeight->SetEnabled(!s.CBWFromMW);
+
+    const bool lactating = s.AnimalType == AnimalTypes::LactatingCow;
+    if (!lactating) {
+        for (Box* box : {txtMilkProduction, txtMilkFat, txtMilkProtein, txtLactose}) {
+            showNotApplicable(box);
+            box->SetEnabled(false);
+        }
+    } else {
+        txtMilkProduction->SetEnabled(true);
+        showStored(txtMilkProduction);
+        showWithBoxUnit(txtMilkFat, s.MilkFat, "0.00");
+        // The option first: its click converts the old text, which the new one then replaces.
+        if (s.TrueProteinBasis) {
+            optMilkTrueProtein->setChecked(true);
+            showWithBoxUnit(txtMilkProtein, s.MilkTrueProtein, "0.00");
+        } else {
+            optMilkCrudeProtein->setChecked(true);
+            showWithBoxUnit(txtMilkProtein, s.MilkTrueProtein / CRUDE_TO_TRUE_PROTEIN, "0.00");
+        }
+        showWithBoxUnit(txtLactose, s.MilkLactose, "0.00");
+        for (Box* box : {txtMilkFat, txtMilkProtein, txtLactose})
+            box->SetEnabled(true);
+    }
+
+    txtMatureWeight->SetMaxValue(metric ? 1500 : 3300);
+    if (metric) {
+        txtCalfBirthWeight->SetMaxValue(79.6f);
+        txtCalfBirthWeight->SetMinValue(11.4f);
+    } else {
+        txtCalfBirthWeight->SetMaxValue(175);
+        txtCalfBirthWeight->SetMinValue(25);
+    }
+    txtMilkProduction->SetMaxValue(metric ? 100 : 220);
+
+    // A cow that has just calved gives no milk yet; only a lactating cow's box takes an entry.
+    if (lactating && s.DaysInMilk != 0) {
+        showStored(txtMilkProduction);
+        txtMilkProduction->SetEnabled(true);
+    } else if (lactating) {
+        setText(txtMilkProduction, withUnit("0.0", txtMilkProduction->Units().toStdString()));
+        txtMilkProduction->SetEnabled(false);
+    }
+    s.CurrentInputTab = 2;
+}
+
+void frmInputs::RetrieveProduction() {
+    SimulationState& s = state();
+    if (s.ProgramLoading) return;
+    trace("RetrieveProduction");
+    finishEntry();
+    storeShown(txtMatureWeight);
+    s.MWFromBreed = ticked(chkMWFromBreed);
+    s.Breed = platform::selectedText(lstBreed).toStdString();
+    storeShown(txtCalfBirthWeight);
+    s.CBWFromMW = ticked(chkCBWFromMW);
+    if (s.AnimalType == AnimalTypes::LactatingCow) {
+        storeShown(txtMilkProduction);
+        storeShown(txtMilkFat);
+        const float protein = numberOf(textOf(txtMilkProtein));
+        s.MilkTrueProtein =
+            optMilkCrudeProtein->isChecked() ? toFloat(protein * CRUDE_TO_TRUE_PROTEIN) : protein;
+        storeShown(txtLactose);
+    }
+}
+
+void frmInputs::chkMWFromBreed_Click() {
+    SimulationState& s = state();
+    if (!ticked(chkMWFromBreed)) {
+        txtMatureWeight->SetEnabled(true);
+        return;
+    }
+    s.MatureWeight = MatureWeightByBreed(platform::selectedText(lstBreed).toStdString());
+    showStored(txtMatureWeight);
+    txtMatureWeight->SetEnabled(false);
+    if (ticked(chkCBWFromMW)) {
+        s.CalfBirthWeight = CalfBirthWeightFromMW(s);
+        showStored(txtCalfBirthWeight);
+    }
+}
+
+void frmInputs::chkCBWFromMW_Click() {
+    SimulationState& s = state();
+    if (!ticked(chkCBWFromMW)) {
+        txtCalfBirthWeight->SetEnabled(true);
+        return;
+    }
+    storeShown(txtMatureWeight);
+    s.CalfBirthWeight = CalfBirthWeightFromMW(s);
+    // Shown through the factor back, as this rule has always shown it.
+    const double weightBack = factorBack(Quantity::Weight, s.MetricUnits);
+    const std::string unit(unitLabel(Quantity::Weight, s.MetricUnits));
+    txtCalfBirthWeight->SetUnits(q(unit));
+    setText(txtCalfBirthWeight, withUnit(formatted(s.CalfBirthWeight / weightBack, "0"), unit));
+    txtCalfBirthWeight->SetEnabled(false);
+}
+
+void frmInputs::lstBreed_Click() {
+    SimulationState& s = state();
+    const std::string breed = platform::selectedText(lstBreed).toStdString();
+    if (ticked(chkMWFromBreed)) {
+        s.MatureWeight = MatureWeightByBreed(breed);
+        showStored(txtMatureWeight);
+    }
+    if (ticked(chkCBWFromMW)) {
+        s.CalfBirthWeight = CalfBirthWeightFromMW(s);
+        showStored(txtCalfBirthWeight);
+    }
+    if (s.AnimalType != AnimalTypes::LactatingCow) return;
+    const MilkComposition* milk = milkOf(breed);
+    if (!milk) return;
+    showWithBoxUnit(txtMilkFat, milk->fat, "0.0");
+    optMilkTrueProtein->setChecked(true);
+    showWithBoxUnit(txtMilkProtein, milk->trueProtein, "0.0");
+    showWithBoxUnit(txtLactose, milk->lactose, "0.00");
+}
+
+// The protein options change only how the box shows the protein, never the state. A box showing
+// "N/A" has nothing to convert.
+void frmInputs::optMilkCrudeProtein_Click() {
+    const std::string text = textOf(txtMilkProtein);
+    if (!isNumeric(RemoveUnits(text))) return;
+    setText(txtMilkProtein, formatted(numberOf(text) / CRUDE_TO_TRUE_PROTEIN, "0.00") + " (%)");
+}
+
+void frmInputs::optMilkTrueProtein_Click() {
+    const std::string text = textOf(txtMilkProtein);
+    if (!isNumeric(RemoveUnits(text))) return;
+    setText(txtMilkProtein, formatted(numberOf(text) * CRUDE_TO_TRUE_PROTEIN, "0.00") + " (%)");
+}
+
+} // namespace kestrav::inputs

@@ -1,0 +1,56 @@
+#include "platform/TabControl.h"
+
+#include "numbox/KeyCodes.h"
+
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QTabBar>
+
+namespace kestrav::platform {
+
+TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {
+    connect(this, &QTabWidget::currentChanged, this, &TabControl::tabChanged);
+    // Ctrl+Tab and Ctrl+Shift+Tab move between the tabs from any control on them. As shortcuts
+    // they come before a multiple-document area, which would take the keys to cycle its windows.
+    // The tab strip takes the focus first, as a click on it does: the control being left finishes
+    // its entry, and no control of the new page has the focus while the page is filled.
+    tabBar()->setFocusPolicy(Qt::StrongFocus);
+    const auto step = [this](int by) {
+        if (count() == 0) return;
+        tabBar()->setFocus(Qt::ShortcutFocusReason);
+        setTab(static_cast<int16_t>((currentIndex() + by + count()) % count()));
+    };
+    const QKeySequence keys[] = {QKeySequence(Qt::CTRL | Qt::Key_Tab),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)};
+    for (const QKeySequence& key : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        const int by = key == keys[0] ? 1 : -1;
+        connect(shortcut, &QShortcut::activated, this, [step, by] { step(by); });
+    }
+}
+
+void TabControl::setTab(int16_t index) {
+    setCurrentIndex(index);
+}
+
+void TabControl::tabChanged(int index) {
+    // The first page added makes a tab current; that is the control's initial tab, not a change.
+    if (index < 0 || index == m_tab) return;
+    const int16_t previous = m_tab;
+    m_tab = static_cast<int16_t>(index);
+    if (Click) Click(previous);
+}
+
+void TabControl::keyPressEvent(QKeyEvent* event) {
+    if (KeyDown) {
+        int16_t keyCode = duvex::virtualKeyCode(*event);
+        int16_t shift = duvex::shiftState(*event);
+        KeyDown(keyCode, shift);
+        if (keyCode == 0) return;
+    }
+    QTabWidget::keyPressEvent(event);
+}
+
+} // namespace kestrav::platform

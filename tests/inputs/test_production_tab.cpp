@@ -1,0 +1,105 @@
+#include "InputsFixture.h"
+
+namespace kestrav::testing {
+namespace {
+
+TEST_F(InputsTest, MatureWeightFollowsTheBreedAndCalfBirthWeightTheMatureWeight) {
+    struct Case {
+        const char* name;
+        bool metric;
+        const char* breed;
+        bool birthWeightToo;
+        const char* matureText;
+        float mature;
+        const char* calfText; // nullptr: not derived
+        float calf;
+    };
+    const Case cases[] = {
+        {"Jersey", true, "Jersey", false, "454 kg", 454, nullptr, 0},
+        {"Holstein, both", true, "Holstein", true, "682 kg", 682, "43 kg", 42.7955f},
+        {"Holstein, both, English", false, "Holstein", true, "1504 lbs", 682, "94 lbs", 42.7955f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state() = makeLactatingCow();
+        state().AppPath = folder.path().toStdString();
+        state().MetricUnits = c.metric;
+        openInputs(2);
+        if (c.birthWeightToo) click("chkCBWFromMW");
+        choose("lstBreed", c.breed);
+        click("chkMWFromBreed");
+        EXPECT_EQ(text("txtMatureWeight"), c.matureText);
+        EXPECT_FALSE(enabled("txtMatureWeight"));
+        EXPECT_FLOAT_EQ(state().MatureWeight, c.mature);
+        if (c.calfText) {
+            EXPECT_EQ(text("txtCalfBirthWeight"), c.calfText);
+            EXPECT_NEAR(state().CalfBirthWeight, c.calf, 1e-3);
+        }
+        // Unticking only gives the box back.
+        click("chkMWFromBreed");
+        EXPECT_TRUE(enabled("txtMatureWeight"));
+        EXPECT_EQ(text("txtMatureWeight"), c.matureText);
+        EXPECT_FLOAT_EQ(state().MatureWeight, c.mature);
+        newSession();
+    }
+}
+
+TEST_F(InputsTest, TickingCalfBirthWeightTakesTheTypedMatureWeightAtOnce) {
+    openInputs(2);
+    typeInto("txtMatureWeight", "700");
+    EXPECT_FLOAT_EQ(state().MatureWeight, 650);
+    click("chkCBWFromMW");
+    EXPECT_FLOAT_EQ(state().MatureWeight, 700);
+    EXPECT_NEAR(state().CalfBirthWeight, 43.925f, 1e-3);
+    EXPECT_EQ(text("txtCalfBirthWeight"), "44 kg");
+    EXPECT_FALSE(enabled("txtCalfBirthWeight"));
+}
+
+TEST_F(InputsTest, ABreedFillsTheMilkBoxesOfALactatingCowOnly) {
+    openInputs(2);
+    const SimulationState before = state();
+    click("optMilkCrudeProtein");
+    choose("lstBreed", "Guernsey");
+    EXPECT_EQ(text("txtMilkFat"), "4.2 (%)");
+    EXPECT_TRUE(widget<QRadioButton>("optMilkTrueProtein")->isChecked());
+    EXPECT_EQ(text("txtMilkProtein"), "3.6 (%)");
+    EXPECT_EQ(text("txtLactose"), "4.85 (%)");
+    EXPECT_FLOAT_EQ(state().MilkFat, before.MilkFat);
+    clickTab(1);
+    EXPECT_FLOAT_EQ(state().MilkFat, 4.2f);
+    EXPECT_FLOAT_EQ(state().MilkTrueProtein, 3.6f);
+    EXPECT_FLOAT_EQ(state().MilkLactose, 4.85f);
+    EXPECT_EQ(state().Breed, "Guernsey");
+
+    newSession();
+    state().AnimalType = "Dry Cow";
+    openInputs(2);
+    choose("lstBreed", "Jersey");
+    for (const char* name : {"txtMilkProduction", "txtMilkFat", "txtMilkProtein", "txtLactose"})
+        EXPECT_EQ(text(name), "N/A") << name;
+    click("optMilkCrudeProtein"); // nothing to convert
+    EXPECT_EQ(text("txtMilkProtein"), "N/A");
+}
+
+// The fill sets the check boxes and the breed in its own order, and their rules run as it goes: the
+// mature weight ends as the breed's and the birth weight follows it.
+TEST_F(InputsTest, TheProductionFillRunsTheRulesInItsOrder) {
+    state().MWFromBreed = true;
+    state().CBWFromMW = true;
+    state().Breed = "Jersey";
+    state().MatureWeight = 600;
+    state().CalfBirthWeight = 40;
+    state().MilkFat = 3.65f;
+    openInputs(2);
+    EXPECT_FLOAT_EQ(state().MatureWeight, 454);
+    EXPECT_NEAR(state().CalfBirthWeight, 454 * 0.06275f, 1e-3);
+    EXPECT_EQ(text("txtMatureWeight"), "454 kg");
+    EXPECT_EQ(text("txtCalfBirthWeight"), "28 kg");
+    EXPECT_FALSE(enabled("txtMatureWeight"));
+    EXPECT_FALSE(enabled("txtCalfBirthWeight"));
+    // The milk texts of the fill come after those of the breed.
+    EXPECT_EQ(text("txtMilkFat"), "3.65 (%)");
+}
+
+} // namespace
+} // namespace kestrav::testing
