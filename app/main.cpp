@@ -1,4 +1,5 @@
 #include "feeds/FeedsWindow.h"
+#include "library/FeedSelectionDialog.h"
 #include "platform/WindowPlacement.h"
 #include "ration/frmRation.h"
 #include "reports/frmReports.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     // The session owns the windows; made after the application, it is destroyed before it.
     kestrav::shell::ShellSession session;
     kestrav::feeds::registerFeedsWindow();
+    kestrav::library::registerFeedSelectionDialog();
     if (!kestrav::shell::Main(QCoreApplication::applicationDirPath().toStdString())) return 0;
     return QApplication::exec();
 }
