@@ -4,6 +4,7 @@
 
 #include "library/FeedCategoryLists.h"
 #include "platform/HelpContext.h"
+#include "state/SimulationFile.h"
 #include "state/Vocabulary.h"
 
 #include <QSignalSpy>
@@ -106,6 +107,38 @@ TEST_F(FeedSelectionTest, CalfFeedsAreRefusedForEveryOtherAnimal) {
 
         dialog().cmdCancel->click();
     }
+}
+
+// Feeds chosen from the keyboard (the space bar in a list) reach the feed list and the simulation
+// file.
+TEST_F(FeedSelectionTest, TwoFeedsChosenWithTheKeyboardReachTheSavedSimulation) {
+    openWith({});
+    pressAdd();
+    dialog().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog()));
+
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_EQ(keys, &list(0));
+    QTest::keyClick(keys, Qt::Key_Space);
+    QTest::keyClick(keys, Qt::Key_Down);
+    QTest::keyClick(keys, Qt::Key_Down);
+    QTest::keyClick(keys, Qt::Key_Space);
+    EXPECT_EQ(selectedTexts(),
+              (std::vector<std::string>{"Alfalfa Hay, Early Bloom", "Alfalfa Hay, Mid Bloom"}));
+    EXPECT_EQ(QKeySequence::mnemonic(dialog().cmdAddFeed->text()), QKeySequence(Qt::ALT | Qt::Key_A));
+    dialog().cmdAddFeed->click();
+    EXPECT_FALSE(dialogOpen());
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Alfalfa Hay, Early Bloom", "Alfalfa Hay, Mid Bloom"}));
+
+    const std::string saved = state().AppPath + "/two feeds.orv";
+    SaveSimulationDataFile(state(), saved);
+    SimulationState reread;
+    platform::MessageBoxFileSink sink;
+    ASSERT_TRUE(LoadSimulationDataFile(reread, saved, sink));
+    ASSERT_EQ(reread.NumFeeds, 2);
+    EXPECT_EQ(reread.feed(1).FeedName, "Alfalfa Hay, Early Bloom");
+    EXPECT_EQ(reread.feed(2).FeedName, "Alfalfa Hay, Mid Bloom");
+    EXPECT_EQ(reread.feed(2).CP, state().feed(2).CP);
 }
 
 TEST_F(FeedSelectionTest, AYoungCalfTakesCalfFeedsWithOtherFeeds) {
