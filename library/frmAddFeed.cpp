@@ -60,9 +60,12 @@ QString toQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-RuntimeError asRuntimeError(const std::exception& error) {
-    if (const auto* runtime = dynamic_cast<const RuntimeError*>(&error)) return *runtime;
-    return RuntimeError(ErrorNumber::InvalidCall, error.what());
+// A fault that reaches a handler, in the program's "Error" box.
+void reportError(const std::exception& error) {
+    const auto* runtime = dynamic_cast<const RuntimeError*>(&error);
+    platform::showMessage(
+        "Error", MessageIcon::Critical, MessageButtons::Ok,
+        errorReportText(runtime ? *runtime : RuntimeError(ErrorNumber::InvalidCall, error.what()), ""));
 }
 
 int pixels(double twips, int perPixel) {
@@ -74,8 +77,11 @@ void place(QWidget* widget, const TwipsRect& r, int perPixelX, int perPixelY) {
                         pixels(r.height, perPixelY));
 }
 
-TwipsSize sizeOf(const platform::TwipsControl& control) {
-    return control.rect ? TwipsSize{control.rect->width, control.rect->height} : TwipsSize{};
+// The scaled size of a control of the design table.
+TwipsSize scaledSize(const platform::TwipsForm& design, const QWidget* widget) {
+    for (const platform::TwipsControl& control : design.controls())
+        if (control.widget == widget && control.rect) return {control.rect->width, control.rect->height};
+    return {};
 }
 
 // A library value read as text; Null reads as empty.
@@ -167,8 +173,7 @@ void frmAddFeed::buildControls() {
                     try {
                         lstCategory_Click(i, selected);
                     } catch (const std::exception& error) {
-                        platform::showMessage("Error", MessageIcon::Critical, MessageButtons::Ok,
-                                              errorReportText(asRuntimeError(error), ""));
+                        reportError(error);
                     }
                 });
         lblCategory[static_cast<std::size_t>(i)] = label;
@@ -293,10 +298,9 @@ void frmAddFeed::layOutControls() {
     const platform::ScreenMetrics screen = platform::screenMetrics();
     const int perPixelX = std::max(1, static_cast<int>(std::nearbyint(screen.twipsPerPixelX)));
     const int perPixelY = std::max(1, static_cast<int>(std::nearbyint(screen.twipsPerPixelY)));
-    const auto& controls = m_design.controls();
     FeedSelectionSizes sizes;
-    sizes.label = sizeOf(controls[0]);
-    sizes.list = sizeOf(controls[1]);
+    sizes.label = scaledSize(m_design, lblCategory[0]);
+    sizes.list = scaledSize(m_design, lstCategory[0]);
     sizes.addButton = {static_cast<float>(cmdAddFeed->width() * perPixelX),
                        static_cast<float>(cmdAddFeed->height() * perPixelY)};
     sizes.cancelButton = {static_cast<float>(cmdCancel->width() * perPixelX),
@@ -485,8 +489,7 @@ void frmAddFeed::runCommand(void (frmAddFeed::*command)()) {
         (this->*command)();
     } catch (const std::exception& error) {
         closeLibrary();
-        platform::showMessage("Error", MessageIcon::Critical, MessageButtons::Ok,
-                              errorReportText(asRuntimeError(error), ""));
+        reportError(error);
         if (m_appended > 0) feeds::SetUpFeeds(1);
         close();
     }
