@@ -1,6 +1,7 @@
 #include "batch/frmBatchOps.h"
 #include "feeds/FeedsWindow.h"
 #include "inputs/frmInputs.h"
+#include "library/FeedSelectionDialog.h"
 #include "platform/MessageBoxes.h"
 #include "platform/WindowPlacement.h"
 #include "ration/frmRation.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     // The session owns the windows; made after the application, it is destroyed before it.
     kestrav::shell::ShellSession session;
     kestrav::feeds::registerFeedsWindow();
+    kestrav::library::registerFeedSelectionDialog();
     if (!kestrav::shell::Main(QCoreApplication::applicationDirPath().toStdString())) return 0;
     return QApplication::exec();
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/TwipsGeometry.h"
+
+#include <array>
+
+// Where the feed selection dialog puts its controls, in twips, from its size and the scaled sizes
+// of its controls: the buttons as a centred pair near the bottom, the values grid above them, and
+// the nine lists with their captions in three rows of three, evenly spread over the rest.
+namespace kestrav::library {
+
+// Fixed distances of the layout (twips).
+inline constexpr float BUTTON_SPACING = 1000;     // between the two buttons
+inline constexpr float BUTTON_BOTTOM_SPACE = 750; // below the buttons
+inline constexpr float GRID_BUTTON_SPACE = 500;   // between the grid's room and the buttons
+inline constexpr float GRID_EXTRA_HEIGHT = 300;   // the grid's room beyond five rows
+// The least space between two rows of lists; the dialog grows to keep it.
+inline constexpr float MIN_LIST_ROW_GAP = 60;
+
+struct FeedSelectionSizes {
+    platform::TwipsSize label; // a category caption
+    platform::TwipsSize list;  // a category list
+    platform::TwipsSize addButton;
+    platform::TwipsSize cancelButton;
+    float gridRowHeight = 0; // the values grid's header row
+};
+
+struct FeedSelectionLayout {
+    std::array<platform::TwipsRect, 9> labels;
+    std::array<platform::TwipsRect, 9> lists;
+    // The grid's place; its height is the room kept for five rows.
+    platform::TwipsRect grid;
+    platform::TwipsRect addButton;
+    platform::TwipsRect cancelButton;
+    float columnGap = 0;
+    float rowGap = 0;
+};
+
+// The room kept for the values grid: five rows and a little more.
+float feedValuesGridRoom(float gridRowHeight);
+
+// The least dialog height at which the rows of lists stand MIN_LIST_ROW_GAP apart.
+float feedSelectionMinimumHeight(const FeedSelectionSizes& sizes);
+
+// The places of the controls in a dialog of `dialog` size. Gaps that would come out negative (a
+// dialog too small for its controls) are 0.
+FeedSelectionLayout layOutFeedSelection(platform::TwipsSize dialog, const FeedSelectionSizes& sizes);
+
+} // namespace kestrav::library

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/FeedLibrary.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// The values grid of the feed selection dialog as a table of texts: 70 columns, a header row and
+// one row per selected library feed, shown in the library's own units whatever the unit settings.
+namespace kestrav::library {
+
+inline constexpr int FEED_VALUE_COLUMN_COUNT = 70;
+// The column of the international feed number, whose Null shows as "None".
+inline constexpr int IFN_COLUMN = 1;
+inline constexpr std::string_view NOT_APPLICABLE = "N/A";
+
+struct FeedValueColumn {
+    std::string_view header;
+    // The library column shown for an ordinary feed and for a calf feed; empty: "N/A".
+    std::string_view ordinary;
+    std::string_view calf;
+};
+
+extern const std::array<FeedValueColumn, FEED_VALUE_COLUMN_COUNT> FEED_VALUE_COLUMNS;
+
+// One row of entries before formatting: a text value as it is, a number as its decimal text, and
+// an empty entry for a Null value or one that cannot be read.
+using FeedValueRow = std::array<std::string, FEED_VALUE_COLUMN_COUNT>;
+
+FeedValueRow feedValueHeaderRow();
+
+// The entries of the library's current record. A calf feed takes the calf columns and shows
+// "N/A" where it has no value; an ordinary feed shows "N/A" in the four calf energy columns.
+FeedValueRow readFeedValueRow(const FeedLibrary& library);
+
+// The cell text of an entry: a number in the form "0.00", any other text as it is; an empty entry
+// shows "0.00", or "1.00" in the last two columns (the calf net energies).
+std::string feedValueCellText(std::string_view entry, int column);
+
+} // namespace kestrav::library

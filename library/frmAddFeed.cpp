@@ -1,0 +1,498 @@
+#include "library/frmAddFeed.h"
+
+#include "feeds/FeedsWindow.h"
+#include "library/FeedCategoryLists.h"
+#include "library/FeedSelectionLayout.h"
+#include "library/FeedValuesTable.h"
+#include "platform/FeedLibraryRecords.h"
+#include "platform/Grid.h"
+#include "platform/HelpContext.h"
+#include "platform/MessageBoxes.h"
+#include "platform/ResizeForm.h"
+#include "platform/WindowPlacement.h"
+#include "state/ErrorReport.h"
+#include "state/SimulationState.h"
+#include "state/Vocabulary.h"
+
+#include <QCloseEvent>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <utility>
+
+namespace kestrav::library {
+
+namespace {
+
+using platform::ControlKind;
+using platform::MessageButtons;
+using platform::TwipsRect;
+using platform::TwipsSize;
+
+QPointer<frmAddFeed> g_current;
+
+// The dialog's size on the 800 x 600 pixel design surface (twips).
+constexpr float DESIGN_WIDTH = 12000;
+constexpr float DESIGN_HEIGHT = 9000;
+constexpr float LIST_FONT_SIZE = 9.75f;
+constexpr float GRID_FONT_LIMIT = 12;
+constexpr qreal NO_FEEDS_FONT_SIZE = 26;
+constexpr int HELP_ADD_FEED = 10167;
+constexpr int HELP_CANCEL = 10166;
+constexpr int CENTRED = 4;
+// Extra width of each values column beyond its widest text (twips).
+constexpr int COLUMN_EXTRA_SPACE = 150;
+// Rows of feeds the values grid has room for; further rows scroll.
+constexpr int VISIBLE_FEED_ROWS = 4;
+
+QString toQt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString toQt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A fault that reaches a handler, in the program's "Error" box.
+void reportError(const std::exception& error) {
+    const auto* runtime = dynamic_cast<const RuntimeError*>(&error);
+    platform::showMessage(
+        "Error", MessageIcon::Critical, MessageButtons::Ok,
+        errorReportText(runtime ? *runtime : RuntimeError(ErrorNumber::InvalidCall, error.what()), ""));
+}
+
+int pixels(double twips, int perPixel) {
+    return std::max(0, static_cast<int>(std::nearbyint(twips / perPixel)));
+}
+
+void place(QWidget* widget, const TwipsRect& r, int perPixelX, int perPixelY) {
+    widget->setGeometry(pixels(r.left, perPixelX), pixels(r.top, perPixelY), pixels(r.width, perPixelX),
+                        pixels(r.height, perPixelY));
+}
+
+// The scaled size of a control of the design table.
+TwipsSize scaledSize(const platform::TwipsForm& design, const QWidget* widget) {
+    for (const platform::TwipsControl& control : design.controls())
+        if (control.widget == widget && control.rect) return {control.rect->width, control.rect->height};
+    return {};
+}
+
+// A library value read as text; Null reads as empty.
+std::string textField(const FeedLibrary& library, std::string_view column) {
+    const FeedLibraryValue value = library.field(column);
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? *text : std::string();
+}
+
+// An item of a category list, with the position of its library record.
+struct ListEntry {
+    QString text;
+    int record = 0;
+};
+
+// Alphabetical whatever the letter case; names that differ only in case keep a fixed order.
+bool alphabetical(const ListEntry& a, const ListEntry& b) {
+    const int order = QString::compare(a.text, b.text, Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : a.text < b.text;
+}
+
+} // namespace
+
+frmAddFeed* frmAddFeed::open(QWidget* parent) {
+    QWidget* owner = parent ? parent->window() : platform::mainWindow();
+    auto* dialog = new frmAddFeed(owner);
+    try {
+        dialog->Form_Load();
+    } catch (...) {
+        // The library goes with the dialog.
+        delete dialog;
+        throw;
+    }
+    platform::centreOver(dialog, nullptr);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    dialog->lstCategory[0]->setFocus();
+    return dialog;
+}
+
+frmAddFeed* frmAddFeed::current() {
+    return g_current;
+}
+
+frmAddFeed::frmAddFeed(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_design(this) {
+    g_current = this;
+    setObjectName(QStringLiteral("frmAddFeed"));
+    setWindowTitle(QStringLiteral("Add Feeds to Ration"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Nothing else may change the ration while feeds are chosen for it.
+    setWindowModality(Qt::ApplicationModal);
+    buildControls();
+}
+
+frmAddFeed::~frmAddFeed() {
+    closeLibrary();
+}
+
+void frmAddFeed::buildControls() {
+    QFont bold = font();
+    bold.setBold(true);
+    QFont buttonFont = font();
+    buttonFont.setWeight(QFont::DemiBold);
+
+    for (int i = 0; i < CATEGORY_LIST_COUNT; ++i) {
+        const CategoryList& category = CATEGORY_LISTS[static_cast<std::size_t>(i)];
+        const QString caption = toQt(category.caption);
+        auto* label = new QLabel(caption, this);
+        label->setObjectName(QStringLiteral("lblCategory%1").arg(i));
+        label->setFont(bold);
+        label->setAlignment(Qt::AlignCenter);
+        label->setAccessibleName(caption);
+        auto* list = new QListWidget(this);
+        list->setObjectName(QStringLiteral("lstCategory%1").arg(i));
+        // A click or the space bar selects or unselects the one item.
+        list->setSelectionMode(QAbstractItemView::MultiSelection);
+        list->setAccessibleName(caption);
+        // A name too long for the list ends in "..." and shows whole as its tip.
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setTextElideMode(Qt::ElideRight);
+        label->setBuddy(list);
+        platform::offerContextHelp(list, category.helpId);
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this, i](const QItemSelection& selected, const QItemSelection&) {
+                    if (m_refusing) return;
+                    try {
+                        lstCategory_Click(i, selected);
+                    } catch (const std::exception& error) {
+                        reportError(error);
+                    }
+                });
+        lblCategory[static_cast<std::size_t>(i)] = label;
+        lstCategory[static_cast<std::size_t>(i)] = list;
+    }
+
+    grdFeedValues = new platform::Grid(this);
+    grdFeedValues->setObjectName(QStringLiteral("grdFeedValues"));
+    grdFeedValues->setAccessibleName(QStringLiteral("Values of the Selected Feeds"));
+    grdFeedValues->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdFeedValues->setFixedRows(1);
+    grdFeedValues->setFixedCols(0);
+    // The header row, whose height the layout keeps room for.
+    grdFeedValues->setRows(1);
+    grdFeedValues->setCols(FEED_VALUE_COLUMN_COUNT);
+
+    lblNoFeedsSelected = new QLabel(QStringLiteral("No Feeds Selected"), this);
+    lblNoFeedsSelected->setObjectName(QStringLiteral("lblNoFeedsSelected"));
+    lblNoFeedsSelected->setFont(bold);
+    lblNoFeedsSelected->setAlignment(Qt::AlignCenter);
+    lblNoFeedsSelected->setAccessibleName(lblNoFeedsSelected->text());
+
+    const auto button = [&](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(buttonFont);
+        b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+        // Enter presses no button by itself.
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        return b;
+    };
+    cmdAddFeed = button("cmdAddFeed", QStringLiteral("&Add Feed"));
+    cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"));
+    platform::offerContextHelp(cmdAddFeed, HELP_ADD_FEED);
+    platform::offerContextHelp(cmdCancel, HELP_CANCEL);
+    connect(cmdAddFeed, &QPushButton::clicked, this, [this] { runCommand(&frmAddFeed::cmdAddFeed_Click); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { runCommand(&frmAddFeed::cmdCancel_Click); });
+    // Escape cancels, as it does in every dialog of the program.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, cmdCancel, &QPushButton::click);
+
+    // The design table; the layout places the lists, the grid and the buttons once they are scaled.
+    for (int i = 0; i < CATEGORY_LIST_COUNT; ++i) {
+        m_design.add(lblCategory[static_cast<std::size_t>(i)], ControlKind::Plain, {0, 0, 3000, 345},
+                     LIST_FONT_SIZE);
+        m_design.add(lstCategory[static_cast<std::size_t>(i)], ControlKind::Plain, {0, 0, 3135, 1410},
+                     LIST_FONT_SIZE);
+    }
+    // The grid starts in the lists' font size, which it takes when it fills, so its rows are as high
+    // as the layout expects.
+    m_design.add(grdFeedValues, ControlKind::Plain, {0, 0, 10815, 1335}, LIST_FONT_SIZE);
+    m_design.add(lblNoFeedsSelected, ControlKind::Plain, {2880, 7080, 6495, 615}, LIST_FONT_SIZE);
+    m_design.add(cmdAddFeed, ControlKind::Plain, {0, 0, 2055, 495}, LIST_FONT_SIZE);
+    m_design.add(cmdCancel, ControlKind::Plain, {0, 0, 2057, 495}, LIST_FONT_SIZE);
+    m_design.outer = {DESIGN_WIDTH, DESIGN_HEIGHT};
+
+    for (int i = CATEGORY_LIST_COUNT - 1; i > 0; --i)
+        setTabOrder(lstCategory[static_cast<std::size_t>(i)], lstCategory[static_cast<std::size_t>(i - 1)]);
+    setTabOrder(lstCategory[0], grdFeedValues);
+    setTabOrder(grdFeedValues, cmdCancel);
+    setTabOrder(cmdCancel, cmdAddFeed);
+}
+
+// ---- opening ---------------------------------------------------------------------------------------
+
+void frmAddFeed::Form_Load() {
+    m_databaseOpen = false;
+    const platform::ScreenMetrics screen = platform::screenMetrics();
+    TwipsSize clientArea = platform::clientAreaTwips();
+    // Without a main window the dialog keeps its design size.
+    if (clientArea.width <= 0 || clientArea.height <= 0)
+        clientArea = {static_cast<float>(platform::DESIGN_CLIENT_WIDTH_PX * screen.twipsPerPixelX),
+                      static_cast<float>(platform::DESIGN_CLIENT_HEIGHT_PX * screen.twipsPerPixelY)};
+    const platform::ResizeRatios ratios = platform::computeResizeRatios(screen, clientArea);
+    platform::ResizeControls(ratios.RatioX, ratios.RatioY, m_design);
+    m_design.apply(ratios.TwipsPerPixelX, ratios.TwipsPerPixelY);
+    // The dialog scales with its controls, so the gaps between them keep their design proportions.
+    m_design.outer = {DESIGN_WIDTH * ratios.RatioX, DESIGN_HEIGHT * ratios.RatioY};
+
+    m_dbFeedLibrary.emplace(FeedLibrary::open(feedLibraryPath(state().AppPath), OPEN_FOR_READING));
+    m_databaseOpen = true;
+    fillLists();
+
+    m_selectedFeeds.clear();
+    QFont big = lblNoFeedsSelected->font();
+    big.setPointSizeF(NO_FEEDS_FONT_SIZE);
+    lblNoFeedsSelected->setFont(big);
+    layOutControls();
+    grdFeedValues->setVisible(false);
+    lblNoFeedsSelected->setVisible(true);
+    cmdAddFeed->setEnabled(false);
+    m_isYoungCalf = state().AnimalType == AnimalTypes::YoungCalf;
+}
+
+void frmAddFeed::fillLists() {
+    FeedLibrary& library = *m_dbFeedLibrary;
+    std::array<std::vector<ListEntry>, CATEGORY_LIST_COUNT> entries;
+    // An empty table lists nothing.
+    if (!library.eof()) library.moveFirst();
+    for (int record = 0; !library.eof(); ++record, library.moveNext()) {
+        const std::optional<int> list = categoryListOf(textField(library, "Category"));
+        if (!list) continue;
+        const FeedLibraryValue readOnly = library.field("Read Only");
+        const bool userFeed = std::holds_alternative<bool>(readOnly) && !std::get<bool>(readOnly);
+        entries[static_cast<std::size_t>(*list)].push_back(
+            {toQt(feedListItemText(textField(library, "Feed Name"), userFeed)), record});
+    }
+    for (int i = 0; i < CATEGORY_LIST_COUNT; ++i) {
+        std::vector<ListEntry>& items = entries[static_cast<std::size_t>(i)];
+        std::stable_sort(items.begin(), items.end(), alphabetical);
+        QListWidget* list = lstCategory[static_cast<std::size_t>(i)];
+        for (const ListEntry& entry : items) {
+            auto* item = new QListWidgetItem(entry.text, list);
+            item->setData(Qt::UserRole, entry.record);
+            item->setToolTip(entry.text);
+        }
+    }
+}
+
+void frmAddFeed::layOutControls() {
+    const platform::ScreenMetrics screen = platform::screenMetrics();
+    const int perPixelX = std::max(1, static_cast<int>(std::nearbyint(screen.twipsPerPixelX)));
+    const int perPixelY = std::max(1, static_cast<int>(std::nearbyint(screen.twipsPerPixelY)));
+    FeedSelectionSizes sizes;
+    sizes.label = scaledSize(m_design, lblCategory[0]);
+    sizes.list = scaledSize(m_design, lstCategory[0]);
+    sizes.addButton = {static_cast<float>(cmdAddFeed->width() * perPixelX),
+                       static_cast<float>(cmdAddFeed->height() * perPixelY)};
+    sizes.cancelButton = {static_cast<float>(cmdCancel->width() * perPixelX),
+                          static_cast<float>(cmdCancel->height() * perPixelY)};
+    sizes.gridRowHeight = static_cast<float>(grdFeedValues->RowHeight(0));
+
+    // As high as the lists need, as large as the screen allows.
+    const QSize screenRoom = platform::availableScreenSize() -
+                             QSize(platform::SCREEN_FRAME_ALLOWANCE_PX, platform::SCREEN_FRAME_ALLOWANCE_PX);
+    const int widthPx = std::min(pixels(m_design.outer.width, perPixelX), screenRoom.width());
+    const int heightPx =
+        std::min(pixels(std::max(m_design.outer.height, feedSelectionMinimumHeight(sizes)), perPixelY),
+                 screenRoom.height());
+    setFixedSize(widthPx, heightPx);
+
+    const FeedSelectionLayout layout = layOutFeedSelection(
+        {static_cast<float>(widthPx * perPixelX), static_cast<float>(heightPx * perPixelY)}, sizes);
+    for (std::size_t i = 0; i < lstCategory.size(); ++i) {
+        place(lblCategory[i], layout.labels[i], perPixelX, perPixelY);
+        place(lstCategory[i], layout.lists[i], perPixelX, perPixelY);
+    }
+    place(cmdAddFeed, layout.addButton, perPixelX, perPixelY);
+    place(cmdCancel, layout.cancelButton, perPixelX, perPixelY);
+    // The grid's height is its own (the fill sets it).
+    grdFeedValues->setGeometry(pixels(layout.grid.left, perPixelX), pixels(layout.grid.top, perPixelY),
+                               pixels(layout.grid.width, perPixelX), grdFeedValues->height());
+    // The message stands where the grid will, whatever the dialog's height.
+    const QSize message = lblNoFeedsSelected->size().expandedTo(lblNoFeedsSelected->sizeHint());
+    const QRect room(pixels(layout.grid.left, perPixelX), pixels(layout.grid.top, perPixelY),
+                     pixels(layout.grid.width, perPixelX), pixels(layout.grid.height, perPixelY));
+    lblNoFeedsSelected->setGeometry(
+        QRect(QPoint(), message).translated(room.center() - QRect(QPoint(), message).center()));
+}
+
+// ---- selecting ------------------------------------------------------------------------------------
+
+void frmAddFeed::lstCategory_Click(int Index, const QItemSelection& selected) {
+    if (!m_isYoungCalf && Index == CALF_FEEDS_LIST && !selected.isEmpty()) {
+        refuseCalfFeeds(selected);
+        return;
+    }
+    m_selectedFeeds.clear();
+    for (QListWidget* list : lstCategory)
+        for (int row = 0; row < list->count(); ++row)
+            if (const QListWidgetItem* item = list->item(row); item->isSelected())
+                m_selectedFeeds.push_back({item->text().toStdString(), item->data(Qt::UserRole).toInt()});
+    if (!m_selectedFeeds.empty()) {
+        cmdAddFeed->setEnabled(true);
+        cmdAddFeed->setText(NumSelected() == 1 ? QStringLiteral("&Add Feed") : QStringLiteral("&Add Feeds"));
+        cmdAddFeed->setAccessibleName(cmdAddFeed->text().remove(QLatin1Char('&')));
+    } else {
+        // The caption stays as it was.
+        cmdAddFeed->setEnabled(false);
+    }
+    FillFeedValuesGrid();
+}
+
+void frmAddFeed::refuseCalfFeeds(const QItemSelection& selected) {
+    QItemSelectionModel* selection = lstCategory[CALF_FEEDS_LIST]->selectionModel();
+    m_refusing = true;
+    selection->select(selected, QItemSelectionModel::Deselect);
+    m_refusing = false;
+    // One message however many items one gesture tried to select.
+    if (m_refusalPending) return;
+    m_refusalPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_refusalPending = false;
+            platform::showMessage("Cannot Select Calf Feeds", MessageIcon::None, MessageButtons::Ok,
+                                  "Calf feeds can only be selected for a 'Young Calf' Animal Type.");
+        },
+        Qt::QueuedConnection);
+}
+
+bool frmAddFeed::FindFeedRecord(const SelectedFeed& feed) {
+    FeedLibrary& library = *m_dbFeedLibrary;
+    library.moveFirst();
+    for (int record = 0; record < feed.record && !library.eof(); ++record)
+        library.moveNext();
+    return !library.eof();
+}
+
+void frmAddFeed::FillFeedValuesGrid() {
+    if (m_selectedFeeds.empty()) {
+        grdFeedValues->setVisible(false);
+        lblNoFeedsSelected->setVisible(true);
+        return;
+    }
+    grdFeedValues->setVisible(true);
+    lblNoFeedsSelected->setVisible(false);
+
+    // Every value is read before the grid is touched.
+    const int rows = NumSelected() + 1;
+    std::vector<FeedValueRow> table(static_cast<std::size_t>(rows));
+    table[0] = feedValueHeaderRow();
+    for (int i = 1; i < rows; ++i) {
+        try {
+            if (FindFeedRecord(m_selectedFeeds[static_cast<std::size_t>(i - 1)]))
+                table[static_cast<std::size_t>(i)] = readFeedValueRow(*m_dbFeedLibrary);
+        } catch (const RuntimeError&) {
+            // A record that cannot be reached shows an empty row.
+        }
+    }
+
+    grdFeedValues->setRows(rows);
+    grdFeedValues->setCols(FEED_VALUE_COLUMN_COUNT);
+    grdFeedValues->setRedraw(false);
+    for (int c = 0; c < FEED_VALUE_COLUMN_COUNT; ++c) {
+        for (int r = 0; r < rows; ++r)
+            grdFeedValues->setCellText(
+                r, c,
+                toQt(feedValueCellText(table[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], c)));
+        grdFeedValues->setColAlignment(c, CENTRED);
+    }
+    grdFeedValues->setVisible(true);
+    const qreal listFontSize = lstCategory[0]->font().pointSizeF();
+    grdFeedValues->setFontSize(static_cast<float>(std::min<qreal>(listFontSize, GRID_FONT_LIMIT)));
+    grdFeedValues->AutoSizeColumns(0, grdFeedValues->Cols() - 1, false, COLUMN_EXTRA_SPACE);
+    int height = static_cast<int>(GRID_EXTRA_HEIGHT);
+    for (int r = 0; r <= std::min(NumSelected(), VISIBLE_FEED_ROWS); ++r)
+        height += grdFeedValues->RowHeight(r);
+    grdFeedValues->setHeightTwips(height);
+    grdFeedValues->setRedraw(true);
+}
+
+// ---- adding and leaving -----------------------------------------------------------------------------
+
+void frmAddFeed::cmdAddFeed_Click() {
+    SimulationState& s = state();
+    const std::vector<SelectedFeed> chosen = m_selectedFeeds;
+    const int count = static_cast<int>(chosen.size());
+    for (int i = 0; i < count; ++i) {
+        if (!FindFeedRecord(chosen[static_cast<std::size_t>(i)])) continue;
+        FeedRecord feed = readFeedLibraryRecord(*m_dbFeedLibrary);
+        bool duplicate = false;
+        for (int j = 1; j <= s.NumFeeds; ++j)
+            if (s.feed(j).FeedName == feed.FeedName) duplicate = true;
+        if (duplicate) {
+            platform::showMessage("Feed Already Selected", MessageIcon::Critical, MessageButtons::Ok,
+                                  "'" + feed.FeedName + "'  is already in the ration.");
+            if (i == count - 1) {
+                // The dialog stays open with the library; the feeds window shows what was added.
+                if (m_appended > 0) feeds::SetUpFeeds(1);
+                return;
+            }
+            continue;
+        }
+        if (s.NumFeeds >= MAX_FEEDS) {
+            const bool last = i == count - 1;
+            platform::showMessage(
+                "Too Many Feeds", MessageIcon::Critical, MessageButtons::Ok,
+                "The ration already holds " + std::to_string(MAX_FEEDS) + " feeds, the most it can hold.\r'" +
+                    feed.FeedName + "'" +
+                    (last ? " was not added." : " and the feeds selected after it were not added."));
+            break;
+        }
+        s.appendFeed(std::move(feed));
+        s.NewFeedIndex = s.NumFeeds;
+        ++m_appended;
+    }
+    closeLibrary();
+    feeds::SetUpFeeds(1);
+    close();
+}
+
+void frmAddFeed::cmdCancel_Click() {
+    closeLibrary();
+    close();
+}
+
+void frmAddFeed::closeEvent(QCloseEvent* event) {
+    // The close box cancels.
+    closeLibrary();
+    event->accept();
+}
+
+void frmAddFeed::closeLibrary() {
+    if (!m_databaseOpen) return;
+    m_dbFeedLibrary.reset();
+    m_databaseOpen = false;
+}
+
+void frmAddFeed::runCommand(void (frmAddFeed::*command)()) {
+    try {
+        (this->*command)();
+    } catch (const std::exception& error) {
+        closeLibrary();
+        reportError(error);
+        if (m_appended > 0) feeds::SetUpFeeds(1);
+        close();
+    }
+}
+
+} // namespace kestrav::library

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/FeedLibrary.h"
+#include "platform/TwipsGeometry.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QItemSelection;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace kestrav::platform {
+class Grid;
+}
+
+namespace kestrav::library {
+
+// The feed selection dialog: the feed library in nine category lists, the library values of the
+// selected feeds in a grid below them, and the commands that add the selected feeds to the ration
+// or cancel. While the dialog is open it holds the feed library exclusively and read-only, and it
+// is application-modal, so the ration cannot change under it; every way out closes the library.
+class frmAddFeed : public QWidget {
+    Q_OBJECT
+  public:
+    // Loads the dialog over `parent` and shows it; returns at once with the dialog open. An error
+    // while the library is opened or read closes it again, leaves no dialog and is thrown on.
+    static frmAddFeed* open(QWidget* parent);
+    // The open dialog, or nullptr.
+    static frmAddFeed* current();
+
+    ~frmAddFeed() override;
+
+    void cmdAddFeed_Click();
+    void cmdCancel_Click();
+    void lstCategory_Click(int Index, const QItemSelection& selected);
+
+    // Controls, by their names.
+    std::array<QLabel*, 9> lblCategory{};
+    std::array<QListWidget*, 9> lstCategory{};
+    platform::Grid* grdFeedValues = nullptr;
+    QLabel* lblNoFeedsSelected = nullptr;
+    QPushButton* cmdAddFeed = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+    // One selected list item: its text and the position of its record in the table's stored order.
+    struct SelectedFeed {
+        std::string text;
+        int record = 0;
+    };
+    // The selected items: list 0 to list 8, each list in its own order.
+    const std::vector<SelectedFeed>& SelectedFeeds() const { return m_selectedFeeds; }
+    int NumSelected() const { return static_cast<int>(m_selectedFeeds.size()); }
+    bool DatabaseOpen() const { return m_databaseOpen; }
+    bool IsYoungCalf() const { return m_isYoungCalf; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    explicit frmAddFeed(QWidget* parent);
+    void buildControls();
+    void Form_Load();
+    void fillLists();
+    void layOutControls();
+    void FillFeedValuesGrid();
+    // Moves the library to the record of a list item; false when it is not there.
+    bool FindFeedRecord(const SelectedFeed& feed);
+    void closeLibrary();
+    // Refuses a calf feed chosen for another animal type: the items are unselected at once, the
+    // message follows once the list has finished with the key or click.
+    void refuseCalfFeeds(const QItemSelection& selected);
+    // A fault in a command: reported, and the dialog closes with the library.
+    void runCommand(void (frmAddFeed::*command)());
+
+    platform::TwipsForm m_design;
+    std::optional<FeedLibrary> m_dbFeedLibrary;
+    bool m_databaseOpen = false;
+    bool m_isYoungCalf = false;
+    // While the dialog itself unselects refused items.
+    bool m_refusing = false;
+    bool m_refusalPending = false;
+    // Feeds this dialog has appended to the ration.
+    int m_appended = 0;
+    std::vector<SelectedFeed> m_selectedFeeds;
+};
+
+} // namespace kestrav::library

@@ -1,0 +1,178 @@
+// The Add command of the feed selection dialog: feeds appended in selection order with their
+// library values and defaults, duplicates refused, the ration's limit kept.
+#include "FeedSelectionFixture.h"
+
+#include "state/Vocabulary.h"
+
+namespace kestrav::testing {
+namespace {
+
+class AddingFeedsTest : public FeedSelectionTest {
+  protected:
+    // Clicks the items of list `index` in turn and presses Add.
+    void addFrom(int index, std::initializer_list<const char*> items) {
+        for (const char* item : items)
+            click(index, item);
+        dialog().cmdAddFeed->click();
+        QCoreApplication::processEvents();
+    }
+    std::string alreadyInRation(const std::string& name) {
+        return "'" + name + "'  is already in the ration.";
+    }
+};
+
+TEST_F(AddingFeedsTest, AFeedAddedToAnEmptyRationIsFeedOne) {
+    openDialog();
+    addFrom(1, {"Oat Hay"});
+    EXPECT_EQ(state().NumFeeds, 1);
+    EXPECT_EQ(state().NewFeedIndex, 1);
+    EXPECT_EQ(state().feed(1).FeedName, "Oat Hay");
+    EXPECT_EQ(state().feed(1).Amount, 0.0f);
+    EXPECT_FALSE(dialogOpen());
+    EXPECT_FALSE(libraryHeld());
+    EXPECT_EQ(listed(), std::vector<std::string>{"Oat Hay"});
+}
+
+TEST_F(AddingFeedsTest, NewFeedsGoToTheEndAndTheFeedsWindowShowsFeedOne) {
+    openDialog({makeHay("Hay", 4), makeHay("Straw", 2)});
+    addFrom(1, {"Oat Hay", "Barley Silage"});
+    EXPECT_EQ(ration(), (std::vector<std::string>{"Hay", "Straw", "Barley Silage", "Oat Hay"}));
+    EXPECT_EQ(state().NewFeedIndex, 4);
+    EXPECT_EQ(state().TotalDMI, 6.0f);
+    EXPECT_EQ(listed(), ration());
+    EXPECT_EQ(selected(), 0);
+    EXPECT_EQ(valueOf("Feed Name"), "Hay");
+}
+
+TEST_F(AddingFeedsTest, ADuplicateInTheMiddleIsSkippedWithOneMessage) {
+    openDialog({makeHay("Corn Silage, Normal")});
+    messages.expect("Feed Already Selected");
+    addFrom(1, {"Corn Silage, Immature", "Corn Silage, Normal", "Oat Hay"});
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, alreadyInRation("Corn Silage, Normal"));
+    EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(ration(),
+              (std::vector<std::string>{"Corn Silage, Normal", "Corn Silage, Immature", "Oat Hay"}));
+    EXPECT_EQ(state().NewFeedIndex, 3);
+    // The feed already there is untouched.
+    EXPECT_EQ(state().feed(1).CP, 17.5f);
+    EXPECT_FALSE(dialogOpen());
+    EXPECT_FALSE(libraryHeld());
+    EXPECT_EQ(listed(), ration());
+}
+
+TEST_F(AddingFeedsTest, ADuplicateAtTheEndKeepsTheDialogAndTheLibrary) {
+    openDialog({makeHay("Oat Hay")});
+    messages.expect("Feed Already Selected");
+    addFrom(1, {"Corn Silage, Immature", "Oat Hay"});
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, alreadyInRation("Oat Hay"));
+    EXPECT_EQ(ration(), (std::vector<std::string>{"Oat Hay", "Corn Silage, Immature"}));
+    EXPECT_EQ(state().NewFeedIndex, 2);
+    EXPECT_TRUE(dialogOpen());
+    EXPECT_TRUE(dialog().DatabaseOpen());
+    EXPECT_EQ(selectedTexts(), (std::vector<std::string>{"Corn Silage, Immature", "Oat Hay"}));
+    EXPECT_TRUE(libraryHeld());
+    // The feeds window already shows what was added.
+    EXPECT_EQ(listed(), ration());
+
+    // Adding again refuses both, and the user can still cancel.
+    messages.expect("Feed Already Selected");
+    messages.expect("Feed Already Selected");
+    dialog().cmdAddFeed->click();
+    EXPECT_EQ(messages.shown().size(), 3u);
+    EXPECT_EQ(state().NumFeeds, 2);
+    dialog().cmdCancel->click();
+    EXPECT_FALSE(libraryHeld());
+    EXPECT_EQ(state().NumFeeds, 2);
+}
+
+TEST_F(AddingFeedsTest, TheRationsLimitRefusesTheRestWithAMessage) {
+    struct Case {
+        const char* name;
+        int feedsBefore;
+        std::vector<const char*> chosen;
+        int feedsAfter;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"full ration",
+         255,
+         {"Oat Hay"},
+         255,
+         "The ration already holds 255 feeds, the most it can hold.\r'Oat Hay' was not added."},
+        {"room for one of two",
+         254,
+         {"Barley Silage", "Oat Hay"},
+         255,
+         "The ration already holds 255 feeds, the most it can hold.\r'Oat Hay' was not added."},
+        {"room for one of three",
+         254,
+         {"Barley Silage", "Barley Straw", "Oat Hay"},
+         255,
+         "The ration already holds 255 feeds, the most it can hold.\r'Barley Straw' and the feeds selected "
+         "after it were not added."},
+    };
+    openWith({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state().resetFeeds(0);
+        for (int i = 1; i <= c.feedsBefore; ++i)
+            state().appendFeed(makeHay("Feed " + std::to_string(i)));
+        feeds::SetUpFeeds(1);
+        const std::size_t before = messages.shown().size();
+        messages.expect("Too Many Feeds");
+        pressAdd();
+        for (const char* item : c.chosen)
+            click(1, item);
+        dialog().cmdAddFeed->click();
+        ASSERT_EQ(messages.shown().size(), before + 1);
+        EXPECT_EQ(messages.shown().back().text, c.text);
+        EXPECT_EQ(state().NumFeeds, c.feedsAfter);
+        EXPECT_EQ(state().feed(c.feedsBefore).FeedName, "Feed " + std::to_string(c.feedsBefore));
+        EXPECT_EQ(state().feed(255).FeedName, c.feedsBefore == 255 ? "Feed 255" : "Barley Silage");
+        EXPECT_FALSE(dialogOpen());
+        EXPECT_FALSE(libraryHeld());
+        EXPECT_EQ(static_cast<int>(listed().size()), 255);
+    }
+}
+
+TEST_F(AddingFeedsTest, FeedsEnterWithTheirLibraryValuesAndDefaults) {
+    plant({{"Test Starter",
+            "Calf Feed - Starter",
+            true,
+            {{"cCP (%DM)", 20.0f}, {"cAsh (%DM)", 7.0f}, {"Ash (%DM)", 3.0f}, {"CP (%DM)", 18.0f}}},
+           {"Test Milk", "Calf Feed - Milk", true, {{"cCP (%DM)", 25.0f}, {"IFN", std::string("5-01-168")}}},
+           {"Test Salt",
+            "Vitamin/Mineral",
+            true,
+            {{"Forage Description", std::string("Dry")}, {"NDF (%DM)", 4.0f}, {"NDFIP (%DM)", 4.0f}}}});
+    state().AnimalType = std::string(AnimalTypes::YoungCalf);
+    openDialog();
+    click(7, "Test Salt");
+    addFrom(8, {"Test Starter", "Test Milk"});
+    ASSERT_EQ(ration(), (std::vector<std::string>{"Test Salt", "Test Milk", "Test Starter"}));
+
+    const FeedRecord& salt = state().feed(1);
+    EXPECT_EQ(salt.ForageDescription, "Concentrate");
+    EXPECT_EQ(salt.IFN, "None");
+    EXPECT_EQ(salt.NDFDigest, 0.0f);
+    EXPECT_EQ(salt.CaBio, 1.0f);
+
+    const FeedRecord& milk = state().feed(2);
+    EXPECT_EQ(milk.IFN, "5-01-168");
+    EXPECT_EQ(milk.cCP, 25.0f);
+    EXPECT_EQ(milk.cDigestibleCP, 23.25f);
+
+    const FeedRecord& starter = state().feed(3);
+    EXPECT_EQ(starter.cCP, 20.0f);
+    EXPECT_EQ(starter.cDigestibleCP, 15.0f);
+    EXPECT_EQ(starter.Ash, 7.0f);
+    EXPECT_EQ(starter.cAsh, 0.0f);
+    EXPECT_EQ(starter.CP, 0.0f);
+    EXPECT_EQ(starter.EnergyEqClass, "");
+    EXPECT_EQ(state().NewFeedIndex, 3);
+}
+
+} // namespace
+} // namespace kestrav::testing

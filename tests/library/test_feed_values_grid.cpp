@@ -1,0 +1,219 @@
+// The values grid of the feed selection dialog: one row per selected feed with the library's
+// values, as the dialog shows them after each click.
+#include "FeedSelectionFixture.h"
+
+#include "state/Vocabulary.h"
+
+namespace kestrav::testing {
+namespace {
+
+class FeedValuesGridTest : public FeedSelectionTest {
+  protected:
+    std::vector<std::string> rowTexts(int row) {
+        std::vector<std::string> texts;
+        for (int c = 0; c < values().Cols(); ++c)
+            texts.push_back(values().CellText(row, c).toStdString());
+        return texts;
+    }
+    std::vector<int> notApplicableColumns(int row) {
+        std::vector<int> columns;
+        for (int c = 0; c < values().Cols(); ++c)
+            if (values().CellText(row, c) == "N/A") columns.push_back(c);
+        return columns;
+    }
+};
+
+TEST_F(FeedValuesGridTest, TheHeaderRowNamesTheSeventyColumns) {
+    openDialog();
+    click(0, "Grass Hay, Mature");
+    const std::vector<std::string> headers = {"Feed Name",
+                                              "Int-Feed-Num",
+                                              "Category",
+                                              "Energy Equation Class",
+                                              "Forage Description",
+                                              "PAF",
+                                              "TDN (%DM)",
+                                              "DE (Mcal/kg)",
+                                              "DM (%As-Fed)",
+                                              "NDF (%DM)",
+                                              "ADF (%DM)",
+                                              "Lignin (%DM)",
+                                              "CP (%DM)",
+                                              "NDFIP (%DM)",
+                                              "ADFIP (%DM)",
+                                              "Prt-A (%CP)",
+                                              "Prt-B (%CP)",
+                                              "Prt-C (%CP)",
+                                              "Protein Digestion Rate (%/hr)",
+                                              "RUP Digestibility (%)",
+                                              "Fat (%DM)",
+                                              "Ash (%DM)",
+                                              "CP Digestibility (g/g)",
+                                              "NDF Digestibility (g/g)",
+                                              "Fat Digestibility (g/g)",
+                                              "Ca (%DM)",
+                                              "P (%DM)",
+                                              "Mg (%DM)",
+                                              "Cl (%DM)",
+                                              "K (%DM)",
+                                              "Na (%DM)",
+                                              "S (%DM)",
+                                              "Co (mg/kg)",
+                                              "Cu (mg/kg)",
+                                              "I (mg/kg)",
+                                              "Fe (mg/kg)",
+                                              "Mn (mg/kg)",
+                                              "Se (mg/kg)",
+                                              "Zn (mg/kg)",
+                                              "Vit-A (1000 IU/kg)",
+                                              "Vit-D (1000 IU/kg)",
+                                              "Vit-E (IU/kg)",
+                                              "Ca-Bio (g/g)",
+                                              "P-Bio (g/g)",
+                                              "Mg-Bio (g/g)",
+                                              "Cl-Bio (g/g)",
+                                              "K-Bio (g/g)",
+                                              "Na-Bio (g/g)",
+                                              "S-Bio (g/g)",
+                                              "Co-Bio (g/g)",
+                                              "Cu-Bio (g/g)",
+                                              "I-Bio (g/g)",
+                                              "Fe-Bio (g/g)",
+                                              "Mn-Bio (g/g)",
+                                              "Se-Bio (g/g)",
+                                              "Zn-Bio (g/g)",
+                                              "Arg (%CP)",
+                                              "His (%CP)",
+                                              "Ile (%CP)",
+                                              "Leu (%CP)",
+                                              "Lys (%CP)",
+                                              "Met (%CP)",
+                                              "Phe (%CP)",
+                                              "Thr (%CP)",
+                                              "Trp (%CP)",
+                                              "Val (%CP)",
+                                              "GE (Mcal/kg)",
+                                              "ME (Mcal/kg)",
+                                              "NEm (Mcal/kg)",
+                                              "NEg (Mcal/kg)"};
+    ASSERT_EQ(values().Rows(), 2);
+    ASSERT_EQ(values().Cols(), 70);
+    EXPECT_EQ(rowTexts(0), headers);
+    EXPECT_EQ(values().FixedRows(), 1);
+    for (int c = 0; c < values().Cols(); ++c)
+        EXPECT_EQ(values().ColAlignment(c), 4) << c;
+}
+
+TEST_F(FeedValuesGridTest, CalfAndOrdinaryRowsShowNotApplicableWhereTheyHaveNoValue) {
+    plant({{"Test Starter",
+            "Calf Feed - Starter",
+            true,
+            {{"cDE (Mcal/kg)", 3.9f},
+             {"DE (Mcal/kg)", 1.1f},
+             {"cDM (%)", 90.0f},
+             {"cCP (%DM)", 20.0f},
+             {"cEE (%DM)", 3.0f},
+             {"cAsh (%DM)", 7.5f},
+             {"Ca (%DM)", 0.8f},
+             {"cGE (Mcal/kg)", 4.4f},
+             {"cME (Mcal/kg)", 3.2f},
+             {"cNEm (Mcal/kg)", 2.1f},
+             {"cNEg (Mcal/kg)", 1.4f}}}});
+    state().AnimalType = std::string(AnimalTypes::YoungCalf);
+    openDialog();
+    click(8, "Test Starter");
+    click(0, "Grass Hay, Mature");
+    ASSERT_EQ(values().Rows(), 3);
+    // The ordinary feed first: lists in order.
+    EXPECT_EQ(notApplicableColumns(1), (std::vector<int>{66, 67, 68, 69}));
+
+    std::vector<int> calfColumns;
+    for (const auto& [first, last] : {std::pair{3, 6}, {9, 11}, {13, 19}, {22, 24}, {42, 65}})
+        for (int c = first; c <= last; ++c)
+            calfColumns.push_back(c);
+    EXPECT_EQ(notApplicableColumns(2), calfColumns);
+    const std::vector<std::string> row = rowTexts(2);
+    EXPECT_EQ(row[2], "Calf Feed - Starter");
+    EXPECT_EQ(row[7], "3.90");
+    EXPECT_EQ(row[8], "90.00");
+    EXPECT_EQ(row[12], "20.00");
+    EXPECT_EQ(row[20], "3.00");
+    EXPECT_EQ(row[21], "7.50");
+    EXPECT_EQ(row[25], "0.80");
+    EXPECT_EQ(row[66], "4.40");
+    EXPECT_EQ(row[67], "3.20");
+    EXPECT_EQ(row[68], "2.10");
+    EXPECT_EQ(row[69], "1.40");
+}
+
+TEST_F(FeedValuesGridTest, ValuesShowInTheLibrarysUnitsAndForms) {
+    plant({{"My Forms",
+            "Energy Source",
+            false,
+            {{"CP (%DM)", 12.5f}, {"Vit-E (IU/kg)", 1500.0f}, {"Fat (%DM)", 0.0f}, {"IFN", std::string()}}},
+           {"2000", "Energy Source", true, {{"IFN", std::string("4-02-935")}}},
+           {"Bare Milk", "Calf Feed - Milk", true, {{"cNEm (Mcal/kg)", 2.5f}}}});
+    state().AnimalType = std::string(AnimalTypes::YoungCalf);
+    // No unit conversion: the library's metric values whatever the settings.
+    state().MetricUnits = false;
+    openDialog();
+    click(2, "* My Forms");
+    click(2, "2000");
+    click(8, "Bare Milk");
+    ASSERT_EQ(values().Rows(), 4);
+    // The user's feed is listed first, marked, and shown by its plain name.
+    const std::vector<std::string> forms = rowTexts(1);
+    EXPECT_EQ(forms[0], "My Forms");
+    EXPECT_EQ(forms[1], "0.00") << "an empty IFN text is no Null";
+    EXPECT_EQ(forms[12], "12.50");
+    EXPECT_EQ(forms[41], "1500.00");
+    EXPECT_EQ(forms[20], "0.00");
+    EXPECT_EQ(forms[9], "0.00") << "Null";
+    const std::vector<std::string> named = rowTexts(2);
+    EXPECT_EQ(named[0], "2000.00");
+    EXPECT_EQ(named[1], "4-02-935");
+    const std::vector<std::string> bare = rowTexts(3);
+    EXPECT_EQ(bare[1], "None");
+    EXPECT_EQ(bare[66], "0.00");
+    EXPECT_EQ(bare[68], "2.50");
+    EXPECT_EQ(bare[69], "1.00");
+}
+
+TEST_F(FeedValuesGridTest, TheGridIsHighEnoughForFourFeedsAtMost) {
+    openDialog();
+    std::vector<QListWidgetItem*> items;
+    for (int i = 0; i < 8; ++i)
+        for (int row = 0; row < list(i).count(); ++row)
+            items.push_back(list(i).item(row));
+    ASSERT_GE(items.size(), 40u);
+
+    const auto expectedHeightPx = [this](int feedRows) {
+        int twips = 300;
+        for (int r = 0; r <= feedRows; ++r)
+            twips += values().RowHeight(r);
+        return static_cast<int>(std::nearbyint(twips / 15.0));
+    };
+    for (int selected = 1; selected <= 40; ++selected) {
+        items[static_cast<std::size_t>(selected - 1)]->setSelected(true);
+        if (selected != 1 && selected != 4 && selected != 5 && selected != 40) continue;
+        SCOPED_TRACE(selected);
+        EXPECT_EQ(values().Rows(), selected + 1);
+        EXPECT_EQ(values().height(), expectedHeightPx(std::min(selected, 4)));
+    }
+    EXPECT_EQ(values().height(), expectedHeightPx(4));
+    EXPECT_EQ(values().FontSize(), std::min<float>(static_cast<float>(list(0).font().pointSizeF()), 12));
+    // Columns fit their widest text.
+    EXPECT_GT(values().ColWidth(0), values().ColWidth(5));
+
+    // Unselecting everything hides the grid and leaves its rows for the next selection.
+    for (int i = 0; i < 7; ++i)
+        list(i).clearSelection();
+    const int rowsLeft = values().Rows();
+    list(7).clearSelection();
+    EXPECT_FALSE(values().isVisible());
+    EXPECT_TRUE(dialog().lblNoFeedsSelected->isVisible());
+    EXPECT_EQ(values().Rows(), rowsLeft);
+}
+
+} // namespace
+} // namespace kestrav::testing
