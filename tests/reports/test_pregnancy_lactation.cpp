@@ -1,6 +1,8 @@
 // The Pregnancy and Lactation Requirements sections, on fixture results.
 #include "SectionFixture.h"
 
+#include "model/Model.h"
+
 namespace kestrav::testing {
 namespace {
 
@@ -49,6 +51,13 @@ TEST_F(PregnancyTest, EnglishUnitsAndTheScratchLeftBehind) {
     EXPECT_EQ(s.UnitLabel, " (lbs)");
     EXPECT_EQ(s.UnitFactor, static_cast<float>(2.20462));
     EXPECT_EQ(s.NumFormat, "0.000");
+}
+
+TEST_F(PregnancyTest, DaysBeyondTheTermAreCappedByTheRunBeforeTheReport) {
+    s.DaysPregnant = 300;
+    RunComputations(s);
+    write(PrintPregnancy);
+    expectHas("Days Pregnant :  279 days");
 }
 
 TEST_F(PregnancyTest, NotPregnantShowsTheModelsZeros) {
