@@ -1,10 +1,11 @@
-// The Summary Report of a lactating cow eating a 12-feed ration: built in the page model, and the
-// built document rendered to a PDF file.
+// The Summary Report, and the full report (every section of the list), of a lactating cow eating a
+// 12-feed ration: built in the page model, and the built document rendered to a PDF file.
 
 #include "TwelveFeedCow.h"
 #include "model/Model.h"
 #include "platform/ReportRenderer.h"
 #include "reports/ReportFrame.h"
+#include "reports/ReportList.h"
 #include "reports/ReportSections.h"
 
 #include <QGuiApplication>
@@ -26,31 +27,61 @@ SimulationState reportedCow() {
     return s;
 }
 
-void BM_SummaryReport_PageModel(benchmark::State& bench) {
+// Every section of the animal type's list, ticked.
+std::vector<ReportListItem> everySection(const SimulationState& s) {
+    std::vector<ReportListItem> items;
+    for (const std::string& text : reportComponents(s.AnimalType))
+        items.push_back({text, true});
+    return items;
+}
+
+void pageModel(benchmark::State& bench, bool full) {
     SimulationState s = reportedCow();
+    const std::vector<ReportListItem> items = full ? everySection(s) : SUMMARY_ONLY;
     ReportDocument doc;
     ReportFrame frame(doc, s);
     installSectionWriters(frame);
     for (auto _ : bench) {
-        frame.GenerateReport(SUMMARY_ONLY);
+        frame.GenerateReport(items);
         benchmark::DoNotOptimize(doc.pages().data());
     }
     bench.counters["pages"] = doc.CurrentPage();
 }
-BENCHMARK(BM_SummaryReport_PageModel)->Unit(benchmark::kMillisecond);
 
-void BM_SummaryReport_Pdf(benchmark::State& bench) {
+void pdf(benchmark::State& bench, bool full) {
     SimulationState s = reportedCow();
     ReportDocument doc;
     ReportFrame frame(doc, s);
     installSectionWriters(frame);
-    frame.GenerateReport(SUMMARY_ONLY);
+    frame.GenerateReport(full ? everySection(s) : SUMMARY_ONLY);
     QTemporaryDir dir;
-    const QString path = dir.filePath("summary.pdf");
+    const QString path = dir.filePath("report.pdf");
     for (auto _ : bench)
         if (!writeReportPdf(doc, path)) bench.SkipWithError("the PDF was not written");
+    bench.counters["pages"] = doc.CurrentPage();
+}
+
+void BM_SummaryReport_PageModel(benchmark::State& bench) {
+    pageModel(bench, false);
+}
+BENCHMARK(BM_SummaryReport_PageModel)->Unit(benchmark::kMillisecond);
+
+void BM_SummaryReport_Pdf(benchmark::State& bench) {
+    pdf(bench, false);
 }
 BENCHMARK(BM_SummaryReport_Pdf)->Unit(benchmark::kMillisecond);
+
+// Goal: 50 ms.
+void BM_FullReport_PageModel(benchmark::State& bench) {
+    pageModel(bench, true);
+}
+BENCHMARK(BM_FullReport_PageModel)->Unit(benchmark::kMillisecond);
+
+// Goal: 400 ms.
+void BM_FullReport_Pdf(benchmark::State& bench) {
+    pdf(bench, true);
+}
+BENCHMARK(BM_FullReport_Pdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

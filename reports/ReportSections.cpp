@@ -8,6 +8,14 @@ const std::vector<std::pair<ReportSection, SectionWriterFunction>>& sectionWrite
         {ReportSection::TargetWeights, PrintTargetWeights},
         {ReportSection::AminoAcidSupply, PrintAminoAcidSupply},
         {ReportSection::DMI, PrintDMI},
+        {ReportSection::Minerals, PrintMinerals},
+        {ReportSection::Maintenance, PrintMaintenance},
+        {ReportSection::EnergyProteinSupply, PrintEnergyProteinSupply},
+        {ReportSection::Pregnancy, PrintPregnancy},
+        {ReportSection::Lactation, PrintLactation},
+        {ReportSection::Growth, PrintGrowth},
+        {ReportSection::Reserves, PrintReserves},
+        {ReportSection::CalfRequirements, PrintCalfRequirements},
     };
     return writers;
 }

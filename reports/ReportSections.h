@@ -13,6 +13,14 @@ void PrintSummaryReport(ReportFrame& frame);
 void PrintTargetWeights(ReportFrame& frame);
 void PrintAminoAcidSupply(ReportFrame& frame);
 void PrintDMI(ReportFrame& frame);
+void PrintMinerals(ReportFrame& frame);
+void PrintMaintenance(ReportFrame& frame);
+void PrintEnergyProteinSupply(ReportFrame& frame);
+void PrintPregnancy(ReportFrame& frame);
+void PrintLactation(ReportFrame& frame);
+void PrintGrowth(ReportFrame& frame);
+void PrintReserves(ReportFrame& frame);
+void PrintCalfRequirements(ReportFrame& frame);
 
 using SectionWriterFunction = void (*)(ReportFrame&);
 

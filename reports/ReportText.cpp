@@ -41,8 +41,24 @@ std::string patternOfText(int value, std::string_view pattern) {
     return kestrav::patternText(static_cast<double>(value), std::string(pattern));
 }
 
+std::string patternOfText(double value, std::string_view pattern) {
+    return patternText(value, pattern);
+}
+
 std::string unitValueText(double value, const UnitSet& units) {
     return patternText(value * units.factor, units.pattern);
+}
+
+float singleScaled(double value, const UnitSet& units) {
+    return static_cast<float>(value * static_cast<float>(units.factor));
+}
+
+std::string singleUnitText(double value, const UnitSet& units) {
+    return patternText(singleScaled(value, units), units.pattern);
+}
+
+std::string singleUnitOfText(double value, const UnitSet& units) {
+    return patternOfText(singleScaled(value, units), units.pattern);
 }
 
 } // namespace kestrav::report

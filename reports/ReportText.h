@@ -32,6 +32,8 @@ std::string patternText(double value, std::string_view pattern);
 // not to the float. 0.65f (0.64999998...) reads " .65" and gives "0.7" in "0.0".
 std::string patternOfText(float value, std::string_view pattern);
 std::string patternOfText(int value, std::string_view pattern);
+// A double's plain text has 15 significant digits, the digits patternText already rounds from.
+std::string patternOfText(double value, std::string_view pattern);
 
 // The texts, factor and pattern a section shows one kind of quantity in, for one unit system.
 struct UnitSet {
@@ -48,7 +50,22 @@ struct UnitChoice {
     constexpr const UnitSet& operator()(bool metricUnits) const { return metricUnits ? metric : english; }
 };
 
+// Unit sets several sections share (the unit texts begin with a blank).
+inline constexpr UnitChoice WEIGHT_UNITS{{" (kg)", 1, "0"}, {" (lbs)", KG_TO_LBS, "0"}};
+inline constexpr UnitChoice INTAKE_UNITS{{" (kg)", 1, "0.0"}, {" (lbs)", KG_TO_LBS, "0.0"}};
+inline constexpr UnitChoice DAILY_UNITS{{" (kg/day)", 1, "0.00"}, {" (lbs/day)", KG_TO_LBS, "0.00"}};
+inline constexpr UnitChoice DENSITY_UNITS{{" (Mcal/kg)", 1, "0.00"}, {" (Mcal/lbs)", 1 / KG_TO_LBS, "0.00"}};
+inline constexpr UnitChoice PROTEIN_UNITS{{" (g/day)", 1, "0"}, {" (lbs/day)", G_TO_LBS, "0.000"}};
+
 // Value x factor in the set's pattern.
 std::string unitValueText(double value, const UnitSet& units);
+
+// Value x factor as the sections with 32-bit unit factors form it: the factor held as a float, the
+// product rounded to a float.
+float singleScaled(double value, const UnitSet& units);
+// That product in the set's pattern: formatted directly, or through its plain decimal text (the
+// "(t)" rule).
+std::string singleUnitText(double value, const UnitSet& units);
+std::string singleUnitOfText(double value, const UnitSet& units);
 
 } // namespace kestrav::report

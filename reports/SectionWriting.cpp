@@ -40,6 +40,32 @@ void writeHeading(ReportDocument& doc, std::string_view heading, int breaks) {
     doc.setFontBold(false);
 }
 
+void beginSectionWithInputs(ReportFrame& frame, int nLines, std::string_view title,
+                            std::string_view inputsHeading) {
+    beginSection(frame, nLines);
+    writeTitle(frame, title);
+    writeHeading(frame.document(), inputsHeading, 2);
+}
+
+void beginCalculation(ReportFrame& frame, std::string_view heading) {
+    ReportDocument& doc = frame.document();
+    doc.AppendText(lineBreaks(2));
+    doc.setFontSize(frame.BodyFontSize);
+    writeHeading(doc, heading, 2);
+}
+
+void writeUnderlined(ReportDocument& doc, std::string_view heading, int breaks) {
+    doc.setFontUnderline(true);
+    doc.AppendText(heading);
+    doc.setFontUnderline(false);
+    doc.AppendText(lineBreaks(breaks));
+}
+
+void writeLines(ReportDocument& doc, const std::vector<ReportLine>& lines) {
+    for (const ReportLine& line : lines)
+        doc.AppendText(line.text + lineBreaks(line.breaks));
+}
+
 bool onMetabolizableEnergyBasis(const SimulationState& s) {
     return s.AnimalType == AnimalTypes::ReplacementHeifer && s.DaysPregnant <= 259;
 }
@@ -77,8 +103,16 @@ void ReportTable::width(int col, double twips) {
     m_doc.TableCell(TableSetting::ColWidth, 0, col, twips);
 }
 
+void ReportTable::span(int row, int col, int columns) {
+    m_doc.TableCell(TableSetting::Span, row, col, double(columns));
+}
+
 void ReportTable::widthsFrom(const std::vector<std::string>& samples) {
-    for (std::size_t i = 0; i < samples.size(); ++i)
+    widthsFrom(samples, samples.size());
+}
+
+void ReportTable::widthsFrom(const std::vector<std::string>& samples, std::size_t columns) {
+    for (std::size_t i = 0; i < columns && i < samples.size(); ++i)
         width(int(i) + 1, m_doc.TextWidth(samples[i]));
 }
 

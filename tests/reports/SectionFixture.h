@@ -50,8 +50,9 @@ class SectionTest : public ::testing::Test {
         return std::find(all.begin(), all.end(), text) != all.end();
     }
 
-    // The texts on the line of the first item that reads `text`, left to right: a table row.
-    std::vector<std::string> rowOf(const std::string& text) const {
+    // The texts on the line of every item that reads `text`, left to right: the table rows that hold it.
+    std::vector<std::vector<std::string>> rowsOf(const std::string& text) const {
+        std::vector<std::vector<std::string>> rows;
         for (const ReportPage& page : doc.pages())
             for (const ReportTextItem& item : page.texts) {
                 if (item.text != text) continue;
@@ -62,9 +63,23 @@ class SectionTest : public ::testing::Test {
                 std::vector<std::string> out;
                 for (const ReportTextItem* cell : row)
                     out.push_back(cell->text);
-                return out;
+                rows.push_back(out);
             }
-        return {};
+        return rows;
+    }
+
+    // The row of the first item that reads `text`.
+    std::vector<std::string> rowOf(const std::string& text) const {
+        const auto rows = rowsOf(text);
+        return rows.empty() ? std::vector<std::string>{} : rows.front();
+    }
+
+    // The orientation of every page, "P" or "L", in page order.
+    std::string orientations() const {
+        std::string out;
+        for (const ReportPage& page : doc.pages())
+            out += page.orientation == ORIENTATION_LANDSCAPE ? 'L' : 'P';
+        return out;
     }
 
     void expectHas(const std::string& text) const {

@@ -1,5 +1,6 @@
 // Runs the report-pdf tool on a simulation of each animal type and reads the PDF's text back.
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,26 @@ QString pdfText(const QString& pdf) {
     return run(PDFTOTEXT_TOOL, {"-layout", pdf, "-"}).out;
 }
 
+// The orientation of each page, "P" or "L", from the page sizes pdfinfo reads.
+QString pageOrientations(const QString& pdf) {
+    const QString info = run(PDFINFO_TOOL, {"-f", "1", "-l", "999", pdf}).out;
+    QString out;
+    const QRegularExpression size(QStringLiteral("Page +\\d+ size: +([\\d.]+) x ([\\d.]+)"));
+    for (auto match = size.globalMatch(info); match.hasNext();) {
+        const auto page = match.next();
+        out += page.captured(1).toDouble() > page.captured(2).toDouble() ? 'L' : 'P';
+    }
+    return out;
+}
+
+// Runs of one orientation collapsed to one letter: "PPLPP" gives "PLP".
+QString collapsed(const QString& orientations) {
+    QString out;
+    for (const QChar c : orientations)
+        if (out.isEmpty() || out.back() != c) out += c;
+    return out;
+}
+
 QString simulation(const char* name) {
     return QStringLiteral(MODEL_DATA_DIR "/%1.orv").arg(name);
 }
@@ -43,6 +64,65 @@ TEST(ReportPdf, SummaryHeadingsOfEveryAdultAnimalType) {
             EXPECT_TRUE(text.contains(heading)) << heading << "\n" << text.toStdString();
         EXPECT_TRUE(text.contains("(kg/day)")) << "metric unless asked";
     }
+}
+
+TEST(ReportPdf, EverySectionOfEachAnimalTypeRenders) {
+    QTemporaryDir dir;
+    const QStringList adult = {"Energy and Protein Supply",
+                               "Maintenance Requirements",
+                               "Growth Requirements",
+                               "Pregnancy Requirements",
+                               "Lactation Requirements",
+                               "Mineral Requirements",
+                               "Macro-Minerals",
+                               "Micro-Minerals",
+                               "Vitamins"};
+    const struct {
+        const char* animal;
+        QStringList titles;
+    } cases[] = {
+        {"lactating-cow", adult + QStringList{"Reserves Requirements"}},
+        {"dry-cow", adult + QStringList{"Reserves Requirements"}},
+        {"replacement-heifer", adult},
+        {"young-calf",
+         {"Calf Requirements", "Allowable Gain", "Mineral Requirements", "Desired Ration Density"}},
+    };
+    for (const auto& c : cases) {
+        for (const bool english : {false, true}) {
+            SCOPED_TRACE(std::string(c.animal) + (english ? " English" : " metric"));
+            const QString pdf = dir.filePath(QStringLiteral("%1-%2.pdf").arg(c.animal).arg(english));
+            QStringList arguments = {simulation(c.animal), pdf};
+            if (english) arguments.prepend("--english");
+            const ToolRun tool = run(REPORT_PDF_TOOL, arguments);
+            ASSERT_EQ(tool.exitCode, 0) << tool.err.toStdString();
+            const QString text = pdfText(pdf);
+            for (const QString& title : c.titles)
+                EXPECT_TRUE(text.contains(title)) << title.toStdString();
+            const QRegularExpression notANumber(QStringLiteral("\\b(nan|inf)\\b"),
+                                                QRegularExpression::CaseInsensitiveOption);
+            EXPECT_FALSE(text.contains(notANumber)) << text.toStdString();
+        }
+    }
+}
+
+TEST(ReportPdf, MixedReportTurnsToLandscapeForTheSupplyTablesOnly) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("mixed.pdf");
+    const ToolRun tool =
+        run(REPORT_PDF_TOOL, {simulation("lactating-cow"), pdf, "Summary Report", "Energy and Protein Supply",
+                              "Dry Matter Intake", "Mineral Requirements"});
+    ASSERT_EQ(tool.exitCode, 0) << tool.err.toStdString();
+    const QString pages = pageOrientations(pdf);
+    EXPECT_EQ(collapsed(pages), "PLP") << pages.toStdString();
+    EXPECT_EQ(QString::number(pages.size()) + " pages", tool.out.trimmed());
+
+    // The supply section first: the report begins in landscape, without an empty portrait page.
+    const QString first = dir.filePath("first.pdf");
+    ASSERT_EQ(run(REPORT_PDF_TOOL,
+                  {simulation("lactating-cow"), first, "Energy and Protein Supply", "Dry Matter Intake"})
+                  .exitCode,
+              0);
+    EXPECT_EQ(pageOrientations(first), "LP");
 }
 
 TEST(ReportPdf, NamedSectionsOnlyAndEnglishUnits) {

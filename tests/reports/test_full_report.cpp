@@ -1,0 +1,63 @@
+// Whole reports of the test simulations: every section of each animal type's list after a model run.
+#include "SectionFixture.h"
+
+#include "model/Model.h"
+#include "reports/ReportList.h"
+#include "state/SimulationFile.h"
+
+#include "support/FileTestSupport.h"
+
+#include <regex>
+
+namespace kestrav::testing {
+namespace {
+
+class FullReportTest : public SectionTest {
+  protected:
+    void load(const std::string& name) {
+        RecordingSink sink;
+        ASSERT_TRUE(LoadSimulationDataFile(s, std::string(MODEL_DATA_DIR "/") + name + ".orv", sink));
+        ASSERT_TRUE(sink.messages.empty());
+        RunComputations(s);
+    }
+
+    // The section title a list item prints.
+    static std::string titleOf(const std::string& item) {
+        return item == "Target Weights and ADG" ? "Target Weights and Average Daily Gain" : item;
+    }
+};
+
+TEST_F(FullReportTest, EverySectionPrintsInListOrderForEachAnimalType) {
+    installSectionWriters(frame);
+    for (const char* name : {"lactating-cow", "dry-cow", "replacement-heifer", "young-calf"}) {
+        for (const bool metric : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (metric ? " metric" : " English"));
+            load(name);
+            s.MetricUnits = metric;
+            std::vector<ReportListItem> items;
+            for (const std::string& text : reportComponents(s.AnimalType))
+                items.push_back({text, true});
+            doc.setOrientation(ORIENTATION_PORTRAIT);
+            frame.GenerateReport(items);
+
+            const std::vector<std::string> all = texts();
+            auto from = all.begin();
+            for (const ReportListItem& item : items) {
+                const auto title = std::find(from, all.end(), titleOf(item.text));
+                ASSERT_NE(title, all.end()) << titleOf(item.text);
+                from = title;
+            }
+            const std::regex notANumber(R"(\b(nan|inf)\b)", std::regex::icase);
+            for (const std::string& text : all)
+                EXPECT_FALSE(std::regex_search(text, notANumber)) << text;
+            // Only the supply tables are on landscape pages, and a report never begins with an empty page.
+            const std::string pages = orientations();
+            EXPECT_EQ(pages.find("LP") == std::string::npos, s.AnimalType == AnimalTypes::YoungCalf) << pages;
+            for (const ReportPage& page : doc.pages())
+                EXPECT_FALSE(page.texts.empty());
+        }
+    }
+}
+
+} // namespace
+} // namespace kestrav::testing
