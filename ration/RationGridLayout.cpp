@@ -106,6 +106,11 @@ void layOutRationGrid(platform::Grid& grid, const QWidget& caption, const QStrin
     // Names wider than the whole grid leave nothing for the first column, never less.
     widths.name = std::max(0, widths.name);
     if (grid.heightTwips() > rowsHeight(grid)) grid.setHeightTwips(rowsHeight(grid));
+    // The columns are measured to fit and a grid with room for every row never scrolls: a scroll bar
+    // for the last pixel would cover the totals row. Only a grid cut short scrolls, and only downwards.
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.setVerticalScrollBarPolicy(grid.heightTwips() < rowsHeight(grid) ? Qt::ScrollBarAsNeeded
+                                                                          : Qt::ScrollBarAlwaysOff);
     grid.setColAlignment(1, ALIGN_CENTRE);
     grid.setColAlignment(2, ALIGN_CENTRE);
 
