@@ -13,8 +13,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QListWidget;
+class QPlainTextEdit;
 class QRadioButton;
 
 namespace duvex {
@@ -80,6 +82,14 @@ class frmInputs : public shell::WorkWindow {
     void SetUpProduction();
     void SetUpManagement();
 
+    // Program settings tab.
+    void connectProgramSettings();
+
+    // Management tab.
+    void connectManagement();
+    void showGrazing();
+    void hideGrazing();
+
     // Animal description tab.
     void cboAnimalType_Click();
     void showDescriptionForNewType(const std::string& type);
@@ -115,6 +125,19 @@ class frmInputs : public shell::WorkWindow {
     // The tab change that SetUpInputs makes is not a user's tab change.
     bool m_settingUpInputs = false;
 
+    // Program settings tab.
+    QRadioButton* optMetric = nullptr;
+    QRadioButton* optEnglish = nullptr;
+    QRadioButton* optAsFed = nullptr;
+    QRadioButton* optDryMatter = nullptr;
+    QComboBox* cboDefaultZoom = nullptr;
+    QPlainTextEdit* txtComments = nullptr;
+    // Left, center, right.
+    std::array<QComboBox*, 3> cboHeaders{};
+    std::array<QComboBox*, 3> cboFooters{};
+    std::array<QComboBox*, 10> cboSumRes{};
+    QCheckBox* chkDefaultSumRes = nullptr;
+
     // Animal description tab.
     QComboBox* cboAnimalType = nullptr;
     duvex::OrvNumTextboxInterface* txtAge = nullptr;
@@ -143,6 +166,25 @@ class frmInputs : public shell::WorkWindow {
     QRadioButton* optMilkTrueProtein = nullptr;
     duvex::OrvNumTextboxInterface* txtMilkProtein = nullptr;
     duvex::OrvNumTextboxInterface* txtLactose = nullptr;
+
+    // Management tab.
+    duvex::OrvNumTextboxInterface* txtTemperature = nullptr;
+    duvex::OrvNumTextboxInterface* txtPreviousTemperature = nullptr;
+    duvex::OrvNumTextboxInterface* txtWindSpeed = nullptr;
+    duvex::OrvNumTextboxInterface* txtHairDepth = nullptr;
+    QComboBox* cboNightCooling = nullptr;
+    QGroupBox* fraCoatCondition = nullptr;
+    // Clean / dry, some mud, wet / matted, covered.
+    std::array<QRadioButton*, 4> optCoat{};
+    QGroupBox* fraHeatStress = nullptr;
+    // None, rapid / shallow, open mouth.
+    std::array<QRadioButton*, 3> optHeatStress{};
+    QRadioButton* optNoGrazing = nullptr;
+    QRadioButton* optGrazing = nullptr;
+    QComboBox* cboTopography = nullptr;
+    QLabel* lblDistance = nullptr;
+    duvex::OrvNumTextboxInterface* txtDistance = nullptr;
+    duvex::OrvNumTextboxInterface* txtTrips = nullptr;
 };
 
 // Calls `observer` with the name of each fill and write-back procedure of every inputs window as
