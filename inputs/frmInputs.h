@@ -34,6 +34,8 @@ class TabControl;
 
 namespace kestrav::inputs {
 
+class CreditsPanel;
+
 // The inputs window: four tabs that show the animal, production and environment inputs and the
 // program settings in display units. A tab is filled from the state when it is shown and written
 // back when it is left, when the window closes and when the main window commits before a new
@@ -63,6 +65,7 @@ class frmInputs : public shell::WorkWindow {
     // A control by its design name ("txtAge", "cboSumRes(3)"); nullptr for none.
     QWidget* control(std::string_view name) const;
     duvex::OrvNumTextboxInterface* numericBox(std::string_view name) const;
+    CreditsPanel& credits() const { return *m_credits; }
 
   private:
     void buildControls(const duvex::DuvexLibrary& duvex);
@@ -117,6 +120,7 @@ class frmInputs : public shell::WorkWindow {
     void showDesiredGainText();
     void useDesiredGainFormat();
 
+    CreditsPanel* m_credits = nullptr;
     std::map<std::string, QWidget*, std::less<>> m_controls;
     std::map<std::string, duvex::OrvNumTextboxInterface*, std::less<>> m_boxes;
     std::map<const duvex::OrvNumTextboxInterface*, const InputField*> m_boxFields;

@@ -1,4 +1,5 @@
 // Building the inputs window from its design table.
+#include "inputs/CreditsPanel.h"
 #include "inputs/InputControls.h"
 #include "inputs/frmInputs.h"
 
@@ -88,6 +89,7 @@ frmInputs::frmInputs(const duvex::DuvexLibrary& duvex, QWidget* parent)
     buildControls(duvex);
     bindControls();
     connectHandlers();
+    m_credits = new CreditsPanel(this, InputTabs);
 }
 
 frmInputs::~frmInputs() = default;
