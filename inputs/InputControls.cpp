@@ -60,38 +60,6 @@ constexpr const char* HEADER_ITEMS[] = {"Page Number", "Simulation File Name", "
                                         "Long Time",   "Short Time",           "24 Hr Time (15:27)"};
 constexpr const char* ZOOM_ITEMS[] = {"Page Width", "Whole Page", "Two Pages", "Thumbnail", "25%", "50%",
                                       "75%",        "100%",       "150%",      "200%",      "400%"};
-constexpr const char* SUMMARY_ITEMS[] = {"Blank",
-                                         "Entered Milk Production",
-                                         "Energy Allowable Milk",
-                                         "MP Allowable Milk",
-                                         "NEl Balance",
-                                         "Days To Change 1 Condition Score",
-                                         "RDP Balance",
-                                         "MP Balance",
-                                         "Diet NEl",
-                                         "Diet CP",
-                                         "Predicted Dry Matter Intake",
-                                         "ME Balance",
-                                         "Diet ME",
-                                         "Diet Protein Degradability",
-                                         "Diet NEg",
-                                         "Target ADG w/o Conceptus",
-                                         "Target ADG with Conceptus",
-                                         "Energy Allowable ADG w/o Conceptus",
-                                         "Energy Allowable ADG with Conceptus",
-                                         "MP Allowable ADG w/o Conceptus",
-                                         "MP Allowable ADG with Conceptus",
-                                         "(CALF) Dry Matter Intake - Milk",
-                                         "(CALF) Dry Matter Intake - Starter",
-                                         "(CALF) Energy Allowable Gain",
-                                         "(CALF) Diet ME",
-                                         "(CALF) Diet NEm",
-                                         "(CALF) Diet NEg",
-                                         "(CALF) Diet CP",
-                                         "(CALF) Diet DCP",
-                                         "(CALF) Digestible Protein Balance",
-                                         "(CALF) Crude Protein Balance",
-                                         "(CALF) Apparently Dig. Protein Allowable Gain"};
 constexpr const char* NIGHT_COOLING_ITEMS[] = {"None", "Night Cooling"};
 constexpr const char* TOPOGRAPHY_ITEMS[] = {"Flat Terrain", "Hilly Terrain"};
 
@@ -101,10 +69,11 @@ constexpr float HF_WIDTH = 2040;
 constexpr float SUMRES_COLUMN[2] = {240, 4200};
 constexpr float SUMRES_WIDTH = 3720;
 
+// The lists take the ration window's summary item names when the tab is filled.
 constexpr InputControl sumRes(int i, const char* name, const char* accessibleName, int help) {
     return list(name, K::DropDownList, 0, "fraSummaryResults",
                 boxAt(SUMRES_COLUMN[i / 5], 330 + 375.0f * static_cast<float>(i % 5), SUMRES_WIDTH), help,
-                nullptr, accessibleName, f::SumRes, SUMMARY_ITEMS);
+                nullptr, accessibleName, f::SumRes, {});
 }
 
 // Tab 1 columns: labels end before the boxes at 2760 in the description frame, 2040 in the calf

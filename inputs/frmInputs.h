@@ -13,8 +13,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QListWidget;
+class QPlainTextEdit;
 class QRadioButton;
 
 namespace duvex {
@@ -31,6 +33,8 @@ class TabControl;
 }
 
 namespace kestrav::inputs {
+
+class CreditsPanel;
 
 // The inputs window: four tabs that show the animal, production and environment inputs and the
 // program settings in display units. A tab is filled from the state when it is shown and written
@@ -61,6 +65,7 @@ class frmInputs : public shell::WorkWindow {
     // A control by its design name ("txtAge", "cboSumRes(3)"); nullptr for none.
     QWidget* control(std::string_view name) const;
     duvex::OrvNumTextboxInterface* numericBox(std::string_view name) const;
+    CreditsPanel& credits() const { return *m_credits; }
 
   private:
     void buildControls(const duvex::DuvexLibrary& duvex);
@@ -79,6 +84,14 @@ class frmInputs : public shell::WorkWindow {
     void SetUpDescription();
     void SetUpProduction();
     void SetUpManagement();
+
+    // Program settings tab.
+    void connectProgramSettings();
+
+    // Management tab.
+    void connectManagement();
+    void showGrazing();
+    void hideGrazing();
 
     // Animal description tab.
     void cboAnimalType_Click();
@@ -107,6 +120,7 @@ class frmInputs : public shell::WorkWindow {
     void showDesiredGainText();
     void useDesiredGainFormat();
 
+    CreditsPanel* m_credits = nullptr;
     std::map<std::string, QWidget*, std::less<>> m_controls;
     std::map<std::string, duvex::OrvNumTextboxInterface*, std::less<>> m_boxes;
     std::map<const duvex::OrvNumTextboxInterface*, const InputField*> m_boxFields;
@@ -114,6 +128,19 @@ class frmInputs : public shell::WorkWindow {
     std::array<bool, 4> m_filled{};
     // The tab change that SetUpInputs makes is not a user's tab change.
     bool m_settingUpInputs = false;
+
+    // Program settings tab.
+    QRadioButton* optMetric = nullptr;
+    QRadioButton* optEnglish = nullptr;
+    QRadioButton* optAsFed = nullptr;
+    QRadioButton* optDryMatter = nullptr;
+    QComboBox* cboDefaultZoom = nullptr;
+    QPlainTextEdit* txtComments = nullptr;
+    // Left, center, right.
+    std::array<QComboBox*, 3> cboHeaders{};
+    std::array<QComboBox*, 3> cboFooters{};
+    std::array<QComboBox*, 10> cboSumRes{};
+    QCheckBox* chkDefaultSumRes = nullptr;
 
     // Animal description tab.
     QComboBox* cboAnimalType = nullptr;
@@ -143,6 +170,25 @@ class frmInputs : public shell::WorkWindow {
     QRadioButton* optMilkTrueProtein = nullptr;
     duvex::OrvNumTextboxInterface* txtMilkProtein = nullptr;
     duvex::OrvNumTextboxInterface* txtLactose = nullptr;
+
+    // Management tab.
+    duvex::OrvNumTextboxInterface* txtTemperature = nullptr;
+    duvex::OrvNumTextboxInterface* txtPreviousTemperature = nullptr;
+    duvex::OrvNumTextboxInterface* txtWindSpeed = nullptr;
+    duvex::OrvNumTextboxInterface* txtHairDepth = nullptr;
+    QComboBox* cboNightCooling = nullptr;
+    QGroupBox* fraCoatCondition = nullptr;
+    // Clean / dry, some mud, wet / matted, covered.
+    std::array<QRadioButton*, 4> optCoat{};
+    QGroupBox* fraHeatStress = nullptr;
+    // None, rapid / shallow, open mouth.
+    std::array<QRadioButton*, 3> optHeatStress{};
+    QRadioButton* optNoGrazing = nullptr;
+    QRadioButton* optGrazing = nullptr;
+    QComboBox* cboTopography = nullptr;
+    QLabel* lblDistance = nullptr;
+    duvex::OrvNumTextboxInterface* txtDistance = nullptr;
+    duvex::OrvNumTextboxInterface* txtTrips = nullptr;
 };
 
 // Calls `observer` with the name of each fill and write-back procedure of every inputs window as

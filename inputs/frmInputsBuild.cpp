@@ -1,4 +1,5 @@
 // Building the inputs window from its design table.
+#include "inputs/CreditsPanel.h"
 #include "inputs/InputControls.h"
 #include "inputs/frmInputs.h"
 
@@ -19,6 +20,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace kestrav::inputs {
 
@@ -87,6 +89,7 @@ frmInputs::frmInputs(const duvex::DuvexLibrary& duvex, QWidget* parent)
     buildControls(duvex);
     bindControls();
     connectHandlers();
+    m_credits = new CreditsPanel(this, InputTabs);
 }
 
 frmInputs::~frmInputs() = default;
@@ -191,6 +194,20 @@ void frmInputs::bindControls() {
     const auto box = [this](duvex::OrvNumTextboxInterface*& target, const char* name) {
         target = m_boxes.at(name);
     };
+    widget(optMetric, "optMetric");
+    widget(optEnglish, "optEnglish");
+    widget(optAsFed, "optAsFed");
+    widget(optDryMatter, "optDryMatter");
+    widget(cboDefaultZoom, "cboDefaultZoom");
+    widget(txtComments, "txtComments");
+    const char* const sides[3] = {"Left", "Center", "Right"};
+    for (int i = 0; i < 3; ++i) {
+        widget(cboHeaders[i], (std::string("cbo") + sides[i] + "Header").c_str());
+        widget(cboFooters[i], (std::string("cbo") + sides[i] + "Footer").c_str());
+    }
+    for (size_t i = 0; i < cboSumRes.size(); ++i)
+        widget(cboSumRes[i], ("cboSumRes(" + std::to_string(i) + ")").c_str());
+    widget(chkDefaultSumRes, "chkDefaultSumRes");
     widget(cboAnimalType, "cboAnimalType");
     box(txtAge, "txtAge");
     box(txtBodyWeight, "txtBodyWeight");
@@ -217,6 +234,25 @@ void frmInputs::bindControls() {
     widget(optMilkTrueProtein, "optMilkTrueProtein");
     box(txtMilkProtein, "txtMilkProtein");
     box(txtLactose, "txtLactose");
+    box(txtTemperature, "txtTemperature");
+    box(txtPreviousTemperature, "txtPreviousTemperature");
+    box(txtWindSpeed, "txtWindSpeed");
+    box(txtHairDepth, "txtHairDepth");
+    widget(cboNightCooling, "cboNightCooling");
+    widget(fraCoatCondition, "fraCoatCondition");
+    const char* const coats[4] = {"optCleanDry", "optSomeMud", "optWetMatted", "optCovered"};
+    for (size_t i = 0; i < optCoat.size(); ++i)
+        widget(optCoat[i], coats[i]);
+    widget(fraHeatStress, "fraHeatStress");
+    const char* const stresses[3] = {"optNoHeatStress", "optRapidShallow", "optOpenMouth"};
+    for (size_t i = 0; i < optHeatStress.size(); ++i)
+        widget(optHeatStress[i], stresses[i]);
+    widget(optNoGrazing, "optNoGrazing");
+    widget(optGrazing, "optGrazing");
+    widget(cboTopography, "cboTopography");
+    widget(lblDistance, "lblDistance");
+    box(txtDistance, "txtDistance");
+    box(txtTrips, "txtTrips");
     // At design "True Protein" is the selected option.
     optMilkTrueProtein->setChecked(true);
 }

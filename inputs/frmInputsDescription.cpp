@@ -49,6 +49,8 @@ constexpr float CALF_BODY_WEIGHT_MINIMUM = 1;
 
 void frmInputs::connectHandlers() {
     InputTabs->Click = [this](int16_t previous) { InputTabs_Click(previous); };
+    connectProgramSettings();
+    connectManagement();
     platform::onClick(cboAnimalType, [this] { cboAnimalType_Click(); });
     platform::onClick(chkUseTargetADG, [this] { chkUseTargetADG_Click(); });
     txtLactationNumber->events().LostFocus = [this] { txtLactationNumber_LostFocus(); };

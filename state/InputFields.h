@@ -97,7 +97,7 @@ inline constexpr auto INPUT_FIELDS = [] {
         {.name = "Temperature", .member = &S::Temperature, .tab = Management, .factoryDefault = number(20), .quantity = Quantity::Temperature, .pattern = "0.0", .limits = UnitLimits{{-35, 50}, {-31, 122}}},
         {.name = "Grazing", .member = &S::Grazing, .tab = Management, .factoryDefault = number(false)},
         {.name = "Topography", .member = &S::Topography, .tab = Management, .factoryDefault = text("Flat")},
-        {.name = "Distance", .member = &S::Distance, .tab = Management, .factoryDefault = number(0), .quantity = Quantity::Distance, .entry = Entry::WholeNumber, .fileForm = FileForm::WholeNumber, .pattern = "0", .limits = same(0, 10000)},
+        {.name = "Distance", .member = &S::Distance, .tab = Management, .factoryDefault = number(0), .quantity = Quantity::Distance, .entry = Entry::WholeNumber, .fileForm = FileForm::WholeNumber, .pattern = "0", .limits = UnitLimits{{0, 10000}, {0, 32800}}},
         {.name = "OneWayTrips", .member = &S::OneWayTrips, .tab = Management, .factoryDefault = number(0), .entry = Entry::WholeNumber, .limits = same(0, 300)},
         {.name = "PreviousTemperature", .member = &S::PreviousTemperature, .tab = Management, .factoryDefault = number(20), .quantity = Quantity::Temperature, .pattern = "0.0", .limits = UnitLimits{{-35, 50}, {-31, 122}}},
         {.name = "WindSpeed", .member = &S::WindSpeed, .tab = Management, .factoryDefault = number(1), .quantity = Quantity::WindSpeed, .pattern = "0.0", .limits = UnitLimits{{0, 50}, {0, 32}}},

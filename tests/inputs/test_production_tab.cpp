@@ -101,5 +101,46 @@ TEST_F(InputsTest, TheProductionFillRunsTheRulesInItsOrder) {
     EXPECT_EQ(text("txtMilkFat"), "3.65 (%)");
 }
 
+TEST_F(InputsTest, EnglishProductionTextsCarryTheirPrecisionIntoTheState) {
+    state().MetricUnits = false;
+    state().MilkProduction = 100;
+    openInputs(2);
+    EXPECT_EQ(text("txtMatureWeight"), "1433 lbs");
+    // 220.5 lbs/day is beyond the English maximum: the box cuts it.
+    EXPECT_EQ(text("txtMilkProduction"), "220");
+    clickTab(1);
+    EXPECT_NEAR(state().MatureWeight, 649.999f, 1e-3);
+    EXPECT_NEAR(state().MilkProduction, 99.79f, 1e-2);
+}
+
+TEST_F(InputsTest, ACowJustCalvedGivesNoMilkYet) {
+    state().DaysInMilk = 0;
+    openInputs(2);
+    EXPECT_EQ(text("txtMilkProduction"), "0.0 kg/day");
+    EXPECT_FALSE(enabled("txtMilkProduction"));
+    clickTab(1);
+    EXPECT_EQ(state().MilkProduction, 0);
+}
+
+TEST_F(InputsTest, TheProteinOptionsOnlyChangeHowTheProteinIsShown) {
+    state().TrueProteinBasis = false;
+    state().MilkTrueProtein = 3.0f;
+    openInputs(2);
+    EXPECT_EQ(text("txtMilkProtein"), "3.23 (%)");
+    EXPECT_TRUE(widget<QRadioButton>("optMilkCrudeProtein")->isChecked());
+    clickTab(1);
+    EXPECT_NEAR(state().MilkTrueProtein, 3.004f, 1e-3);
+
+    state().TrueProteinBasis = true;
+    state().MilkTrueProtein = 3.2f;
+    clickTab(2);
+    EXPECT_EQ(text("txtMilkProtein"), "3.20 (%)");
+    click("optMilkCrudeProtein");
+    EXPECT_EQ(text("txtMilkProtein"), "3.44 (%)");
+    click("optMilkTrueProtein");
+    EXPECT_EQ(text("txtMilkProtein"), "3.20 (%)");
+    EXPECT_FLOAT_EQ(state().MilkTrueProtein, 3.2f);
+}
+
 } // namespace
 } // namespace kestrav::testing
