@@ -94,9 +94,10 @@ TEST_F(InputsTest, EveryHelpIdentifierHasATopicAndOnlyCaptionsOfferTheMenu) {
         SCOPED_TRACE(row.name);
         EXPECT_FALSE(platform::helpTopicHtml(html, row.helpId).isEmpty()) << row.helpId;
         (row.rightClickHelp ? rightClick : others) += 1;
-        if (row.rightClickHelp)
+        if (row.rightClickHelp) {
             EXPECT_TRUE(row.kind == inputs::InputKind::Label || row.kind == inputs::InputKind::LabelAbove ||
                         row.kind == inputs::InputKind::Frame || row.kind == inputs::InputKind::CheckBox);
+        }
     }
     EXPECT_EQ(rightClick, 41);
     EXPECT_EQ(others, 69);

@@ -16,16 +16,20 @@ TEST_F(InputsTest, EveryControlIsBuiltFromItsRowOfTheDesignTable) {
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->objectName(), row.name);
         EXPECT_FALSE(control->accessibleName().isEmpty());
-        if (row.labelledBy)
+        if (row.labelledBy) {
             EXPECT_EQ(control->accessibleName(), inputs::findInputControl(row.labelledBy)->caption);
-        if (row.helpId != 0) EXPECT_EQ(platform::helpIdentifier(control), row.helpId);
+        }
+        if (row.helpId != 0) {
+            EXPECT_EQ(platform::helpIdentifier(control), row.helpId);
+        }
         // Every field named is a member the state knows: an animal input's row, or a setting.
-        if (row.field && !row.field->input())
+        if (row.field && !row.field->input()) {
             EXPECT_TRUE(
                 std::string_view("Comments MetricUnits DryMatterBasis ReportHeaders ReportFooters SumRes "
                                  "DefaultSumRes DefaultZoom TrueProteinBasis")
                     .find(row.field->name) != std::string_view::npos)
                 << row.field->name;
+        }
         if (row.kind != inputs::InputKind::NumericBox) continue;
 
         auto* box = qobject_cast<duvex::OrvNumTextboxInterface*>(control);
