@@ -532,6 +532,19 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     QTableWidget::keyPressEvent(event);
 }
 
+// Tab walks the cells, and leaves the grid from its last cell (Shift+Tab from its first) instead of
+// wrapping round, so the keyboard reaches the window's other controls.
+bool Grid::focusNextPrevChild(bool next) {
+    const QModelIndex here = currentIndex();
+    if (tabKeyNavigation() && here.isValid() && !m_editor) {
+        const QModelIndex to = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+        const auto order = [this](const QModelIndex& i) { return i.row() * columnCount() + i.column(); };
+        const bool onward = to.isValid() && (next ? order(to) > order(here) : order(to) < order(here));
+        if (!onward) return QWidget::focusNextPrevChild(next);
+    }
+    return QTableWidget::focusNextPrevChild(next);
+}
+
 // ---- mouse: fixed cells and column borders --------------------------------------------------------
 
 int Grid::columnBorderAt(int x) const {

@@ -8,6 +8,9 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include <algorithm>
+#include <set>
+
 namespace kestrav::testing {
 namespace {
 
@@ -406,6 +409,38 @@ TEST_F(RationWindowTest, FiveControlsOfferContextHelp) {
     EXPECT_EQ(platform::helpIdentifier(window->lblBasisLabel()), platform::help_id::RATION_BASIS_LABEL);
     EXPECT_EQ(platform::helpIdentifier(window->lblPredIntake()), platform::help_id::RATION_PREDICTED_INTAKE);
     EXPECT_EQ(platform::helpIdentifier(&grid()), platform::help_id::RATION_GRID);
+}
+
+} // namespace
+} // namespace kestrav::testing
+
+namespace kestrav::testing {
+namespace {
+
+// Every control a user can reach is named for screen readers, and Tab walks through all of them.
+TEST_F(RationWindowTest, EveryFocusableControlIsNamedAndReachedByTab) {
+    open(cowWith({HAY}));
+    std::set<QWidget*> focusable;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        SCOPED_TRACE(w->objectName().toStdString());
+        // A box's inner edit is named with its box.
+        EXPECT_FALSE(w->accessibleName().isEmpty());
+        focusable.insert(w);
+    }
+    ASSERT_FALSE(focusable.empty());
+    grid().setFocus();
+    std::set<QWidget*> reached;
+    for (std::size_t i = 0; i < 2 * focusable.size() + 2; ++i) {
+        reached.insert(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // A box is reached when the focus is in its inner edit.
+    for (QWidget* w : focusable) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(std::any_of(reached.begin(), reached.end(),
+                                [w](QWidget* f) { return f == w || w->isAncestorOf(f); }));
+    }
 }
 
 } // namespace
