@@ -79,6 +79,12 @@ std::string utf8ToCp1252(std::string_view utf8) {
             if ((next & 0xC0) != 0x80) valid = false;
             cp = (cp << 6) | (next & 0x3F);
         }
+        // The shortest form only (an overlong "\xC0\x80" would smuggle in a NUL), no UTF-16
+        // surrogates and nothing beyond U+10FFFF.
+        constexpr std::array<char32_t, 5> SHORTEST{0, 0, 0x80, 0x800, 0x10000};
+        if (cp < SHORTEST[static_cast<std::size_t>(length)] || (cp >= 0xD800 && cp <= 0xDFFF) ||
+            cp > 0x10FFFF)
+            valid = false;
         if (!valid) {
             out += '?';
             ++i;

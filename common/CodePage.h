@@ -6,7 +6,8 @@
 // Files are written in Windows-1252; strings in memory are UTF-8.
 namespace kestrav {
 
-// Characters that Windows-1252 cannot hold become "?". Invalid UTF-8 bytes become "?" too.
+// Characters that Windows-1252 cannot hold become "?". Each byte that is not part of a valid UTF-8
+// character (a stray or truncated byte, an overlong form, a surrogate, beyond U+10FFFF) becomes "?" too.
 std::string utf8ToCp1252(std::string_view utf8);
 std::string cp1252ToUtf8(std::string_view cp1252);
 

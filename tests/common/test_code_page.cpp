@@ -20,6 +20,44 @@ TEST(CodePage, UnmappableAndInvalidBecomeQuestionMarks) {
     EXPECT_EQ(utf8ToCp1252("\xe2\x82"), "??");
 }
 
+// Each byte that does not belong to a valid character becomes one "?"; the bytes after it are
+// read afresh.
+TEST(CodePage, InvalidSequencesBecomeQuestionMarks) {
+    struct Case {
+        const char* name;
+        std::string utf8;
+        std::string cp1252;
+    };
+    const Case cases[] = {
+        {"overlong NUL", "a\xC0\x80z", "a??z"},
+        {"overlong 2-byte A", "\xC1\x81", "??"},
+        {"overlong 3-byte NUL", "\xE0\x80\x80", "???"},
+        {"overlong 3-byte U+07FF", "\xE0\x9F\xBF", "???"},
+        {"overlong 4-byte NUL", "\xF0\x80\x80\x80", "????"},
+        {"overlong 4-byte U+FFFF", "\xF0\x8F\xBF\xBF", "????"},
+        {"first surrogate U+D800", "\xED\xA0\x80", "???"},
+        {"last surrogate U+DFFF", "\xED\xBF\xBF", "???"},
+        {"U+110000", "\xF4\x90\x80\x80", "????"},
+        {"lead 0xF5", "\xF5\x80\x80\x80", "????"},
+        {"lead 0xF7", "\xF7\xBF\xBF\xBF", "????"},
+        {"leads 0xF8 to 0xFF", "\xF8\xF9\xFA\xFB\xFC\xFD\xFE\xFF", "????????"},
+        {"truncated 2-byte at the end", "a\xC3", "a?"},
+        {"truncated 3-byte before text", "\xE2\x82z", "??z"},
+        {"truncated 4-byte before a valid character", "\xF0\x9F\x98\xC3\xA9", "???\xE9"},
+        {"stray continuation bytes",
+         "\x80"
+         "a\xBF",
+         "?a?"},
+        // Valid characters at the limits: one "?" each, as Windows-1252 holds none of them.
+        {"U+0080, U+FFFF, U+10000, U+10FFFF", "\xC2\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", "????"},
+        {"U+D7FF and U+E000 beside the surrogates", "\xED\x9F\xBF\xEE\x80\x80", "??"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(utf8ToCp1252(c.utf8), c.cp1252);
+    }
+}
+
 TEST(CodePage, UndefinedBytesReadAsControls) {
     EXPECT_EQ(cp1252ToUtf8("\x81"), "\u0081");
     EXPECT_EQ(utf8ToCp1252("\u0081"), "\x81");

@@ -4,6 +4,7 @@
 #include "common/SafeFileWriter.h"
 
 #include "support/ErrorOf.h"
+#include "support/Unprivileged.h"
 #include "support/UnusualFiles.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <grp.h>
 #include <sstream>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kestrav;
@@ -125,22 +123,6 @@ TEST_F(FilesTest, ReaderTakesAFileOfTheLargestSize) {
     EXPECT_EQ(bytes.substr(0, 7), "first\r\n");
 }
 
-// Runs `action` in a child process as an unprivileged user (root drops to "nobody" there) and
-// returns the child's exit code; -1 when the child cannot drop its privileges.
-int exitCodeAsUnprivilegedUser(const std::function<int()>& action) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(255);
-        ::_exit(action());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
-    return WEXITSTATUS(status);
-}
-
 // A file the user has made read-only is refused as a direct write would be, and kept whole; a
 // writable neighbour in the same folder is replaced as usual.
 TEST_F(FilesTest, ReadOnlyTargetRefusesTheSaveForAnUnprivilegedUser) {
@@ -162,12 +144,15 @@ TEST_F(FilesTest, ReadOnlyTargetRefusesTheSaveForAnUnprivilegedUser) {
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 2);
 }
 
-// The same in this process, as the user who runs the tests.
+// The same for a file that only its owner may read.
 TEST_F(FilesTest, ReadOnlyTargetRefusesTheSave) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write a read-only file, so the save is not refused";
     writeFileSafely(path("locked.orv"), "old");
     fs::permissions(path("locked.orv"), fs::perms::owner_read);
-    EXPECT_EQ(errorOf([&] { writeFileSafely(path("locked.orv"), "new"); }), 70);
+    fs::permissions(m_dir, fs::perms::all);
+    const int code = exitCodeAsUnprivilegedUser(
+        [&] { return errorOf([&] { writeFileSafely(path("locked.orv"), "new"); }); });
+    if (code < 0) GTEST_SKIP() << "cannot run a child process as an unprivileged user";
+    EXPECT_EQ(code, 70);
     EXPECT_EQ(contents(path("locked.orv")), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
 }

@@ -1,4 +1,5 @@
-// The edit rules and the recomputation through the real feeds window and its grid.
+// The edit rules and the recomputation through the real feeds window and its grid: one case of
+// each kind of rule shows it is wired in; test_composition_rules.cpp covers the rules themselves.
 #include "FeedsFixture.h"
 
 #include <QComboBox>
@@ -28,7 +29,7 @@ class CompositionEditingTest : public FeedsWindowTest {
     const MessageRequest& lastMessage() { return messages.shown().back(); }
 };
 
-TEST_F(CompositionEditingTest, DryMatterLimits) {
+TEST_F(CompositionEditingTest, ALimitRefusesWithItsMessageAndKeepsTheValue) {
     openForages();
     messages.expect("Minimum Value Required");
     EXPECT_FALSE(enter("Dry Matter (%As-Fed)", "0.5"));
@@ -39,40 +40,22 @@ TEST_F(CompositionEditingTest, DryMatterLimits) {
 
     EXPECT_TRUE(enter("Dry Matter (%As-Fed)", "1"));
     EXPECT_EQ(valueOf("Dry Matter (%As-Fed)"), "1");
-    EXPECT_TRUE(enter("Dry Matter (%As-Fed)", "100"));
     EXPECT_EQ(messages.shown().size(), 1u);
 }
 
-TEST_F(CompositionEditingTest, ProteinAndBioavailabilityLimits) {
+TEST_F(CompositionEditingTest, LettersAreRefusedSilently) {
     openForages();
-    EXPECT_TRUE(enter("CP (%DM)", "625"));
-    messages.expect("Maximum Value Exceeded");
-    EXPECT_FALSE(enter("CP (%DM)", "625.5"));
-    EXPECT_EQ(lastMessage().text, "This value must be less than 625.");
-    EXPECT_EQ(valueOf("CP (%DM)"), "625");
-
-    messages.expect("Maximum Value Exceeded");
-    EXPECT_FALSE(enter("Ca - Bioavailability (g/g)", "1.5"));
-    EXPECT_EQ(lastMessage().text, "This value must be less than 1.");
-}
-
-TEST_F(CompositionEditingTest, LettersAndNonNumbersAreRefusedSilently) {
-    openForages();
-    for (const char* typed : {"abc", "nan", "inf", "1e39"}) {
-        SCOPED_TRACE(typed);
-        EXPECT_FALSE(enter("Copper (mg/kg)", QString::fromLatin1(typed)));
-        EXPECT_EQ(valueOf("Copper (mg/kg)"), "9.00");
-    }
+    EXPECT_FALSE(enter("Copper (mg/kg)", "abc"));
+    EXPECT_EQ(valueOf("Copper (mg/kg)"), "9.00");
     EXPECT_TRUE(messages.shown().empty());
 }
 
-TEST_F(CompositionEditingTest, AdfUpToNdf) {
+TEST_F(CompositionEditingTest, ARelationRefusesWithItsMessage) {
     openForages();
-    EXPECT_TRUE(enter("ADF (%DM)", "40"));
     messages.expect("ADF Too High");
     EXPECT_FALSE(enter("ADF (%DM)", "40.5"));
     EXPECT_EQ(lastMessage().text, "ADF cannot exceed NDF");
-    EXPECT_EQ(valueOf("ADF (%DM)"), "40");
+    EXPECT_EQ(valueOf("ADF (%DM)"), "30.00");
 }
 
 TEST_F(CompositionEditingTest, ANewNameIsCheckedAndListedAtOnce) {
@@ -82,24 +65,15 @@ TEST_F(CompositionEditingTest, ANewNameIsCheckedAndListedAtOnce) {
     EXPECT_EQ(lastMessage().icon, MessageIcon::Critical);
     EXPECT_EQ(listed(), (std::vector<std::string>{"Hay", "Straw"}));
     EXPECT_EQ(valueOf("Feed Name"), "Hay");
-
-    messages.expect("Feed Name Too Long");
-    EXPECT_FALSE(enter("Feed Name", QString(31, QLatin1Char('n'))));
-    EXPECT_EQ(lastMessage().text, "The feed name cannot exceed 30 characters.");
     EXPECT_EQ(state().feed(1).FeedName, "Hay");
 
-    // A case variant of another name is another name.
-    EXPECT_TRUE(enter("Feed Name", "straw"));
-    EXPECT_EQ(state().feed(1).FeedName, "straw");
-    EXPECT_EQ(listed(), (std::vector<std::string>{"straw", "Straw"}));
+    EXPECT_TRUE(enter("Feed Name", "Oat Hay"));
+    EXPECT_EQ(state().feed(1).FeedName, "Oat Hay");
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Oat Hay", "Straw"}));
     // The list is refilled without a selection; the grid still shows the feed.
     EXPECT_EQ(selected(), -1);
     EXPECT_EQ(state().CurrentFeed, 1);
-
-    const QString thirty(30, QLatin1Char('n'));
-    EXPECT_TRUE(enter("Feed Name", thirty));
-    EXPECT_EQ(listed().front(), thirty.toStdString());
-    EXPECT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown().size(), 1u);
 }
 
 TEST_F(CompositionEditingTest, ComputedValuesDoNotOpenAnEditor) {

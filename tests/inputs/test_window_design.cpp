@@ -3,6 +3,9 @@
 #include "inputs/InputControls.h"
 #include "platform/HelpContext.h"
 
+#include <set>
+#include <string_view>
+
 namespace kestrav::testing {
 namespace {
 
@@ -24,11 +27,10 @@ TEST_F(InputsTest, EveryControlIsBuiltFromItsRowOfTheDesignTable) {
         }
         // Every field named is a member the state knows: an animal input's row, or a setting.
         if (row.field && !row.field->input()) {
-            EXPECT_TRUE(
-                std::string_view("Comments MetricUnits DryMatterBasis ReportHeaders ReportFooters SumRes "
-                                 "DefaultSumRes DefaultZoom TrueProteinBasis")
-                    .find(row.field->name) != std::string_view::npos)
-                << row.field->name;
+            const std::set<std::string_view> settings = {
+                "Comments",      "MetricUnits", "DryMatterBasis", "ReportHeaders",   "ReportFooters",
+                "DefaultSumRes", "SumRes",      "DefaultZoom",    "TrueProteinBasis"};
+            EXPECT_TRUE(settings.count(row.field->name)) << row.field->name;
         }
         if (row.kind != inputs::InputKind::NumericBox) continue;
 

@@ -2,10 +2,12 @@
 // and the cell forms.
 #include "library/FeedSelectionLayout.h"
 #include "library/FeedValuesTable.h"
+#include "platform/FeedLibraryFields.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace kestrav::library {
 namespace {
@@ -60,6 +62,16 @@ TEST(FeedValueColumns, EachKindOfFeedShowsNotApplicableWhereItHasNoValue) {
     for (int c = 25; c <= 41; ++c)
         EXPECT_EQ(FEED_VALUE_COLUMNS[static_cast<std::size_t>(c)].calf,
                   FEED_VALUE_COLUMNS[static_cast<std::size_t>(c)].ordinary);
+}
+
+// A column name the library does not hold reads as Null and shows "0.00": every name used must be
+// one of the library's fields, exactly.
+TEST(FeedValueColumns, EveryLibraryColumnNameIsALibraryField) {
+    for (const FeedValueColumn& column : FEED_VALUE_COLUMNS) {
+        SCOPED_TRACE(std::string(column.header));
+        for (const std::string_view name : {column.ordinary, column.calf})
+            if (!name.empty()) EXPECT_TRUE(feedLibraryFieldIndex(name).has_value()) << name;
+    }
 }
 
 // The layout at the design size, worked by hand: buttons 2055 and 2057 x 495, labels 3000 x 345,

@@ -247,10 +247,9 @@ TEST(CalcGrowth, MatureWeightFromTheBreedWhenNoneIsStored) {
     s.MatureWeight = 0;
     s.Breed = "Shorthorn cross"; // not in the breed table: no weight to scale on
     EXPECT_EQ(errorOf([&] { CalcGrowth(s); }), 11);
-    if (MatureWeightByBreed("Jersey") != 454) GTEST_SKIP() << "breed table not available";
     s.Breed = "Jersey";
     CalcGrowth(s);
-    EXPECT_EQ(s.Results.SRWScale, static_cast<float>(478 / 435.84));
+    EXPECT_EQ(s.Results.SRWScale, static_cast<float>(478 / 435.84)); // 0.96 x 454 kg, the Jersey's weight
     EXPECT_EQ(s.MatureWeight, 0.0f);
 }
 

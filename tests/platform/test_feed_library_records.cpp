@@ -123,10 +123,23 @@ TEST_F(FeedLibraryRecords, OrdinaryFeedRoundTrip) {
     for (const char* calfField : {"cDM (%)", "cME (Mcal/kg)", "cCP (%DM)", "cAsh (%DM)"})
         EXPECT_EQ(library->field(calfField), FeedLibraryValue{}) << calfField;
 
-    FeedRecord expected = ordinaryFeed();
-    applyBioavailabilityDefaults(expected);
-    expected.CPDigest = 1;
-    expected.FatDigest = 1;
+    // Zero bioavailabilities and digestibilities read back as fully available.
+    FeedRecord expected = withNumbers(ordinaryFeed(), {{&F::CaBio, 1},
+                                                       {&F::PBio, 1},
+                                                       {&F::MgBio, 1},
+                                                       {&F::ClBio, 1},
+                                                       {&F::KBio, 1},
+                                                       {&F::NaBio, 1},
+                                                       {&F::SBio, 1},
+                                                       {&F::CoBio, 1},
+                                                       {&F::CuBio, 1},
+                                                       {&F::IBio, 1},
+                                                       {&F::FeBio, 1},
+                                                       {&F::MnBio, 1},
+                                                       {&F::SeBio, 1},
+                                                       {&F::ZnBio, 1},
+                                                       {&F::CPDigest, 1},
+                                                       {&F::FatDigest, 1}});
     EXPECT_EQ(readBack("Mix"), expected);
 }
 

@@ -1,7 +1,13 @@
 // The report frame: set-up, header and footer texts, zoom, section dispatch, room check and the
 // orientation protocol, on a recording document.
+#include "model/Model.h"
 #include "reports/ReportFrame.h"
+#include "reports/ReportSections.h"
 #include "reports/ReportStamp.h"
+#include "state/Defaults.h"
+#include "state/SimulationFile.h"
+
+#include "support/FileTestSupport.h"
 
 #include "support/StateBuilders.h"
 
@@ -12,6 +18,7 @@
 
 using namespace kestrav;
 using kestrav::testing::makeLactatingCow;
+using kestrav::testing::RecordingSink;
 
 namespace {
 
@@ -190,26 +197,48 @@ TEST_F(FrameFixture, TickedSectionsAreWrittenInListOrderAndRemembered) {
     EXPECT_TRUE(state.ReportListWasCalf);
 }
 
-TEST_F(FrameFixture, EveryListItemTextSelectsItsSection) {
+// Each list item ticked alone prints the section of that title, through the real section writers.
+TEST(ReportFrameSections, EveryListItemPrintsItsSection) {
     const struct {
-        const char* text;
-        ReportSection section;
-    } cases[] = {{"Summary Report", ReportSection::SummaryReport},
-                 {"Pregnancy Requirements", ReportSection::Pregnancy},
-                 {"Lactation Requirements", ReportSection::Lactation},
-                 {"Growth Requirements", ReportSection::Growth},
-                 {"Reserves Requirements", ReportSection::Reserves},
-                 {"Target Weights and ADG", ReportSection::TargetWeights},
-                 {"Energy and Protein Supply", ReportSection::EnergyProteinSupply},
-                 {"Mineral Requirements", ReportSection::Minerals},
-                 {"Duodenal Amino Acid Supply", ReportSection::AminoAcidSupply},
-                 {"Maintenance Requirements", ReportSection::Maintenance},
-                 {"Dry Matter Intake", ReportSection::DMI},
-                 {"Calf Requirements", ReportSection::CalfRequirements}};
+        const char* simulation;
+        const char* item;
+        const char* title;
+    } cases[] = {
+        {"lactating-cow", "Summary Report", "Summary Report"},
+        {"lactating-cow", "Energy and Protein Supply", "Energy and Protein Supply"},
+        {"lactating-cow", "Duodenal Amino Acid Supply", "Duodenal Amino Acid Supply"},
+        {"lactating-cow", "Dry Matter Intake", "Dry Matter Intake"},
+        {"lactating-cow", "Maintenance Requirements", "Maintenance Requirements"},
+        {"replacement-heifer", "Growth Requirements", "Growth Requirements"},
+        {"lactating-cow", "Target Weights and ADG", "Target Weights and Average Daily Gain"},
+        {"lactating-cow", "Pregnancy Requirements", "Pregnancy Requirements"},
+        {"lactating-cow", "Lactation Requirements", "Lactation Requirements"},
+        {"lactating-cow", "Reserves Requirements", "Reserves Requirements"},
+        {"lactating-cow", "Mineral Requirements", "Mineral Requirements"},
+        {"young-calf", "Calf Requirements", "Calf Requirements"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(sectionForItem(c.text), c.section);
+        SCOPED_TRACE(c.item);
+        SimulationState s;
+        SetDefaultProgramSettings(s);
+        RecordingSink sink;
+        ASSERT_TRUE(LoadSimulationDataFile(s, std::string(MODEL_DATA_DIR "/") + c.simulation + ".orv", sink));
+        RunComputations(s);
+        ReportDocument doc;
+        ReportFrame frame(doc, s);
+        installSectionWriters(frame);
+        frame.GenerateReport({{c.item, true}});
+        std::vector<std::string> body;
+        for (const ReportPage& page : doc.pages())
+            for (const ReportTextItem& item : page.texts)
+                if (item.role == ReportItemRole::Body && !item.text.empty()) body.push_back(item.text);
+        ASSERT_FALSE(body.empty());
+        EXPECT_EQ(body.front(), c.title);
     }
+}
+
+TEST_F(FrameFixture, AnItemTextNamesASectionOnlyExactly) {
+    EXPECT_EQ(sectionForItem("Summary Report"), ReportSection::SummaryReport);
     EXPECT_EQ(sectionForItem("summary report"), std::nullopt);
     EXPECT_EQ(sectionForItem("Summary Report "), std::nullopt);
 }

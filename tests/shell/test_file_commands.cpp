@@ -4,12 +4,11 @@
 #include "shell/StartUp.h"
 #include "shell/TimeOfDay.h"
 #include "state/SimulationFile.h"
+#include "support/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTimer>
-
-#include <unistd.h>
 
 namespace kestrav::testing {
 namespace {
@@ -162,18 +161,29 @@ TEST_F(FileCommandsTest, SaveFailuresAreReportedWithTheSaveTexts) {
 }
 
 TEST_F(FileCommandsTest, SaveOverAReadOnlyFileIsRefusedWithTheSaveTexts) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write a read-only file, so the save is not refused";
     frmParent& window = openOn("Feeds");
     bindTo("cow");
     state().BodyWeight = 612;
     window.mnuSaveSimulation_Click();
-    QFile::setPermissions(QString::fromStdString(inF("cow.orv")), QFile::ReadOwner | QFile::ReadGroup);
+    QFile::setPermissions(QString::fromStdString(inF("cow.orv")),
+                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    // The unprivileged user reaches the folder and may write a temporary file there.
+    const auto everyone = QFileDevice::Permissions(0x7777);
+    QFile::setPermissions(folder.path(), everyone);
+    QFile::setPermissions(QString::fromStdString(simulationFolder), everyone);
 
-    state().BodyWeight = 700;
-    messages.expect("Error Saving File");
-    window.mnuSaveSimulation_Click();
-    EXPECT_EQ(messages.shown().back().text,
-              "Error Number :   70\rError Description :  Permission denied\r\rCannot Save Data File.");
+    const int code = exitCodeAsUnprivilegedUser([&] {
+        state().BodyWeight = 700;
+        messages.expect("Error Saving File");
+        window.mnuSaveSimulation_Click();
+        return !messages.shown().empty() && messages.shown().back().text ==
+                                                "Error Number :   70\rError Description :  Permission "
+                                                "denied\r\rCannot Save Data File."
+                   ? 0
+                   : 1;
+    });
+    if (code < 0) GTEST_SKIP() << "cannot run a child process as an unprivileged user";
+    EXPECT_EQ(code, 0) << "the save was not refused with the save texts";
     EXPECT_FLOAT_EQ(bodyWeightIn(inF("cow.orv")), 612);
 }
 

@@ -4,6 +4,7 @@
 // Exit status 0 when at least one line was written, 1 otherwise, 2 for wrong arguments.
 
 #include "StderrSink.h"
+#include "ToolArguments.h"
 #include "batch/RunBatchFiles.h"
 #include "common/RuntimeError.h"
 #include "state/Defaults.h"
@@ -16,16 +17,13 @@ using namespace kestrav;
 using kestrav::tools::StderrSink;
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    bool metric = true;
-    if (!args.empty() && args.front() == "--english") {
-        metric = false;
-        args.erase(args.begin());
-    }
-    if (args.size() < 2) {
+    const auto parsed = tools::parseToolArguments(argc, argv, {{"--english"}, {}, 2});
+    if (!parsed) {
         std::cerr << "usage: batch-run [--english] OUT.csv FILE.orv ...\n";
         return 2;
     }
+    const std::vector<std::string>& args = parsed->operands;
+    const bool metric = !parsed->has("--english");
     SimulationState user;
     SetDefaultProgramSettings(user);
     applyFactoryDefaultSimulation(user);

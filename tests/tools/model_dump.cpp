@@ -1,6 +1,7 @@
 // model-dump FILE.orv: loads a simulation file into a fresh state, runs the model once and prints
 // every result, one "Name=value" line each, sorted by name, for comparing runs line by line.
 
+#include "ToolArguments.h"
 #include "common/RuntimeError.h"
 #include "model/FeedOutputs.h"
 #include "model/Model.h"
@@ -100,15 +101,17 @@ class StderrSink : public FileMessageSink {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    const auto parsed = tools::parseToolArguments(argc, argv, {{}, {}, 1, 1});
+    if (!parsed) {
         std::cerr << "usage: model-dump FILE.orv\n";
         return 2;
     }
+    const std::string& path = parsed->operands.front();
     SimulationState s;
     SetDefaultProgramSettings(s);
     StderrSink sink;
-    if (!LoadSimulationDataFile(s, argv[1], sink)) {
-        std::cerr << "model-dump: cannot load " << argv[1] << '\n';
+    if (!LoadSimulationDataFile(s, path, sink)) {
+        std::cerr << "model-dump: cannot load " << path << '\n';
         return 1;
     }
     try {

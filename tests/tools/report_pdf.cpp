@@ -2,6 +2,7 @@
 // when asked (metric otherwise), runs the model as the reports window does when it opens, builds the
 // named sections (by their list texts; every section of the animal type's list when none is named)
 // through the report frame and writes the document as a PDF with the report renderer.
+#include "ToolArguments.h"
 #include "common/RuntimeError.h"
 #include "model/Model.h"
 #include "platform/ReportDocument.h"
@@ -41,13 +42,10 @@ int usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    bool english = false;
-    if (!args.empty() && args.front() == "--english") {
-        english = true;
-        args.erase(args.begin());
-    }
-    if (args.size() < 2) return usage();
+    const auto parsed = tools::parseToolArguments(argc, argv, {{"--english"}, {}, 2});
+    if (!parsed) return usage();
+    const std::vector<std::string>& args = parsed->operands;
+    const bool english = parsed->has("--english");
     if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
 

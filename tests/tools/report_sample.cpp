@@ -1,6 +1,7 @@
 // report-sample OUT.pdf: renders a sample report (portrait, landscape and portrait pages, tables
 // with and without lines, a table split across pages, header and footer) to PDF through the real
 // renderer. Pages: 1 portrait, 2 and 3 landscape, 4 portrait.
+#include "ToolArguments.h"
 #include "platform/ReportDocument.h"
 #include "platform/ReportRenderer.h"
 
@@ -63,10 +64,12 @@ void figuresTable(ReportDocument& doc, int rows, int cols, double colWidth) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    const auto parsed = tools::parseToolArguments(argc, argv, {{}, {}, 1, 1});
+    if (!parsed) {
         std::fprintf(stderr, "usage: report-sample OUT.pdf\n");
         return 2;
     }
+    const std::string& out = parsed->operands.front();
     if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
 
@@ -112,8 +115,8 @@ int main(int argc, char** argv) {
     doc.AppendText("Predicted DMI :  22.5 (kg/day)\r\n");
     doc.EndDoc();
 
-    if (!writeReportPdf(doc, QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "report-sample: cannot write %s\n", argv[1]);
+    if (!writeReportPdf(doc, QString::fromLocal8Bit(out.c_str()))) {
+        std::fprintf(stderr, "report-sample: cannot write %s\n", out.c_str());
         return 1;
     }
     std::printf("%d pages\n", doc.CurrentPage());

@@ -4,6 +4,7 @@
 // given; the panel's items and DefaultSumRes come from the settings file when one is given.
 
 #include "StderrSink.h"
+#include "ToolArguments.h"
 #include "common/RuntimeError.h"
 #include "model/Model.h"
 #include "ration/ResultsPanel.h"
@@ -29,21 +30,12 @@ int usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    bool english = false;
-    std::string settingsPath;
-    std::string simulationPath;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--english")
-            english = true;
-        else if (arg == "--settings" && i + 1 < argc)
-            settingsPath = argv[++i];
-        else if (!arg.empty() && arg[0] != '-' && simulationPath.empty())
-            simulationPath = arg;
-        else
-            return usage();
-    }
-    if (simulationPath.empty()) return usage();
+    const auto parsed = tools::parseToolArguments(argc, argv, {{"--english"}, {"--settings"}, 1, 1});
+    if (!parsed) return usage();
+    const bool english = parsed->has("--english");
+    const std::string settingsPath =
+        parsed->values.count("--settings") ? parsed->values.at("--settings") : "";
+    const std::string& simulationPath = parsed->operands.front();
 
     SimulationState s;
     SetDefaultProgramSettings(s);

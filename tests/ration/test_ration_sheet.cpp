@@ -1,0 +1,189 @@
+// The ration sheet over a fake view of texts: the grid, the total intake box and the panel
+// without widgets.
+#include "ration/RationSheet.h"
+
+#include "support/StateBuilders.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace kestrav;
+using namespace kestrav::testing;
+using ration::PERCENT_COLUMN;
+using ration::QUANTITY_COLUMN;
+
+namespace {
+
+class FakeRationView : public ration::RationView {
+  public:
+    void setRowCount(int count) override { rows = count; }
+    std::string cellText(int row, int col) const override {
+        const auto found = cells.find({row, col});
+        return found == cells.end() ? std::string() : found->second;
+    }
+    void setCellText(int row, int col, const std::string& text) override {
+        EXPECT_LT(row, rows);
+        cells[{row, col}] = text;
+    }
+    std::string boxText() const override { return box; }
+    void setBoxText(const std::string& text) override { box = text; }
+    void showPanel(const ration::ResultsPanelContent&) override { ++panels; }
+    void showError(const std::string& title, const std::string& text) override {
+        errors.push_back({title, text});
+    }
+
+    int rows = 0;
+    std::map<std::pair<int, int>, std::string> cells;
+    std::string box;
+    int panels = 0;
+    std::vector<std::pair<std::string, std::string>> errors;
+};
+
+FeedRecord feedWithDryMatter(const std::string& name, const std::string& category, float amount, float dm) {
+    FeedRecord f = makeFeed(name, category, amount);
+    f.DM = dm;
+    return f;
+}
+
+// A cow eating 9 kg of hay (90 % DM) and 11 kg of corn (88 % DM), dry matter, metric; the model
+// run is counted, not made.
+class RationSheetTest : public ::testing::Test {
+  protected:
+    RationSheetTest() {
+        sheet.runModel = [this](SimulationState& run) {
+            ++runs;
+            runTotals.push_back(run.TotalDMI);
+        };
+    }
+    // Ends an edit of a cell as the grid does: the checks, the typed text stored, then AfterEdit.
+    bool edit(int row, int col, const std::string& typed) {
+        if (!sheet.BeforeEdit(row, col) || !sheet.ValidateEdit(row, col, typed)) return false;
+        view.setCellText(row, col, typed);
+        sheet.AfterEdit(row, col);
+        return true;
+    }
+
+    SimulationState s = withFeeds(makeLactatingCow(), {feedWithDryMatter("Hay", "Grass/Legume Forage", 9, 90),
+                                                       feedWithDryMatter("Corn", "Energy Source", 11, 88)});
+    FakeRationView view;
+    ration::RationSheet sheet{s, view};
+    int runs = 0;
+    std::vector<float> runTotals;
+};
+
+TEST_F(RationSheetTest, FillingWritesTheGridTheBoxAndRunsTheModelOnce) {
+    sheet.FillRationInput();
+    EXPECT_EQ(view.rows, 6);
+    const std::vector<std::vector<std::string>> expected = {
+        {"  Feed Name  ", "  Qty. (kg/day)  ", "  % Total  "},
+        {"", "", ""},
+        {"      1.  Hay", "9.000", "45.00 %"},
+        {"      2.  Corn", "11.000", "55.00 %"},
+        {"", "", ""},
+        {"Totals", "20.000", "100%"},
+    };
+    for (int row = 0; row < 6; ++row)
+        for (int col = 0; col < 3; ++col)
+            EXPECT_EQ(view.cellText(row, col), expected[std::size_t(row)][std::size_t(col)])
+                << row << "," << col;
+    EXPECT_EQ(view.box, "20.000 kg/day");
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(view.panels, 1);
+    EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(RationSheetTest, AsFedAmountsAndAFeedWithoutDryMatter) {
+    s.DryMatterBasis = false;
+    s.MetricUnits = false;
+    s.feed(2).DM = 0;
+    sheet.FillRationInput();
+    EXPECT_EQ(view.cellText(0, QUANTITY_COLUMN), "  Qty. (lbs/day)  ");
+    EXPECT_EQ(view.cellText(2, QUANTITY_COLUMN), "22.046"); // 9 kg x 2.20462 / 0.90
+    EXPECT_EQ(view.cellText(3, QUANTITY_COLUMN), "N/A");
+    EXPECT_EQ(view.cellText(2, PERCENT_COLUMN), "100.00 %");
+    EXPECT_EQ(view.cellText(3, PERCENT_COLUMN), "N/A");
+    EXPECT_FALSE(sheet.BeforeEdit(3, QUANTITY_COLUMN)) << "no as-fed amount to edit";
+    EXPECT_TRUE(sheet.BeforeEdit(2, QUANTITY_COLUMN));
+    EXPECT_FALSE(sheet.BeforeEdit(5, QUANTITY_COLUMN)) << "the totals row";
+    EXPECT_FALSE(sheet.BeforeEdit(2, 0)) << "the feed name";
+}
+
+TEST_F(RationSheetTest, AnEditedQuantityIsStoredAndRunTwice) {
+    sheet.FillRationInput();
+    runTotals.clear();
+    ASSERT_TRUE(edit(2, QUANTITY_COLUMN, "5"));
+    EXPECT_EQ(view.cellText(2, PERCENT_COLUMN), "25.00 %"); // of the box's 20
+    EXPECT_EQ(view.cellText(5, QUANTITY_COLUMN), "16.00");
+    EXPECT_EQ(view.cellText(5, PERCENT_COLUMN), "80.0%");
+    EXPECT_EQ(s.feed(1).Amount, 5.0f);
+    EXPECT_EQ(s.TotalDMI, 16.0f);
+    EXPECT_EQ(runTotals, (std::vector<float>{16, 16}));
+}
+
+TEST_F(RationSheetTest, AnEditedPercentGivesTheQuantityOfTheBoxTotal) {
+    sheet.FillRationInput();
+    ASSERT_TRUE(edit(3, PERCENT_COLUMN, "25"));
+    EXPECT_EQ(view.cellText(3, QUANTITY_COLUMN), "5.00");
+    EXPECT_EQ(s.feed(2).Amount, 5.0f);
+    EXPECT_EQ(s.TotalDMI, 14.0f);
+}
+
+TEST_F(RationSheetTest, WhatIsNotANonNegativeNumberIsRefusedWithAMessage) {
+    sheet.FillRationInput();
+    const struct {
+        const char* typed;
+        const char* text;
+    } cases[] = {
+        {"abc", "You can only enter numbers and a decimal point."},
+        {"", "You can only enter numbers and a decimal point."},
+        {"-1", "This value cannot be negative."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        view.errors.clear();
+        EXPECT_FALSE(edit(2, QUANTITY_COLUMN, c.typed));
+        EXPECT_EQ(view.errors, (std::vector<std::pair<std::string, std::string>>{{"Error", c.text}}));
+        EXPECT_EQ(view.cellText(2, QUANTITY_COLUMN), "9.000");
+        EXPECT_EQ(s.feed(1).Amount, 9.0f);
+    }
+}
+
+TEST_F(RationSheetTest, AModelFaultIsReportedAndThePanelKeptOnce) {
+    sheet.runModel = [](SimulationState&) { throw RuntimeError(ErrorNumber::DivisionByZero); };
+    sheet.FillRationInput();
+    ASSERT_EQ(view.errors.size(), 1u);
+    EXPECT_EQ(view.errors[0].first, "Error");
+    EXPECT_NE(view.errors[0].second.find("The results shown are those of the last run."), std::string::npos);
+    EXPECT_EQ(view.panels, 0);
+
+    // The edit's second run is not tried after a failed first one.
+    view.errors.clear();
+    ASSERT_TRUE(edit(2, QUANTITY_COLUMN, "5"));
+    EXPECT_EQ(view.errors.size(), 1u);
+}
+
+TEST_F(RationSheetTest, EstimatingWithoutARationSaysSo) {
+    s = withFeeds(makeLactatingCow(), {});
+    sheet.FillRationInput();
+    sheet.EstimateIntake();
+    EXPECT_EQ(view.errors, (std::vector<std::pair<std::string, std::string>>{
+                               {"No Ration Specified",
+                                "Your animal must have a ration before its intake can be estimated."}}));
+    EXPECT_EQ(runs, 0) << "no intake, no run";
+}
+
+TEST_F(RationSheetTest, EstimatingAppliesThePredictionToTheGrid) {
+    sheet.runModel = [](SimulationState& run) { run.Results.PredictedDMI = 25; };
+    sheet.FillRationInput();
+    sheet.EstimateIntake();
+    EXPECT_EQ(view.box, "25.000 kg/day");
+    EXPECT_EQ(view.cellText(2, QUANTITY_COLUMN), "11.250"); // 45 % of 25
+    EXPECT_EQ(s.feed(1).Amount, 11.25f);
+    EXPECT_EQ(s.TotalDMI, 25.0f);
+}
+
+} // namespace
