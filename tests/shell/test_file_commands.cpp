@@ -176,11 +176,9 @@ TEST_F(FileCommandsTest, SaveOverAReadOnlyFileIsRefusedWithTheSaveTexts) {
         state().BodyWeight = 700;
         messages.expect("Error Saving File");
         window.mnuSaveSimulation_Click();
-        return !messages.shown().empty() && messages.shown().back().text ==
-                                                "Error Number :   70\rError Description :  Permission "
-                                                "denied\r\rCannot Save Data File."
-                   ? 0
-                   : 1;
+        const std::string refused =
+            "Error Number :   70\rError Description :  Permission denied\r\rCannot Save Data File.";
+        return messages.shown().empty() || messages.shown().back().text != refused ? 1 : 0;
     });
     if (code < 0) GTEST_SKIP() << "cannot run a child process as an unprivileged user";
     EXPECT_EQ(code, 0) << "the save was not refused with the save texts";
