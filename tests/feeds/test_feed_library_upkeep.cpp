@@ -112,6 +112,7 @@ TEST_F(LibraryUpkeepTest, ANewFeedDeclinedLeavesTheLibraryButKeepsTheTypedValues
 // While the question is open a window switch arrives from the menu, a function key or the toolbar:
 // it is refused, and the answer still creates the feed from the window that asked.
 TEST_F(LibraryUpkeepTest, ASwitchWhileTheQuestionIsOpenIsRefused) {
+    openWith({});
     shell::frmParent& main = session->mainWindow();
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
@@ -119,7 +120,10 @@ TEST_F(LibraryUpkeepTest, ASwitchWhileTheQuestionIsOpenIsRefused) {
     for (const auto& [name, send] : windowSwitches(main)) {
         SCOPED_TRACE(name);
         const std::string feed = "Fresh Hay " + std::to_string(++n);
-        feeds::frmFeeds& shown = openWith({makeHay(feed)});
+        state().appendFeed(makeHay(feed));
+        main.Toolbar_ButtonClick(shell::FEEDS_KEY);
+        feeds::frmFeeds& shown = window();
+        shown.lstFeeds->setCurrentRow(n - 1);
         messages.whileOpen = [&, send = send](const MessageRequest&) { send(); };
         messages.expect("Create New Feed?", MessageAnswer::Yes);
         save();
