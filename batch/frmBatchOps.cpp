@@ -47,6 +47,7 @@ constexpr const char* REMOVE_SELECTED_TEXT =
     "Are you sure you want to remove these files from your batch list?";
 constexpr const char* REMOVE_ALL_TEXT = "Are you sure you want to remove all of files from your batch list?";
 constexpr const char* RESULTS_FILTER = "All Files (*.*)|*.*|Comma Delimited Text Files(*.CSV)|*.CSV";
+constexpr const char* RESULTS_EXTENSION = ".csv";
 constexpr const char* RUN_TITLE = "Batch Files Run";
 constexpr const char* RUN_TEXT = "Your batch files have been run and the comma-delimited text file, created.";
 constexpr const char* RUN_ERROR_TITLE = "Error Running Batch Files";
@@ -254,7 +255,9 @@ void frmBatchOps::DirList_Change(const QString& folder) {
     m_folder = info.isDir() && info.isReadable() && info.isExecutable()
                    ? QDir::cleanPath(info.absoluteFilePath())
                    : QDir::homePath();
-    DirList->showFolder(m_folder);
+    // A folder the user chose in the tree is already current there: moving the tree now would
+    // put another folder under the pointer as the click ends.
+    if (DirList->currentFolder() != m_folder) DirList->showFolder(m_folder);
     FileList->clear();
     const QDir dir(m_folder);
     FileList->addItems(dir.entryList({QStringLiteral("*.orv")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
@@ -303,7 +306,9 @@ std::string frmBatchOps::chooseResultsFile() {
     for (;;) {
         const std::optional<platform::FileDialogResult> chosen = platform::showFileDialog(request);
         if (!chosen) return {};
-        const std::string& path = chosen->fileName;
+        // A name typed without an extension gets the one of the dialog's filter.
+        std::string path = chosen->fileName;
+        if (QFileInfo(QString::fromStdString(path)).suffix().isEmpty()) path += RESULTS_EXTENSION;
         if (std::any_of(BatchFiles.begin(), BatchFiles.end(),
                         [&](const std::string& listed) { return sameFile(listed, path); })) {
             tell(LISTED_RESULTS_TITLE, MessageIcon::Critical, LISTED_RESULTS_TEXT);

@@ -1,6 +1,7 @@
 #include "platform/FileDialogs.h"
 
 #include "platform/MessageBoxes.h"
+#include "platform/ModalDialogs.h"
 #include "platform/TwipsGeometry.h"
 #include "platform/WindowPlacement.h"
 
@@ -108,8 +109,11 @@ std::optional<FileDialogResult> showFileDialog(const FileDialogRequest& request)
     const bool askHere = request.kind == FileDialogKind::Save && request.askBeforeReplacing &&
                          !request.requiredExtension.empty();
     for (;;) {
-        std::optional<FileDialogResult> result =
-            g_installed ? g_installed->show(request) : showQtFileDialog(request);
+        std::optional<FileDialogResult> result;
+        {
+            const ModalDialogScope open;
+            result = g_installed ? g_installed->show(request) : showQtFileDialog(request);
+        }
         if (!result || !askHere) return result;
         const std::string target = withExtension(result->fileName, request.requiredExtension);
         if (!QFileInfo::exists(QString::fromStdString(target))) return result;
@@ -139,6 +143,7 @@ ScriptedFileDialogs::~ScriptedFileDialogs() {
 
 std::optional<FileDialogResult> ScriptedFileDialogs::show(const FileDialogRequest& request) {
     m_shown.push_back(request);
+    if (whileOpen) whileOpen(request);
     if (m_script.empty()) {
         ++m_unexpected;
         if (onUnexpected) onUnexpected(request);

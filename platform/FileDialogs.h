@@ -92,6 +92,8 @@ class ScriptedFileDialogs : public FileDialogs {
     const std::vector<FileDialogRequest>& shown() const { return m_shown; }
     std::size_t unexpected() const { return m_unexpected; }
     std::function<void(const FileDialogRequest&)> onUnexpected;
+    // Runs while each dialog is open, before it is answered: what the user might do meanwhile.
+    std::function<void(const FileDialogRequest&)> whileOpen;
 
   private:
     std::deque<std::optional<std::string>> m_script;

@@ -1,5 +1,7 @@
 #include "platform/MessageBoxes.h"
 
+#include "platform/ModalDialogs.h"
+
 #include "platform/WindowPlacement.h"
 
 #include <QApplication>
@@ -178,6 +180,7 @@ QString messageBoxText(const std::string& text) {
 }
 
 MessageAnswer showMessage(const MessageRequest& request) {
+    const ModalDialogScope open;
     return g_installed ? g_installed->show(request) : showQtMessageBox(request);
 }
 
@@ -208,6 +211,7 @@ void ScriptedMessageBoxes::expect(std::string title, MessageAnswer answer) {
 
 MessageAnswer ScriptedMessageBoxes::show(const MessageRequest& request) {
     m_shown.push_back(request);
+    if (whileOpen) whileOpen(request);
     if (m_script.empty() || m_script.front().title != request.title) {
         m_unexpected.push_back(request);
         if (onUnexpected) onUnexpected(request);

@@ -81,6 +81,8 @@ class ScriptedMessageBoxes : public MessageBoxes {
     std::size_t pending() const { return m_script.size(); }
 
     std::function<void(const MessageRequest&)> onUnexpected;
+    // Runs while each box is open, before it is answered: what the user might do meanwhile.
+    std::function<void(const MessageRequest&)> whileOpen;
 
   private:
     std::deque<Step> m_script;

@@ -1,7 +1,9 @@
 #include "ReportPreview.h"
 
 #include "ReportRenderer.h"
+#include "platform/ModalDialogs.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -22,6 +24,36 @@ ReportPreview::PrinterDialogSeam& printerDialogSeam() {
 ReportPreview::PrintSeam& printSeam() {
     static ReportPreview::PrintSeam seam;
     return seam;
+}
+
+std::unique_ptr<QPrinter>& sharedPrinter() {
+    static std::unique_ptr<QPrinter> printer;
+    return printer;
+}
+
+std::unique_ptr<QPrinter> newPrinter() {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setFullPage(true);
+    printer->setPageSize(QPageSize(QPageSize::Letter));
+    return printer;
+}
+
+// A printer that failed may stay active and refuse every later change (its output file among them):
+// the next print and set-up start from a fresh printer with the same choices.
+std::unique_ptr<QPrinter> renewedPrinter(const QPrinter& failed) {
+    std::unique_ptr<QPrinter> printer = newPrinter();
+    printer->setOutputFormat(failed.outputFormat());
+    if (failed.outputFormat() == QPrinter::PdfFormat)
+        printer->setOutputFileName(failed.outputFileName());
+    else if (!failed.printerName().isEmpty())
+        printer->setPrinterName(failed.printerName());
+    printer->setPageLayout(failed.pageLayout());
+    printer->setCopyCount(failed.copyCount());
+    printer->setCollateCopies(failed.collateCopies());
+    printer->setColorMode(failed.colorMode());
+    printer->setDuplex(failed.duplex());
+    printer->setPageOrder(failed.pageOrder());
+    return printer;
 }
 
 constexpr double MIN_SCALE = 0.002; // pixels per twip, so a tiny viewport still shows something
@@ -86,13 +118,26 @@ ReportPreview::ReportPreview(QWidget* parent) : QScrollArea(parent), m_canvas(ne
 ReportPreview::~ReportPreview() = default;
 
 QPrinter& ReportPreview::printer() {
-    // Made on first use: finding the printers can take a moment.
-    if (!m_printer) {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setFullPage(true);
-        m_printer->setPageSize(QPageSize(QPageSize::Letter));
+    std::unique_ptr<QPrinter>& printer = sharedPrinter();
+    // Made on first use (finding the printers can take a moment), and gone with the application.
+    if (!printer) {
+        printer = newPrinter();
+        static const bool cleanupAdded = (qAddPostRoutine([] { sharedPrinter().reset(); }), true);
+        (void)cleanupAdded;
     }
-    return *m_printer;
+    return *printer;
+}
+
+void ReportPreview::forgetPrinter() {
+    sharedPrinter().reset();
+}
+
+bool ReportPreview::printsToFile() {
+    return printer().outputFormat() == QPrinter::PdfFormat;
+}
+
+void ReportPreview::setPrintFile(const QString& path) {
+    printer().setOutputFileName(path);
 }
 
 void ReportPreview::documentFinished() {
@@ -110,6 +155,7 @@ void ReportPreview::documentFinished() {
     device.setDocName(QString::fromStdString(m_document.DocName()));
     const bool printed =
         printSeam() ? printSeam()(m_document, device) : renderReportDocument(m_document, device);
+    if (!printed) sharedPrinter() = renewedPrinter(device);
     emit printFinished(printed);
 }
 
@@ -119,6 +165,7 @@ bool ReportPreview::PrinterDialog(int code) {
     device.setPageOrientation(m_document.Orientation() == ORIENTATION_LANDSCAPE ? QPageLayout::Landscape
                                                                                 : QPageLayout::Portrait);
     bool accepted = false;
+    const platform::ModalDialogScope open;
     if (printerDialogSeam()) {
         accepted = printerDialogSeam()(device, this);
     } else {

@@ -31,6 +31,11 @@ class ReportPreview : public QScrollArea {
     using PrintSeam = std::function<bool(const ReportDocument&, QPrinter&)>;
     static void setPrinterDialogSeam(PrinterDialogSeam seam);
     static void setPrintSeam(PrintSeam seam);
+    // The printer and its settings are the program's: what the printer set-up chose serves every
+    // later print, in this window and the next. Forgetting them starts the next print afresh.
+    static void forgetPrinter();
+    // The program's printer, made on first use.
+    static QPrinter& printer();
 
     explicit ReportPreview(QWidget* parent = nullptr);
     ~ReportPreview() override;
@@ -46,6 +51,10 @@ class ReportPreview : public QScrollArea {
     // The printer set-up dialog (code 0). It starts from the document's orientation; when accepted,
     // the chosen orientation and paper become the document's.
     bool PrinterDialog(int code);
+
+    // The printer set-up chose to print to a file; setPrintFile names the file the next print writes.
+    bool printsToFile();
+    void setPrintFile(const QString& path);
 
     // Lays the pages out again (after a change of zoom or of the document).
     void refresh();
@@ -68,12 +77,10 @@ class ReportPreview : public QScrollArea {
 
   private:
     class Canvas;
-    QPrinter& printer();
     void documentFinished();
     void paintPages(QPainter& painter) const;
 
     ReportDocument m_document;
-    std::unique_ptr<QPrinter> m_printer;
     Canvas* m_canvas;
     int m_previewPage = 1;
     double m_scale = 1;

@@ -2,6 +2,7 @@
 
 #include "common/RuntimeError.h"
 #include "model/Model.h"
+#include "platform/FileDialogs.h"
 #include "platform/HelpContext.h"
 #include "platform/HelpIdentifiers.h"
 #include "platform/MessageBoxes.h"
@@ -9,6 +10,7 @@
 #include "platform/ResizeForm.h"
 #include "reports/ReportList.h"
 #include "reports/ReportSections.h"
+#include "reports/ReportStamp.h"
 #include "shell/WorkWindowRegistry.h"
 #include "state/ErrorReport.h"
 
@@ -55,6 +57,24 @@ QLabel* label(const QString& caption, const QString& name, QWidget* parent) {
     return l;
 }
 
+constexpr const char* PDF_EXTENSION = ".pdf";
+
+// The file a print to file writes, asked for each print: at first "<simulation name>.pdf" in the
+// simulation folder. Empty when the user cancelled.
+std::optional<std::string> choosePrintFile(const SimulationState& s) {
+    platform::FileDialogRequest request;
+    request.kind = platform::FileDialogKind::Save;
+    request.initialFolder = s.SimulationFolder;
+    const std::string name = shortSimulationName(s.SimulationFileName);
+    request.proposedName = (name.empty() ? std::string("Untitled") : name) + PDF_EXTENSION;
+    request.filter = "PDF Files (*.pdf)|*.pdf";
+    request.askBeforeReplacing = true;
+    request.requiredExtension = PDF_EXTENSION;
+    const std::optional<platform::FileDialogResult> chosen = platform::showFileDialog(request);
+    if (!chosen) return std::nullopt;
+    return platform::withExtension(chosen->fileName, PDF_EXTENSION);
+}
+
 void reportError(const RuntimeError& error, const std::string& lastLine) {
     platform::showMessage("Error", MessageIcon::Critical, MessageButtons::Ok,
                           errorReportText(error, lastLine));
@@ -80,7 +100,8 @@ frmReports::frmReports(QWidget* parent) : WorkWindow(QString::fromLatin1(shell::
     txtPage->setRange(1, 1);
     lblPage->setBuddy(txtPage);
     lblPageCount = label(QStringLiteral("of 1"), QStringLiteral("lblPageCount"), this);
-    cmdPreviousPage = button(QStringLiteral("Pre&vious Page"), QStringLiteral("cmdPreviousPage"), this);
+    // R, not V: Alt+V is View Report's.
+    cmdPreviousPage = button(QStringLiteral("P&revious Page"), QStringLiteral("cmdPreviousPage"), this);
     cmdNextPage = button(QStringLiteral("&Next Page"), QStringLiteral("cmdNextPage"), this);
     vp = new ReportPreview(this);
     vp->setObjectName(QStringLiteral("vp"));
@@ -186,10 +207,15 @@ void frmReports::buildReport(bool preview) {
                               "You have not selected any report components to view.");
         return;
     }
+    if (!preview && vp->printsToFile()) {
+        const std::optional<std::string> file = choosePrintFile(s);
+        if (!file) return;
+        vp->setPrintFile(QString::fromStdString(*file));
+    }
     ReportDocument& doc = vp->document();
     doc.setPreview(preview);
-    // A printed report always starts in portrait; the preview keeps the user's orientation.
-    doc.setOrientation(preview ? m_frame->UserOrientation : ORIENTATION_PORTRAIT);
+    // Printed and previewed in the orientation chosen in the printer set-up.
+    doc.setOrientation(m_frame->UserOrientation);
     m_printSucceeded = true;
     if (!generateGuarded()) return;
     if (preview)
@@ -268,13 +294,10 @@ void frmReports::printFinished(bool succeeded) {
 }
 
 void frmReports::reportPrinting() {
-    if (m_printSucceeded) {
-        // The preview shows the document as printed.
-        if (!vp->isHidden()) ShowPreview();
-        return;
-    }
-    vp->document().AbandonDoc();
-    hidePreview();
+    // The preview shows the document as printed, also when the printer failed: the report itself is
+    // whole.
+    if (!vp->isHidden()) ShowPreview();
+    if (m_printSucceeded) return;
     platform::showMessage("Error", MessageIcon::Critical, MessageButtons::Ok,
                           "The report could not be printed.  Check the printer and try again.");
 }

@@ -64,7 +64,7 @@ class frmReports : public shell::WorkWindow {
     void stepPreviewPage(int direction);
     void updatePageControls();
     void printFinished(bool succeeded);
-    // After a print: the preview shows what was printed, or a failed print is abandoned and reported.
+    // After a print: the preview, when shown, shows what was printed; a failed print is reported.
     void reportPrinting();
 
     std::unique_ptr<ReportFrame> m_frame;

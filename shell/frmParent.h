@@ -126,6 +126,10 @@ class frmParent : public QMainWindow {
     void buildMenus();
     void buildToolbar();
     void goToInputTab(InputTab tab);
+    // True when a modal dialog is open, so that a command which would close the work window in
+    // front must do nothing: the dialog may be that window's, and the command that showed it goes
+    // on with the window once the dialog closes. The toolbar shows the window in front again.
+    bool refusedUnderDialog();
     // Closing: the question, then ExitProgram or the reopening of the front window.
     void MDIForm_Unload(bool& Cancel);
     void reopenAfterCancelledExit();

@@ -19,6 +19,10 @@ void frmParent::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
+    if (refusedUnderDialog()) {
+        event->ignore();
+        return;
+    }
     // As the window system does, the work window in front closes first and stores its data.
     if (m_front) closeWorkWindow(m_front->key());
     bool cancel = false;

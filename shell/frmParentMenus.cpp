@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include <set>
+
 namespace kestrav::shell {
 
 namespace {
@@ -100,8 +102,19 @@ void frmParent::buildMenus() {
         {mnuAbout, &frmParent::mnuAbout_Click},
         {mnuContextWT, &frmParent::mnuContextWT_Click},
     };
-    for (const auto& [action, handler] : handlers)
-        connect(action, &QAction::triggered, this, guarded(this, handler));
+    // These close the work window in front: New, Load, the switches and the batch utility.
+    const std::set<QAction*> closingFrontWindow = {
+        mnuNewSimulation, mnuLoadSimulation, mnnSettings, mnuDescription, mnuProduction,
+        mnuManagement,    mnuFeeds,          mnuRation,   mnuReports,     mnuBatchOps};
+    for (const auto& [action, handler] : handlers) {
+        if (closingFrontWindow.count(action) == 0) {
+            connect(action, &QAction::triggered, this, guarded(this, handler));
+            continue;
+        }
+        connect(action, &QAction::triggered, this, [this, command = guarded(this, handler)] {
+            if (!refusedUnderDialog()) command();
+        });
+    }
 }
 
 QMenu* frmParent::createPopupMenu() {
@@ -130,8 +143,10 @@ void frmParent::buildToolbar() {
         button->setObjectName(QLatin1String(key));
         button->setCheckable(true);
         m_buttons[QLatin1String(key)] = button;
-        connect(button, &QAction::triggered, this,
-                [this, k = QString(QLatin1String(key))] { runCommand([&] { Toolbar_ButtonClick(k); }); });
+        connect(button, &QAction::triggered, this, [this, k = QString(QLatin1String(key))] {
+            if (k != HELP_KEY && refusedUnderDialog()) return;
+            runCommand([&] { Toolbar_ButtonClick(k); });
+        });
     }
 }
 

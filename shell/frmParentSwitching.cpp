@@ -1,5 +1,7 @@
 #include "shell/frmParent.h"
 
+#include "platform/ModalDialogs.h"
+
 #include "shell/WorkWindow.h"
 #include "shell/WorkWindowRegistry.h"
 #include "state/SimulationState.h"
@@ -23,6 +25,12 @@ void frmParent::Toolbar_ButtonClick(const QString& key) {
     else if (key == HELP_KEY)
         mnuContents_Click();
     SetUpButtons(key);
+}
+
+bool frmParent::refusedUnderDialog() {
+    if (!platform::modalDialogOpen()) return false;
+    SetUpButtons(QString::fromStdString(state().CurrentForm));
+    return true;
 }
 
 void frmParent::SetUpButtons(const QString& key) {
@@ -129,6 +137,9 @@ void frmParent::mnuBatchOps_Click() {
     const QString front = m_front ? m_front->key() : QString();
     if (m_front) closeWorkWindow(front);
     dialog->exec();
+    dialog.reset();
+    // Whatever happened in the utility, the keyboard comes back to the main window.
+    activateWindow();
     if (!front.isEmpty()) Toolbar_ButtonClick(front);
 }
 

@@ -9,8 +9,12 @@
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace kestrav;
 using namespace kestrav::testing;
@@ -361,6 +365,100 @@ TEST_F(BatchWindowTest, CancelledRunWritesNoResultsFile) {
     EXPECT_EQ(files.entryCount(), 2u);
     EXPECT_EQ(window->BatchFileCount(), 4);
     EXPECT_NE(window->result(), QDialog::Accepted);
+}
+
+TEST_F(BatchWindowTest, AResultsNameWithoutExtensionGetsCsv) {
+    cow("A.orv");
+    auto window = openWindow();
+    select(window->FileList, {"A.orv"});
+    window->cmdAdd->click();
+    writeBytes(results(), "old");
+    dialogs.choose(files.file("results"));
+    // The question is about the file that will be written.
+    messages.expect("Confirm Save As", MessageAnswer::Yes);
+    messages.expect("Batch Files Run");
+    window->cmdRun->click();
+    EXPECT_NE(messages.shown().front().text.find("results.csv already exists."), std::string::npos);
+    EXPECT_EQ(resultLines(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(files.file("results")));
+
+    // A name with an extension of its own keeps it.
+    window = openWindow();
+    select(window->FileList, {"A.orv"});
+    window->cmdAdd->click();
+    dialogs.choose(files.file("results.txt"));
+    messages.expect("Batch Files Run");
+    window->cmdRun->click();
+    EXPECT_TRUE(std::filesystem::exists(files.file("results.txt")));
+}
+
+// A click on a folder leaves that folder under the pointer, highlighted, with its files listed.
+TEST_F(BatchWindowTest, AClickedFolderStaysHighlightedWhereItWasClicked) {
+    for (int i = 0; i < 40; ++i)
+        std::filesystem::create_directories(files.file("herd " + std::to_string(100 + i)));
+    writeBytes(files.file("herd 130/Cow.orv"), "x");
+    auto window = openWindow();
+    messages.expect("Welcome to the Batch File Utility!");
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(processEventsUntil([&] { return messages.pending() == 0; }));
+    QCoreApplication::processEvents();
+
+    batch::FolderTree* tree = window->DirList;
+    QTreeWidgetItem* shown = tree->currentItem();
+    tree->expandItem(shown);
+    QTreeWidgetItem* herd = nullptr;
+    for (int i = 0; i < shown->childCount(); ++i)
+        if (shown->child(i)->text(0) == "herd 130") herd = shown->child(i);
+    ASSERT_NE(herd, nullptr);
+    tree->scrollToItem(herd, QAbstractItemView::PositionAtBottom);
+    const QPoint at = tree->visualItemRect(herd).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(tree->itemAt(at), herd);
+    EXPECT_EQ(tree->currentItem(), herd);
+    EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{herd});
+    EXPECT_EQ(window->currentFolder().toStdString(), files.file("herd 130"));
+    EXPECT_EQ(listed(window->FileList), std::vector<std::string>{"Cow.orv"});
+}
+
+// After the utility closes, whatever happened in it, the main window has the keyboard again.
+TEST_F(BatchWindowTest, TheMainWindowIsActiveAgainAfterARunWithARemoval) {
+    useRecordingWindows();
+    batch::registerBatchWindow();
+    shell::frmParent& main = openMainWindow(shell::RATION_KEY);
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    cow("A.orv");
+    cow("B.orv");
+    messages.expect("Welcome to the Batch File Utility!");
+    messages.expect(REMOVAL, MessageAnswer::Ok);
+    messages.expect("Batch Files Run");
+    dialogs.choose(results());
+    bool ran = false;
+    // Runs inside the utility's own event loop, once the welcome is over.
+    std::function<void()> useUtility = [&] {
+        auto* window = qobject_cast<frmBatchOps*>(QApplication::activeModalWidget());
+        if (!window || messages.pending() == 3) {
+            QTimer::singleShot(10, &main, useUtility);
+            return;
+        }
+        window->DirList_Change(QString::fromStdString(files.file("")));
+        select(window->FileList, {"A.orv", "B.orv"});
+        window->cmdAdd->click();
+        select(window->lstSelectedFiles, {QString::fromStdString(files.file("A.orv"))});
+        window->cmdRemove->click();
+        window->cmdRun->click();
+        ran = true;
+    };
+    QTimer::singleShot(0, &main, useUtility);
+    main.mnuBatchOps->trigger();
+    shell::registerBatchUtility({});
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(resultLines(), 1u);
+    EXPECT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == &main; }));
+    EXPECT_EQ(main.frontWorkWindow()->key(), shell::RATION_KEY);
 }
 
 TEST_F(BatchWindowTest, MenuItemOpensANewWindowEachTime) {

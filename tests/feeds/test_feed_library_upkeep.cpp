@@ -6,8 +6,10 @@
 
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace kestrav::testing {
@@ -105,6 +107,31 @@ TEST_F(LibraryUpkeepTest, ANewFeedDeclinedLeavesTheLibraryButKeepsTheTypedValues
     EXPECT_EQ(state().feed(1).Cu, 3.5f);
     // The library was let go of.
     EXPECT_NO_THROW(FeedLibrary::open(libraryPath(), OPEN_FOR_WRITING));
+}
+
+// While the question is open a window switch arrives from the menu, a function key or the toolbar:
+// it is refused, and the answer still creates the feed from the window that asked.
+TEST_F(LibraryUpkeepTest, ASwitchWhileTheQuestionIsOpenIsRefused) {
+    openWith({});
+    shell::frmParent& main = session->mainWindow();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    int n = 0;
+    for (const auto& [name, send] : windowSwitches(main)) {
+        SCOPED_TRACE(name);
+        const std::string feed = "Fresh Hay " + std::to_string(++n);
+        state().appendFeed(makeHay(feed));
+        main.Toolbar_ButtonClick(shell::FEEDS_KEY);
+        feeds::frmFeeds& shown = window();
+        shown.lstFeeds->setCurrentRow(n - 1);
+        messages.whileOpen = [&, send = send](const MessageRequest&) { send(); };
+        messages.expect("Create New Feed?", MessageAnswer::Yes);
+        save();
+        messages.whileOpen = nullptr;
+        EXPECT_EQ(feeds::frmFeeds::current(), &shown);
+        EXPECT_EQ(main.frontWorkWindow()->key(), shell::FEEDS_KEY);
+        EXPECT_TRUE(inLibrary(feed));
+    }
 }
 
 TEST_F(LibraryUpkeepTest, AUserFeedIsReplacedOnlyAfterYes) {

@@ -4,6 +4,8 @@
 
 #include "state/Vocabulary.h"
 
+#include <functional>
+
 namespace kestrav::testing {
 namespace {
 
@@ -31,6 +33,27 @@ TEST_F(AddingFeedsTest, AFeedAddedToAnEmptyRationIsFeedOne) {
     EXPECT_FALSE(dialogOpen());
     EXPECT_FALSE(libraryHeld());
     EXPECT_EQ(listed(), std::vector<std::string>{"Oat Hay"});
+}
+
+// The dialog is open over the feeds window when a window switch arrives from the menu, a function
+// key or the toolbar: the feeds window stays, and Add then completes.
+TEST_F(AddingFeedsTest, ASwitchWhileTheDialogIsOpenIsRefused) {
+    shell::frmParent& main = session->mainWindow();
+    openWith({});
+    const char* feeds[] = {"Oat Hay", "Barley Silage", "Oat Silage"};
+    int n = 0;
+    for (const auto& [name, send] : windowSwitches(main)) {
+        SCOPED_TRACE(name);
+        const feeds::frmFeeds* shown = feeds::frmFeeds::current();
+        pressAdd();
+        send();
+        EXPECT_EQ(feeds::frmFeeds::current(), shown);
+        EXPECT_EQ(main.frontWorkWindow()->key(), shell::FEEDS_KEY);
+        ASSERT_TRUE(dialogOpen());
+        addFrom(1, {feeds[n++]});
+        EXPECT_FALSE(dialogOpen());
+        EXPECT_EQ(state().NumFeeds, n);
+    }
 }
 
 TEST_F(AddingFeedsTest, NewFeedsGoToTheEndAndTheFeedsWindowShowsFeedOne) {

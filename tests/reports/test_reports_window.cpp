@@ -1,8 +1,10 @@
 // The reports window through its real widgets, offscreen, with scripted message boxes and a printer
 // that only records what it was given.
+#include "platform/FileDialogs.h"
 #include "platform/HelpContext.h"
 #include "platform/HelpIdentifiers.h"
 #include "platform/ReportPreview.h"
+#include "platform/ReportRenderer.h"
 #include "reports/ReportSections.h"
 #include "reports/frmReports.h"
 #include "state/SimulationFile.h"
@@ -11,12 +13,18 @@
 #include "shell/ShellFixture.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+
+#include <functional>
+#include <set>
 
 namespace kestrav::testing {
 namespace {
@@ -34,6 +42,11 @@ class ReportsWindowTest : public ShellTest {
             printed.push_back(orientations);
             return printSucceeds;
         });
+        // A machine without a printer prints to a file, which each print asks for: so here too.
+        ReportPreview::printer().setOutputFormat(QPrinter::PdfFormat);
+        files.onUnexpected = [](const platform::FileDialogRequest&) {
+            ADD_FAILURE() << "unexpected file dialog";
+        };
         ReportPreview::setPrinterDialogSeam([this](QPrinter& printer, QWidget*) {
             dialogOpenedWith.push_back(printer.pageLayout().orientation());
             if (!acceptDialog) return false;
@@ -44,6 +57,7 @@ class ReportsWindowTest : public ShellTest {
     void TearDown() override {
         ReportPreview::setPrintSeam({});
         ReportPreview::setPrinterDialogSeam({});
+        ReportPreview::forgetPrinter();
         ShellTest::TearDown();
     }
 
@@ -64,6 +78,12 @@ class ReportsWindowTest : public ShellTest {
         auto* window = dynamic_cast<frmReports*>(main.frontWorkWindow());
         EXPECT_NE(window, nullptr);
         return *window;
+    }
+
+    // Print Report, with the file it asks for chosen.
+    void printReport(frmReports& w) {
+        files.choose(folder.filePath(QStringLiteral("printed.pdf")).toStdString());
+        QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
     }
 
     static std::vector<std::string> listTexts(const frmReports& w) {
@@ -90,6 +110,7 @@ class ReportsWindowTest : public ShellTest {
         return found;
     }
 
+    platform::ScriptedFileDialogs files;
     std::vector<std::vector<int>> printed;
     std::vector<QPageLayout::Orientation> dialogOpenedWith;
     bool printSucceeds = true;
@@ -208,7 +229,7 @@ TEST_F(ReportsWindowTest, ReportsAreRefusedWithoutARationOrWithoutTicks) {
     }
 }
 
-TEST_F(ReportsWindowTest, PrinterDialogOrientationDoesNotLeakIntoTheNextPrint) {
+TEST_F(ReportsWindowTest, TheOrientationChosenInPrinterSetupServesEveryLaterPrint) {
     frmReports& w = openReports();
     tick(w, {0, 3});
     QTest::mouseClick(w.cmdPrinterSetup, Qt::LeftButton);
@@ -219,13 +240,14 @@ TEST_F(ReportsWindowTest, PrinterDialogOrientationDoesNotLeakIntoTheNextPrint) {
     QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
     EXPECT_EQ(pageOrientations(w), std::vector<int>(w.vp->pageCount(), ORIENTATION_LANDSCAPE));
 
-    QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
-    ASSERT_EQ(printed.size(), 1u);
-    EXPECT_EQ(printed[0], std::vector<int>(printed[0].size(), ORIENTATION_PORTRAIT));
-
+    for (int print = 0; print < 2; ++print) {
+        printReport(w);
+        ASSERT_EQ(printed.size(), std::size_t(print + 1));
+        EXPECT_EQ(printed.back(), std::vector<int>(printed.back().size(), ORIENTATION_LANDSCAPE));
+    }
     QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
-    EXPECT_EQ(pageOrientations(w), std::vector<int>(w.vp->pageCount(), ORIENTATION_PORTRAIT));
-    EXPECT_EQ(w.frame().UserOrientation, ORIENTATION_PORTRAIT);
+    EXPECT_EQ(pageOrientations(w), std::vector<int>(w.vp->pageCount(), ORIENTATION_LANDSCAPE));
+    EXPECT_EQ(w.frame().UserOrientation, ORIENTATION_LANDSCAPE);
 }
 
 TEST_F(ReportsWindowTest, PrinterSetupWhilePreviewingRebuildsAPreviewOnTheSamePage) {
@@ -235,7 +257,7 @@ TEST_F(ReportsWindowTest, PrinterSetupWhilePreviewingRebuildsAPreviewOnTheSamePa
     ASSERT_GE(w.vp->pageCount(), 3);
     w.vp->setPreviewPage(3);
     // A print in between must not make the setup print again.
-    QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+    printReport(w);
     ASSERT_EQ(printed.size(), 1u);
 
     dialogChoice = QPageLayout::Portrait;
@@ -274,6 +296,7 @@ TEST_F(ReportsWindowTest, AFailedBuildIsAbandonedReportedAndRestoresTheCursor) {
     for (QPushButton* command : {w.cmdPrintPreview, w.cmdPrint}) {
         SCOPED_TRACE(command->objectName().toStdString());
         waitCursorWhileBuilding = false;
+        if (command == w.cmdPrint) files.choose(folder.filePath(QStringLiteral("printed.pdf")).toStdString());
         messages.expect("Error");
         QTest::mouseClick(command, Qt::LeftButton);
         EXPECT_TRUE(waitCursorWhileBuilding);
@@ -288,28 +311,109 @@ TEST_F(ReportsWindowTest, AFailedBuildIsAbandonedReportedAndRestoresTheCursor) {
     EXPECT_TRUE(printed.empty());
 }
 
-TEST_F(ReportsWindowTest, AFailedPrintIsAbandonedAndReported) {
+TEST_F(ReportsWindowTest, AFailedPrintIsReportedAndThePreviewStays) {
     frmReports& w = openReports();
     tick(w, {3});
     QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
     printSucceeds = false;
     messages.expect("Error");
-    QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+    printReport(w);
     EXPECT_EQ(printed.size(), 1u);
     EXPECT_EQ(messages.shown().back().icon, MessageIcon::Critical);
     EXPECT_EQ(messages.shown().back().text,
               "The report could not be printed.  Check the printer and try again.");
-    EXPECT_TRUE(w.vp->document().pages().empty()) << "the failed document is abandoned";
-    EXPECT_TRUE(w.vp->isHidden());
+    EXPECT_FALSE(w.vp->isHidden());
+    EXPECT_EQ(w.vp->pageCount(), 1);
+    EXPECT_FALSE(w.vp->placedPages().empty()) << "the pages are on screen";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // A print that works leaves the preview showing the printed pages.
     printSucceeds = true;
-    QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
-    QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+    printReport(w);
     EXPECT_EQ(printed.size(), 2u);
     EXPECT_FALSE(w.vp->isHidden());
     EXPECT_EQ(w.vp->pageCount(), 1);
+}
+
+QString pdfText(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral(PDFTOTEXT_TOOL), {path, QStringLiteral("-")});
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The printer fails once; the printer set-up then chooses a PDF file, which the next print writes
+// where the user said.
+TEST_F(ReportsWindowTest, AfterAFailedPrintPrinterSetupChoosesAFileAndTheNextPrintWritesIt) {
+    state().SimulationFolder = folder.path().toStdString() + "/";
+    state().SimulationFileName = "Cow 1";
+    frmReports& w = openReports();
+    tick(w, {0, 3});
+    QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
+
+    ReportPreview::setPrintSeam([this](const ReportDocument& doc, QPrinter& printer) {
+        printed.emplace_back();
+        return printed.size() > 1 && renderReportDocument(doc, printer);
+    });
+    messages.expect("Error");
+    printReport(w);
+    EXPECT_FALSE(w.vp->isHidden()) << "the preview survives the failure";
+
+    ReportPreview::setPrinterDialogSeam([](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        return true;
+    });
+    QTest::mouseClick(w.cmdPrinterSetup, Qt::LeftButton);
+
+    const QString pdf = folder.filePath(QStringLiteral("Cow 1 report.pdf"));
+    files.choose(QString(pdf).chopped(4).toStdString());
+    QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+    ASSERT_EQ(files.shown().size(), 2u);
+    EXPECT_EQ(files.shown().back().initialFolder, state().SimulationFolder);
+    EXPECT_EQ(files.shown().back().proposedName, "Cow 1.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << "the chosen name with \".pdf\" added";
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Dry Matter Intake"))) << text.toStdString();
+    EXPECT_FALSE(w.vp->isHidden());
+    EXPECT_EQ(printed.size(), 2u);
+
+    // Cancelling the file dialog prints nothing.
+    files.cancel();
+    QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(printed.size(), 2u);
+}
+
+// While Printer Setup or a message box of the window is open, a window switch arrives from the menu,
+// a function key or the toolbar: it is refused, and the command goes on with its window.
+TEST_F(ReportsWindowTest, ASwitchWhileADialogIsOpenIsRefused) {
+    frmReports& w = openReports();
+    shell::frmParent& main = session->mainWindow();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    for (const auto& [name, send] : windowSwitches(main)) {
+        SCOPED_TRACE(name);
+        tick(w, {3});
+        QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
+        ReportPreview::setPrinterDialogSeam([&, send = send](QPrinter& printer, QWidget*) {
+            send();
+            printer.setPageOrientation(QPageLayout::Landscape);
+            return true;
+        });
+        QTest::mouseClick(w.cmdPrinterSetup, Qt::LeftButton);
+        ASSERT_EQ(main.frontWorkWindow(), &w);
+        EXPECT_EQ(w.frame().UserOrientation, ORIENTATION_LANDSCAPE);
+        EXPECT_EQ(pageOrientations(w), std::vector<int>(w.vp->pageCount(), ORIENTATION_LANDSCAPE));
+        EXPECT_FALSE(w.vp->isHidden());
+
+        w.lstReportComponents->item(3)->setCheckState(Qt::Unchecked);
+        messages.whileOpen = [&, send = send](const platform::MessageRequest&) { send(); };
+        messages.expect("Error");
+        QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
+        messages.whileOpen = nullptr;
+        ASSERT_EQ(main.frontWorkWindow(), &w);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(state().CurrentForm, "Reports");
+    }
 }
 
 TEST_F(ReportsWindowTest, PreviewPagesByButtonsPageBoxAndKeys) {
@@ -334,6 +438,14 @@ TEST_F(ReportsWindowTest, PreviewPagesByButtonsPageBoxAndKeys) {
     EXPECT_FALSE(w.cmdNextPage->isEnabled());
     QTest::mouseClick(w.cmdPreviousPage, Qt::LeftButton);
     EXPECT_EQ(w.vp->PreviewPage(), pages - 1);
+
+    // Each button has an access key of its own, so Alt+V is View Report's on every page.
+    std::set<QChar> keys;
+    for (const QPushButton* b : w.findChildren<QPushButton*>()) {
+        const qsizetype amp = b->text().indexOf(u'&');
+        if (amp < 0) continue;
+        EXPECT_TRUE(keys.insert(b->text().at(amp + 1).toLower()).second) << b->text().toStdString();
+    }
 }
 
 TEST_F(ReportsWindowTest, ResizingHidesThePreviewAndKeepsItsHeightAboveZero) {

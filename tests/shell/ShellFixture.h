@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kestrav::testing {
@@ -122,6 +124,14 @@ class ShellTest : public ::testing::Test {
     }
 
     std::vector<std::string> takeLog() { return std::exchange(log, {}); }
+
+    // A window switch by each way the user has: the "Go To" menu, a function key and the toolbar.
+    // The main window must be active for its function keys.
+    static std::vector<std::pair<std::string, std::function<void()>>> windowSwitches(shell::frmParent& main) {
+        return {{"Go To menu", [&main] { main.mnuRation->trigger(); }},
+                {"F-key", [&main] { QTest::keyClick(&main, Qt::Key_F9); }},
+                {"toolbar", [&main] { main.toolbarButton(shell::INPUTS_KEY)->trigger(); }}};
+    }
 
     // Runs the event loop until `done` holds or two seconds have passed.
     static bool processEventsUntil(const std::function<bool()>& done) {

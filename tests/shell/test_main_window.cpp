@@ -1,12 +1,15 @@
 #include "ShellFixture.h"
 
+#include "platform/FileDialogs.h"
 #include "shell/StartUp.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
@@ -175,6 +178,57 @@ TEST_F(MainWindowTest, AWorkWindowIsNotClosedBehindTheSwitchingsBack) {
     EXPECT_TRUE(takeLog().empty());
     EXPECT_EQ(workWindowCount(), 1);
     EXPECT_TRUE(window.frontWorkWindow()->isVisible());
+}
+
+// A modal dialog holds: while one is open, nothing that would close the window in front runs,
+// whichever way it arrives, and the command that showed the dialog goes on with its window.
+TEST_F(MainWindowTest, NothingClosesTheWindowInFrontWhileADialogIsOpen) {
+    useRecordingWindows();
+    shell::registerBatchUtility([](QWidget* parent) {
+        auto* dialog = new QDialog(parent);
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+        return dialog;
+    });
+    platform::ScriptedFileDialogs files;
+    frmParent& window = openMainWindow("Feeds");
+    window.SetUpButtons("Feeds");
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        const char* name;
+        std::function<void()> send;
+    } cases[] = {
+        {"Go To menu", [&] { window.mnuRation->trigger(); }},
+        {"Go To an inputs tab", [&] { window.mnuDescription->trigger(); }},
+        {"F-key", [&] { QTest::keyClick(&window, Qt::Key_F9); }},
+        {"toolbar", [&] { window.toolbarButton("Inputs")->trigger(); }},
+        {"New", [&] { window.mnuNewSimulation->trigger(); }},
+        {"Load", [&] { QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier); }},
+        {"Exit", [&] { window.mnuExitProgram->trigger(); }},
+        {"close box", [&] { window.close(); }},
+        {"Batch File Utility", [&] { window.mnuBatchOps->trigger(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const shell::WorkWindow* front = window.frontWorkWindow();
+        takeLog();
+        messages.whileOpen = [&](const platform::MessageRequest&) { c.send(); };
+        messages.expect("Create New Feed?", MessageAnswer::Yes);
+        EXPECT_EQ(platform::showMessage("Create New Feed?", MessageIcon::Question,
+                                        platform::MessageButtons::YesNo, "A question of the feeds window"),
+                  MessageAnswer::Yes);
+        messages.whileOpen = nullptr;
+        EXPECT_TRUE(takeLog().empty());
+        EXPECT_EQ(window.frontWorkWindow(), front);
+        EXPECT_TRUE(window.isVisible());
+        for (const char* key : {"Inputs", "Feeds", "Ration", "Reports"})
+            EXPECT_EQ(window.isButtonPressed(key), std::string(key) == "Feeds") << key;
+    }
+    EXPECT_TRUE(files.shown().empty());
+
+    // Once the dialog has closed, the same key switches.
+    QTest::keyClick(&window, Qt::Key_F9);
+    EXPECT_EQ(takeLog(), (Log{"Feeds:Unload", "Reports:Load"}));
 }
 
 TEST_F(MainWindowTest, CaptionNamesTheSimulation) {

@@ -1,0 +1,25 @@
+#include "platform/ModalDialogs.h"
+
+#include <QApplication>
+
+namespace kestrav::platform {
+
+namespace {
+
+int g_openScopes = 0;
+
+} // namespace
+
+bool modalDialogOpen() {
+    return g_openScopes > 0 || QApplication::activeModalWidget() != nullptr;
+}
+
+ModalDialogScope::ModalDialogScope() {
+    ++g_openScopes;
+}
+
+ModalDialogScope::~ModalDialogScope() {
+    --g_openScopes;
+}
+
+} // namespace kestrav::platform
