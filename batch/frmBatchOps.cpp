@@ -47,7 +47,6 @@ constexpr const char* REMOVE_SELECTED_TEXT =
     "Are you sure you want to remove these files from your batch list?";
 constexpr const char* REMOVE_ALL_TEXT = "Are you sure you want to remove all of files from your batch list?";
 constexpr const char* RESULTS_FILTER = "All Files (*.*)|*.*|Comma Delimited Text Files(*.CSV)|*.CSV";
-constexpr const char* RESULTS_EXTENSION = ".csv";
 constexpr const char* RUN_TITLE = "Batch Files Run";
 constexpr const char* RUN_TEXT = "Your batch files have been run and the comma-delimited text file, created.";
 constexpr const char* RUN_ERROR_TITLE = "Error Running Batch Files";
@@ -306,9 +305,8 @@ std::string frmBatchOps::chooseResultsFile() {
     for (;;) {
         const std::optional<platform::FileDialogResult> chosen = platform::showFileDialog(request);
         if (!chosen) return {};
-        // A name typed without an extension gets the one of the dialog's filter.
-        std::string path = chosen->fileName;
-        if (QFileInfo(QString::fromStdString(path)).suffix().isEmpty()) path += RESULTS_EXTENSION;
+        // The path is used as chosen: a name typed without an extension gets none.
+        const std::string& path = chosen->fileName;
         if (std::any_of(BatchFiles.begin(), BatchFiles.end(),
                         [&](const std::string& listed) { return sameFile(listed, path); })) {
             tell(LISTED_RESULTS_TITLE, MessageIcon::Critical, LISTED_RESULTS_TEXT);

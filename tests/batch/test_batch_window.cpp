@@ -367,29 +367,16 @@ TEST_F(BatchWindowTest, CancelledRunWritesNoResultsFile) {
     EXPECT_NE(window->result(), QDialog::Accepted);
 }
 
-TEST_F(BatchWindowTest, AResultsNameWithoutExtensionGetsCsv) {
+TEST_F(BatchWindowTest, AResultsNameIsUsedAsTyped) {
     cow("A.orv");
     auto window = openWindow();
     select(window->FileList, {"A.orv"});
     window->cmdAdd->click();
-    writeBytes(results(), "old");
     dialogs.choose(files.file("results"));
-    // The question is about the file that will be written.
-    messages.expect("Confirm Save As", MessageAnswer::Yes);
     messages.expect("Batch Files Run");
     window->cmdRun->click();
-    EXPECT_NE(messages.shown().front().text.find("results.csv already exists."), std::string::npos);
-    EXPECT_EQ(resultLines(), 1u);
-    EXPECT_FALSE(std::filesystem::exists(files.file("results")));
-
-    // A name with an extension of its own keeps it.
-    window = openWindow();
-    select(window->FileList, {"A.orv"});
-    window->cmdAdd->click();
-    dialogs.choose(files.file("results.txt"));
-    messages.expect("Batch Files Run");
-    window->cmdRun->click();
-    EXPECT_TRUE(std::filesystem::exists(files.file("results.txt")));
+    EXPECT_TRUE(std::filesystem::exists(files.file("results")));
+    EXPECT_FALSE(std::filesystem::exists(files.file("results.csv")));
 }
 
 // A click on a folder leaves that folder under the pointer, highlighted, with its files listed.
