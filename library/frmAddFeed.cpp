@@ -275,12 +275,18 @@ void frmAddFeed::fillLists() {
     // An empty table lists nothing.
     if (!library.eof()) library.moveFirst();
     for (int record = 0; !library.eof(); ++record, library.moveNext()) {
-        const std::optional<int> list = categoryListOf(textField(library, "Category"));
-        if (!list) continue;
-        const FeedLibraryValue readOnly = library.field("Read Only");
-        const bool userFeed = std::holds_alternative<bool>(readOnly) && !std::get<bool>(readOnly);
-        entries[static_cast<std::size_t>(*list)].push_back(
-            {toQt(feedListItemText(textField(library, "Feed Name"), userFeed)), record});
+        // A damaged record (a field that does not read as its kind) is left out; the others are
+        // listed, so one bad record never keeps the user from every feed.
+        try {
+            const std::optional<int> list = categoryListOf(textField(library, "Category"));
+            if (!list) continue;
+            const FeedLibraryValue readOnly = library.field("Read Only");
+            const bool userFeed = std::holds_alternative<bool>(readOnly) && !std::get<bool>(readOnly);
+            entries[static_cast<std::size_t>(*list)].push_back(
+                {toQt(feedListItemText(textField(library, "Feed Name"), userFeed)), record});
+        } catch (const RuntimeError& error) {
+            if (error.number() != static_cast<int>(ErrorNumber::TypeMismatch)) throw;
+        }
     }
     for (int i = 0; i < CATEGORY_LIST_COUNT; ++i) {
         std::vector<ListEntry>& items = entries[static_cast<std::size_t>(i)];
