@@ -4,6 +4,8 @@
 
 #include "state/Vocabulary.h"
 
+#include <QApplication>
+
 namespace kestrav::testing {
 namespace {
 
@@ -220,6 +222,22 @@ TEST_F(FeedValuesGridTest, TheGridTakesTheRoomAboveTheButtons) {
     EXPECT_FALSE(values().isVisible());
     EXPECT_TRUE(dialog().lblNoFeedsSelected->isVisible());
     EXPECT_EQ(values().Rows(), rowsLeft);
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab leave the values grid wherever its current cell is.
+TEST_F(FeedValuesGridTest, CtrlTabLeavesTheValuesGrid) {
+    openDialog();
+    QWidget* d = &dialog();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    click(0, "Alfalfa Hay, Early Bloom");
+    values().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&values(), Qt::Key_Right);
+    QTest::keyClick(&values(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog().cmdCancel);
+    values().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&values(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog().lstCategory[0]);
 }
 
 } // namespace
