@@ -230,8 +230,10 @@ void frmFeeds::buildControls() {
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, target, &QPushButton::click);
     }
+    // The row the user chose: a mouse press makes it current before it selects it, so the
+    // selection may still name the row before.
     connect(lstFeeds, &QListWidget::currentRowChanged, this,
-            [this] { runCommand([this] { lstFeeds_Click(); }); });
+            [this](int row) { runCommand([this, row] { lstFeeds_Click(row); }); });
     const std::pair<QPushButton*, void (frmFeeds::*)()> commands[] = {
         {cmdAddFeed, &frmFeeds::cmdAddFeed_Click},
         {cmdRemoveFeed, &frmFeeds::cmdRemoveFeed_Click},
@@ -387,9 +389,9 @@ void frmFeeds::SetUpFeeds(int16_t Index) {
     placeMoveButtons();
 }
 
-void frmFeeds::lstFeeds_Click() {
+void frmFeeds::lstFeeds_Click(int position) {
     SimulationState& s = state();
-    s.CurrentFeed = static_cast<int16_t>(selectedListPosition() + 1);
+    s.CurrentFeed = static_cast<int16_t>(position + 1);
     if (s.CurrentFeed == 0) return;
     if (!Loading && !Reselecting) {
         storeShownFeed();

@@ -82,7 +82,8 @@ class frmFeeds : public shell::WorkWindow {
 
   private:
     void buildControls();
-    void lstFeeds_Click();
+    // The list's current row changed to `position` (-1: none).
+    void lstFeeds_Click(int position);
     void Form_Resize();
     // Stores the open editor and then the grid into the feed it shows.
     void storeShownFeed();

@@ -5,6 +5,7 @@
 
 #include "numbox/DuvexHost.h"
 #include "numbox/VariantMapPropertyBag.h"
+#include "platform/ControlLabels.h"
 #include "platform/HelpContext.h"
 #include "platform/TabControl.h"
 #include "shell/WorkWindowRegistry.h"
@@ -181,10 +182,21 @@ void frmInputs::buildControls(const duvex::DuvexLibrary& duvex) {
             name = qText(row.caption);
         }
         QWidget* widget = m_controls.at(row.name);
+        // A label is read as the text it shows.
+        if (qobject_cast<QLabel*>(widget)) continue;
         widget->setAccessibleName(name);
         if (const auto box = m_boxes.find(row.name); box != m_boxes.end())
             box->second->txtValue()->setAccessibleName(name);
+        if (row.labelledBy)
+            if (auto* label = qobject_cast<QLabel*>(m_controls.at(row.labelledBy)))
+                platform::labelBy(label, widget);
     }
+    // The header and footer lists are captioned by their column's label above them.
+    for (const char* const side : {"Left", "Center", "Right"})
+        for (const char* const line : {"Header", "Footer"})
+            platform::labelBy(qobject_cast<QLabel*>(m_controls.at(std::string("lbl") + line + side)),
+                              m_controls.at(std::string("cbo") + side + line));
+    platform::tabFocusesCheckedOption(this);
 }
 
 void frmInputs::bindControls() {

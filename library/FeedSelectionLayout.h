@@ -11,7 +11,7 @@ namespace kestrav::library {
 
 // Fixed distances of the layout (twips).
 inline constexpr float BUTTON_SPACING = 1000;     // between the two buttons
-inline constexpr float BUTTON_BOTTOM_SPACE = 750; // below the buttons
+inline constexpr float BUTTON_BOTTOM_SPACE = 300; // below the buttons: a dialog's margin, no more
 inline constexpr float GRID_BUTTON_SPACE = 500;   // between the grid's room and the buttons
 inline constexpr float GRID_EXTRA_HEIGHT = 300;   // the grid's room beyond five rows
 // The least space between two rows of lists; the dialog grows to keep it.
@@ -28,7 +28,8 @@ struct FeedSelectionSizes {
 struct FeedSelectionLayout {
     std::array<platform::TwipsRect, 9> labels;
     std::array<platform::TwipsRect, 9> lists;
-    // The grid's place; its height is the room kept for five rows.
+    // The grid's place; its height is the least room kept for it (the grid may grow down to half the
+    // space above the buttons).
     platform::TwipsRect grid;
     platform::TwipsRect addButton;
     platform::TwipsRect cancelButton;

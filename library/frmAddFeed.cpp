@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -49,8 +50,6 @@ constexpr int HELP_CANCEL = 10166;
 constexpr int CENTRED = 4;
 // Extra width of each values column beyond its widest text (twips).
 constexpr int COLUMN_EXTRA_SPACE = 150;
-// Rows of feeds the values grid has room for; further rows scroll.
-constexpr int VISIBLE_FEED_ROWS = 4;
 
 QString toQt(const std::string& text) {
     return QString::fromStdString(text);
@@ -275,12 +274,18 @@ void frmAddFeed::fillLists() {
     // An empty table lists nothing.
     if (!library.eof()) library.moveFirst();
     for (int record = 0; !library.eof(); ++record, library.moveNext()) {
-        const std::optional<int> list = categoryListOf(textField(library, "Category"));
-        if (!list) continue;
-        const FeedLibraryValue readOnly = library.field("Read Only");
-        const bool userFeed = std::holds_alternative<bool>(readOnly) && !std::get<bool>(readOnly);
-        entries[static_cast<std::size_t>(*list)].push_back(
-            {toQt(feedListItemText(textField(library, "Feed Name"), userFeed)), record});
+        // A damaged record (a field that does not read as its kind) is left out; the others are
+        // listed, so one bad record never keeps the user from every feed.
+        try {
+            const std::optional<int> list = categoryListOf(textField(library, "Category"));
+            if (!list) continue;
+            const FeedLibraryValue readOnly = library.field("Read Only");
+            const bool userFeed = std::holds_alternative<bool>(readOnly) && !std::get<bool>(readOnly);
+            entries[static_cast<std::size_t>(*list)].push_back(
+                {toQt(feedListItemText(textField(library, "Feed Name"), userFeed)), record});
+        } catch (const RuntimeError& error) {
+            if (error.number() != static_cast<int>(ErrorNumber::TypeMismatch)) throw;
+        }
     }
     for (int i = 0; i < CATEGORY_LIST_COUNT; ++i) {
         std::vector<ListEntry>& items = entries[static_cast<std::size_t>(i)];
@@ -420,11 +425,31 @@ void frmAddFeed::FillFeedValuesGrid() {
     const qreal listFontSize = lstCategory[0]->font().pointSizeF();
     grdFeedValues->setFontSize(static_cast<float>(std::min<qreal>(listFontSize, GRID_FONT_LIMIT)));
     grdFeedValues->AutoSizeColumns(0, grdFeedValues->Cols() - 1, false, COLUMN_EXTRA_SPACE);
-    int height = static_cast<int>(GRID_EXTRA_HEIGHT);
-    for (int r = 0; r <= std::min(NumSelected(), VISIBLE_FEED_ROWS); ++r)
-        height += grdFeedValues->RowHeight(r);
-    grdFeedValues->setHeightTwips(height);
+    fitValuesGridHeight();
     grdFeedValues->setRedraw(true);
+}
+
+// The grid takes the free space above the buttons: every selected feed shows, with the horizontal
+// scroll bar the wide columns need, when there is room; beyond it the rows scroll. Never less than
+// the header and one feed.
+void frmAddFeed::fitValuesGridHeight() {
+    platform::Grid& grid = *grdFeedValues;
+    const int frame = 2 * grid.frameWidth();
+    const int bar = grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    int rowsHeight = 0;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        rowsHeight += grid.rowHeight(r);
+    const int perPixelY =
+        std::max(1, static_cast<int>(std::nearbyint(platform::screenMetrics().twipsPerPixelY)));
+    const int room = cmdAddFeed->y() - pixels(GRID_BUTTON_SPACE / 2, perPixelY) - grid.y();
+    const bool scrollsDown = rowsHeight + frame + bar > room;
+    int columnsWidth = 0;
+    for (int c = 0; c < grid.columnCount(); ++c)
+        columnsWidth += grid.columnWidth(c);
+    const bool scrollsAcross = columnsWidth > grid.width() - frame - (scrollsDown ? bar : 0);
+    const int needed = rowsHeight + frame + (scrollsAcross ? bar : 0);
+    const int least = grid.rowHeight(0) + (grid.rowCount() > 1 ? grid.rowHeight(1) : 0) + frame + bar;
+    grid.resize(grid.width(), std::max(least, std::min(needed, room)));
 }
 
 // ---- adding and leaving -----------------------------------------------------------------------------

@@ -70,6 +70,7 @@ class frmAddFeed : public QWidget {
     void fillLists();
     void layOutControls();
     void FillFeedValuesGrid();
+    void fitValuesGridHeight();
     // Moves the library to the record of a list item; false when it is not there.
     bool FindFeedRecord(const SelectedFeed& feed);
     void closeLibrary();

@@ -1,5 +1,6 @@
 #include "platform/Grid.h"
 
+#include "platform/CtrlTabKeys.h"
 #include "platform/TwipsGeometry.h"
 
 #include <QComboBox>
@@ -95,11 +96,6 @@ class Grid::CellDelegate : public QStyledItemDelegate {
     // The grid stores the text itself, after ValidateEdit.
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
 
-    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
-        if (m_grid->m_editor == editor) m_grid->m_editor = nullptr;
-        QStyledItemDelegate::destroyEditor(editor, index);
-    }
-
   private:
     Grid* m_grid;
 };
@@ -120,6 +116,13 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent), m_delegate(new CellDelegate(
     setWordWrap(false);
     setMouseTracking(true);
     setBackColorBkg(QColor(192, 192, 192));
+
+    // Ctrl+Tab and Ctrl+Shift+Tab leave the grid from any cell, an open editor included (its text
+    // is stored first), as they leave any control that Tab walks inside.
+    onCtrlTab(this, [this](bool backward) {
+        commitPendingEdit();
+        leaveGrid(backward);
+    });
 }
 
 Grid::~Grid() = default;
@@ -524,12 +527,18 @@ void Grid::cancelPendingEdit() {
 }
 
 void Grid::keyPressEvent(QKeyEvent* event) {
+    // Ctrl+Tab and Ctrl+Shift+Tab leave the grid at once, wherever its current cell is, as they
+    // leave any control that Tab walks inside.
     if (!m_editor && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         startEdit();
         event->accept();
         return;
     }
     QTableWidget::keyPressEvent(event);
+}
+
+void Grid::leaveGrid(bool backward) {
+    QWidget::focusNextPrevChild(!backward);
 }
 
 // Tab walks the cells, and leaves the grid from its last cell (Shift+Tab from its first) instead of
@@ -570,6 +579,11 @@ void Grid::mousePressEvent(QMouseEvent* event) {
     const QModelIndex at = indexAt(pos);
     if (at.isValid() && isFixed(at.row(), at.column())) {
         setFocus(Qt::MouseFocusReason);
+        // A row's label stands for the row: its first free cell becomes current, as a click there
+        // would make it, so the next key edits the row the user pointed at. A fixed row (a header)
+        // leaves the current cell where it was.
+        if (at.row() >= m_fixedRows && m_fixedCols < columnCount())
+            setCurrentIndex(model()->index(at.row(), m_fixedCols));
         event->accept();
         return;
     }

@@ -31,6 +31,8 @@ namespace kestrav::platform {
 //   AfterEdit(row, col)            - the accepted text is in the cell.
 // and LeaveCell() when the user moves the current cell away; during LeaveCell, Row and Col still
 // name the cell being left. Writes from code (texts, counts, the current cell) raise no event.
+// Tab walks the cells; Ctrl+Tab and Ctrl+Shift+Tab leave the grid from any cell. A click on a fixed
+// cell of a row (its label) makes the row's first free cell current.
 // A handler may show a message box: the focus the box takes never commits the edit a second time.
 class Grid : public QTableWidget {
     Q_OBJECT
@@ -164,6 +166,8 @@ class Grid : public QTableWidget {
     // ValidateEdit and the store; true when the text reached the cell.
     bool validateAndStore(QWidget* editor);
     void setCurrentQuietly(int row, int col);
+    // Moves the focus to the window's next control (the one before with `backward`).
+    void leaveGrid(bool backward);
     int columnBorderAt(int x) const;
 
     CellDelegate* m_delegate = nullptr;

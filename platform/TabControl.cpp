@@ -1,34 +1,24 @@
 #include "platform/TabControl.h"
 
 #include "numbox/KeyCodes.h"
+#include "platform/CtrlTabKeys.h"
 
 #include <QKeyEvent>
-#include <QShortcut>
 #include <QTabBar>
 
 namespace kestrav::platform {
 
 TabControl::TabControl(QWidget* parent) : QTabWidget(parent) {
     connect(this, &QTabWidget::currentChanged, this, &TabControl::tabChanged);
-    // Ctrl+Tab and Ctrl+Shift+Tab move between the tabs from any control on them. As shortcuts
-    // they come before a multiple-document area, which would take the keys to cycle its windows.
-    // The tab strip takes the focus first, as a click on it does: the control being left finishes
-    // its entry, and no control of the new page has the focus while the page is filled.
+    // Ctrl+Tab and Ctrl+Shift+Tab move between the tabs from any control on them. The tab strip
+    // takes the focus first, as a click on it does: the control being left finishes its entry, and
+    // no control of the new page has the focus while the page is filled.
     tabBar()->setFocusPolicy(Qt::StrongFocus);
-    const auto step = [this](int by) {
+    onCtrlTab(this, [this](bool backward) {
         if (count() == 0) return;
         tabBar()->setFocus(Qt::ShortcutFocusReason);
-        setTab(static_cast<int16_t>((currentIndex() + by + count()) % count()));
-    };
-    const QKeySequence keys[] = {QKeySequence(Qt::CTRL | Qt::Key_Tab),
-                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
-                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)};
-    for (const QKeySequence& key : keys) {
-        auto* shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        const int by = key == keys[0] ? 1 : -1;
-        connect(shortcut, &QShortcut::activated, this, [step, by] { step(by); });
-    }
+        setTab(static_cast<int16_t>((currentIndex() + (backward ? -1 : 1) + count()) % count()));
+    });
 }
 
 void TabControl::setTab(int16_t index) {

@@ -4,6 +4,7 @@
 #include "platform/TwipsGeometry.h"
 
 #include <QFontMetricsF>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -12,11 +13,9 @@ namespace kestrav::ration {
 
 namespace {
 
-// Twips of the grid's frame under the last row, of the gap above the caption, and of the room the
-// first column leaves for the frame and a scroll bar when the names are too wide.
+// Twips of the grid's frame under the last row and of the gap above the caption.
 constexpr int FRAME_TWIPS = 75;
 constexpr int CAPTION_GAP_TWIPS = 250;
-constexpr int SCROLL_BAR_TWIPS = 325;
 constexpr float SMALLEST_FONT_SIZE = 8.25f; // points
 
 constexpr int ALIGN_CENTRE = 4;
@@ -55,9 +54,21 @@ class ColumnWidths {
     QString m_name;
 };
 
-// Lowers the font by whole points until the columns fit or the size is at the floor.
-void shrinkToFit(platform::Grid& grid, ColumnWidths& widths, bool remeasureNames) {
-    while (grid.widthTwips() < widths.sum()) {
+// The width the columns share (twips): the grid inside its frame, less the vertical scroll bar
+// when one shows, so the bar never covers the last column.
+int columnsWidthPx(const platform::Grid& grid, bool scrollBar) {
+    int pixels = grid.width() - 2 * grid.frameWidth();
+    if (scrollBar) pixels -= grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    return std::max(0, pixels);
+}
+int columnsWidth(const platform::Grid& grid, bool scrollBar) {
+    const double twipsPerPixel = platform::screenMetrics().twipsPerPixelX;
+    return static_cast<int>(std::lround(columnsWidthPx(grid, scrollBar) * twipsPerPixel));
+}
+
+// Lowers the font by whole points until the columns fit in `room` twips or the size is at the floor.
+void shrinkToFit(platform::Grid& grid, ColumnWidths& widths, bool remeasureNames, int room) {
+    while (room < widths.sum()) {
         grid.setFontSize(grid.FontSize() - 1.0f);
         if (remeasureNames)
             widths.measureAll();
@@ -90,39 +101,48 @@ void layOutRationGrid(platform::Grid& grid, const QWidget& caption, const QStrin
         static_cast<int>(std::lround(caption.y() * platform::screenMetrics().twipsPerPixelY));
     const int room = captionTop - grid.topTwips();
     if (room < grid.heightTwips()) {
+        // Cut short: the grid scrolls unless the smaller font lets every row fit after all.
         grid.setHeightTwips(std::max(0, room - CAPTION_GAP_TWIPS));
-        shrinkToFit(grid, widths, true);
-        if (grid.widthTwips() <= widths.sum()) {
+        const int width = columnsWidth(grid, true);
+        shrinkToFit(grid, widths, true, width);
+        if (width <= widths.sum()) {
             widths.measureAll();
-            widths.name = grid.widthTwips() - (widths.percent + widths.quantity) - SCROLL_BAR_TWIPS;
+            widths.name = width - (widths.percent + widths.quantity);
         }
     } else {
-        shrinkToFit(grid, widths, false);
-        if (grid.widthTwips() < widths.sum()) {
+        const int width = columnsWidth(grid, false);
+        shrinkToFit(grid, widths, false, width);
+        if (width < widths.sum()) {
             widths.measureNumbers();
-            widths.name = grid.widthTwips() - (widths.percent + widths.quantity);
+            widths.name = width - (widths.percent + widths.quantity);
         }
     }
     // Names wider than the whole grid leave nothing for the first column, never less.
     widths.name = std::max(0, widths.name);
     if (grid.heightTwips() > rowsHeight(grid)) grid.setHeightTwips(rowsHeight(grid));
-    // The columns are measured to fit and a grid with room for every row never scrolls: a scroll bar
-    // for the last pixel would cover the totals row. Only a grid cut short scrolls, and only downwards.
+    // A grid with room for every row never scrolls: a scroll bar for the last pixel would cover the
+    // totals row. Only a grid cut short scrolls, and only downwards; its columns share the width
+    // beside the bar.
+    const bool scrolls = grid.heightTwips() < rowsHeight(grid);
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.setVerticalScrollBarPolicy(grid.heightTwips() < rowsHeight(grid) ? Qt::ScrollBarAsNeeded
-                                                                          : Qt::ScrollBarAlwaysOff);
+    grid.setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     grid.setColAlignment(1, ALIGN_CENTRE);
     grid.setColAlignment(2, ALIGN_CENTRE);
 
     // The spare width goes a third each to the first two columns; the last takes the rest.
-    const int extra = grid.widthTwips() - widths.sum();
+    const int width = columnsWidth(grid, scrolls);
+    const int extra = width - widths.sum();
     const int share = static_cast<int>(std::floor(extra / 3.0));
     widths.name = std::max(0, widths.name + share);
     widths.quantity += share;
-    widths.percent = grid.widthTwips() - (widths.quantity + widths.name);
+    widths.percent = width - (widths.quantity + widths.name);
     grid.setColWidth(0, widths.name);
     grid.setColWidth(1, widths.quantity);
     grid.setColWidth(2, widths.percent);
+    // Each width rounds to whole pixels on its own: the last column gives back what they gained.
+    const int over =
+        grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2) - columnsWidthPx(grid, scrolls);
+    if (over > 0) grid.setColumnWidth(2, std::max(0, grid.columnWidth(2) - over));
 }
 
 } // namespace kestrav::ration

@@ -8,6 +8,7 @@
 #include "platform/ResizeForm.h"
 #include "ration/RationGridLayout.h"
 #include "shell/WorkWindowRegistry.h"
+#include "state/Units.h"
 #include "state/Vocabulary.h"
 
 #include <QGroupBox>
@@ -40,10 +41,10 @@ QFont designFont(const char* family, bool bold) {
     return font;
 }
 
+// No fixed accessible name: a label is read as the text it shows, which changes with the ration.
 QLabel* makeLabel(const QString& text, const QFont& font, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFont(font);
-    label->setAccessibleName(text);
     return label;
 }
 
@@ -52,6 +53,8 @@ QLabel* makeLabel(const QString& text, const QFont& font, QWidget* parent) {
 frmRation::frmRation(const duvex::DuvexLibrary& duvex, QWidget* parent)
     : WorkWindow(shell::RATION_KEY, parent), m_sheet(state(), *this) {
     setWindowTitle(QStringLiteral(" "));
+    // The caption stays blank; assistive technology still needs the window's name.
+    setAccessibleName(QStringLiteral("Ration"));
     buildControls(duvex);
     connectEvents();
 }
@@ -120,7 +123,6 @@ void frmRation::buildControls(const duvex::DuvexLibrary& duvex) {
     for (int i = 0; i < RESULT_LINE_COUNT; ++i) {
         QLabel* line = makeLabel(QString(), resultFont, m_summary);
         line->setObjectName(QStringLiteral("lblResults%1").arg(i));
-        line->setAccessibleName(QStringLiteral("Ration Results line %1").arg(i + 1));
         table.add(line, ControlKind::Plain, {100, 500.0f + 500.0f * float(i), 4200, 400}, DESIGN_FONT_SIZE);
         m_results[i] = line;
     }
@@ -231,6 +233,9 @@ void frmRation::gridFilled() {
         }
     m_estimate->setEnabled(s.AnimalType != AnimalTypes::YoungCalf);
     m_grid->setVisible(true);
+    // The box writes the unit back itself after the user leaves it, as every numeric box does.
+    const std::string_view unit = unitLabel(Quantity::DailyAmount, s.MetricUnits);
+    m_totalIntake->SetUnits(QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size())));
 
     const int n = s.NumFeeds;
     m_grid->setColAlignment(0, ALIGN_GENERAL);

@@ -53,7 +53,6 @@ QPushButton* button(const QString& caption, const QString& name, QWidget* parent
 QLabel* label(const QString& caption, const QString& name, QWidget* parent) {
     auto* l = new QLabel(caption, parent);
     l->setObjectName(name);
-    l->setAccessibleName(caption);
     return l;
 }
 

@@ -3,6 +3,9 @@
 #include "inputs/InputControls.h"
 #include "platform/HelpContext.h"
 
+#include <QAccessible>
+#include <QLabel>
+
 #include <set>
 #include <string_view>
 
@@ -18,7 +21,13 @@ TEST_F(InputsTest, EveryControlIsBuiltFromItsRowOfTheDesignTable) {
         QWidget* control = window.control(row.name);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->objectName(), row.name);
-        EXPECT_FALSE(control->accessibleName().isEmpty());
+        // A label is read as the text it shows; other controls carry a name.
+        if (qobject_cast<QLabel*>(control)) {
+            EXPECT_TRUE(control->accessibleName().isEmpty());
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), row.caption);
+        } else {
+            EXPECT_FALSE(control->accessibleName().isEmpty());
+        }
         if (row.labelledBy) {
             EXPECT_EQ(control->accessibleName(), inputs::findInputControl(row.labelledBy)->caption);
         }

@@ -246,14 +246,22 @@ TEST_F(FeedSelectionTest, AnEmptyLibraryGivesEmptyLists) {
     EXPECT_FALSE(libraryHeld());
 }
 
-TEST_F(FeedSelectionTest, AnErrorWhileTheListsFillIsReportedAndLetsGoOfTheLibrary) {
-    executeOnLibrary("UPDATE \"Feed Library\" SET \"Read Only\" = 'perhaps' WHERE \"Feed Name\" = 'Tallow'");
-    openWith({makeHay("Hay")});
-    messages.expect("Error");
-    window().cmdAddFeed->click();
-    EXPECT_EQ(frmAddFeed::current(), nullptr);
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, "Error Number :   13\rError Description :  Type mismatch");
+// One damaged record keeps no one from the other feeds: a record that cannot be listed is left out,
+// and the dialog offers and adds the others.
+TEST_F(FeedSelectionTest, ADamagedRecordIsLeftOutAndTheOthersAreOffered) {
+    executeOnLibrary("UPDATE \"Feed Library\" SET \"Read Only\" = 'maybe' WHERE \"Feed Name\" = 'Tallow'");
+    openDialog({makeHay("Hay")});
+    ASSERT_TRUE(dialogOpen());
+    int listed = 0;
+    for (int i = 0; i < library::CATEGORY_LIST_COUNT; ++i) {
+        listed += list(i).count();
+        for (const std::string& text : itemsOf(i))
+            EXPECT_NE(text, "Tallow");
+    }
+    EXPECT_EQ(listed, 124) << "every shipped feed but the damaged one";
+    click(0, "Alfalfa Hay, Early Bloom");
+    QTest::mouseClick(dialog().cmdAddFeed, Qt::LeftButton);
+    EXPECT_EQ(ration(), (std::vector<std::string>{"Hay", "Alfalfa Hay, Early Bloom"}));
     EXPECT_FALSE(libraryHeld());
 }
 

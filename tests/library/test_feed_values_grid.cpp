@@ -4,6 +4,8 @@
 
 #include "state/Vocabulary.h"
 
+#include <QApplication>
+
 namespace kestrav::testing {
 namespace {
 
@@ -179,7 +181,9 @@ TEST_F(FeedValuesGridTest, ValuesShowInTheLibrarysUnitsAndForms) {
     EXPECT_EQ(bare[69], "1.00");
 }
 
-TEST_F(FeedValuesGridTest, TheGridIsHighEnoughForFourFeedsAtMost) {
+// The grid takes the free space between the lists and the buttons: five feeds show whole, with the
+// scroll bar of the wide columns; more scroll, and the grid never reaches the buttons.
+TEST_F(FeedValuesGridTest, TheGridTakesTheRoomAboveTheButtons) {
     openDialog();
     std::vector<QListWidgetItem*> items;
     for (int i = 0; i < 8; ++i)
@@ -187,20 +191,25 @@ TEST_F(FeedValuesGridTest, TheGridIsHighEnoughForFourFeedsAtMost) {
             items.push_back(list(i).item(row));
     ASSERT_GE(items.size(), 40u);
 
-    const auto expectedHeightPx = [this](int feedRows) {
-        int twips = 300;
-        for (int r = 0; r <= feedRows; ++r)
-            twips += values().RowHeight(r);
-        return static_cast<int>(std::nearbyint(twips / 15.0));
+    const auto rowsHeight = [this] {
+        int pixels = 0;
+        for (int r = 0; r < values().rowCount(); ++r)
+            pixels += values().rowHeight(r);
+        return pixels;
     };
     for (int selected = 1; selected <= 40; ++selected) {
         items[static_cast<std::size_t>(selected - 1)]->setSelected(true);
         if (selected != 1 && selected != 4 && selected != 5 && selected != 40) continue;
         SCOPED_TRACE(selected);
         EXPECT_EQ(values().Rows(), selected + 1);
-        EXPECT_EQ(values().height(), expectedHeightPx(std::min(selected, 4)));
+        EXPECT_GT(values().y(), list(8).geometry().bottom());
+        EXPECT_LT(values().geometry().bottom(), dialog().cmdAddFeed->y());
+        if (selected <= 5) {
+            EXPECT_GE(values().viewport()->height(), rowsHeight());
+        } else {
+            EXPECT_LT(values().viewport()->height(), rowsHeight());
+        }
     }
-    EXPECT_EQ(values().height(), expectedHeightPx(4));
     EXPECT_EQ(values().FontSize(), std::min<float>(static_cast<float>(list(0).font().pointSizeF()), 12));
     // Columns fit their widest text.
     EXPECT_GT(values().ColWidth(0), values().ColWidth(5));
@@ -213,6 +222,22 @@ TEST_F(FeedValuesGridTest, TheGridIsHighEnoughForFourFeedsAtMost) {
     EXPECT_FALSE(values().isVisible());
     EXPECT_TRUE(dialog().lblNoFeedsSelected->isVisible());
     EXPECT_EQ(values().Rows(), rowsLeft);
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab leave the values grid wherever its current cell is.
+TEST_F(FeedValuesGridTest, CtrlTabLeavesTheValuesGrid) {
+    openDialog();
+    QWidget* d = &dialog();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    click(0, "Alfalfa Hay, Early Bloom");
+    values().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&values(), Qt::Key_Right);
+    QTest::keyClick(&values(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog().cmdCancel);
+    values().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&values(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog().lstCategory[0]);
 }
 
 } // namespace

@@ -190,13 +190,19 @@ TEST_F(GridTest, TheFixedColumnIsNeverCurrentNorEdited) {
     QTest::keyClick(&grid, Qt::Key_Home);
     EXPECT_EQ(grid.Col(), 1);
 
+    // A click on a row's label moves to the row's first free cell, as a user's move does; the label
+    // itself is never edited, and the next key edits the row pointed at.
     const QRect label = grid.visualItemRect(grid.item(2, 0));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, label.center());
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, label.center());
-    EXPECT_EQ(grid.Row(), 0);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.Col(), 1);
     EXPECT_FALSE(grid.isEditing());
-    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_EQ(log, (std::vector<std::string>{"Leave 0,1"}));
     EXPECT_FALSE(grid.item(2, 0)->flags() & Qt::ItemIsEditable);
+    typeAndEnter(QStringLiteral("6"));
+    EXPECT_EQ(grid.CellText(2, 1), "6");
+    EXPECT_EQ(grid.CellText(0, 1), "0.1");
 }
 
 TEST_F(GridTest, WritesFromCodeRaiseNothing) {

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <string>
@@ -49,6 +50,14 @@ class RationWindowTest : public ShellTest {
     std::string cell(int row, int col) const { return grid().CellText(row, col).toStdString(); }
     std::string box() const { return window->txtTotalIntake()->Text().toStdString(); }
     std::string line(int i) const { return window->lblResults(i)->text().toStdString(); }
+
+    // The columns' width and the width they share inside the frame, beside a vertical scroll bar
+    // (pixels).
+    int columnsWidth() const { return grid().columnWidth(0) + grid().columnWidth(1) + grid().columnWidth(2); }
+    int insideWidth() const {
+        const QScrollBar* bar = grid().verticalScrollBar();
+        return grid().width() - 2 * grid().frameWidth() - (bar->isVisible() ? bar->width() : 0);
+    }
 
     // The editor the grid opened.
     QLineEdit* editor() const {

@@ -211,7 +211,7 @@ TEST_F(RationWindowTest, ANewTotalRescalesTheQuantities) {
     EXPECT_EQ(cell(5, 1), "50.00");
     EXPECT_FLOAT_EQ(state().TotalDMI, 50);
     EXPECT_EQ(runs, 2);
-    EXPECT_EQ(box(), "50.00 ");
+    EXPECT_EQ(box(), "50.00 kg/day");
 }
 
 TEST_F(RationWindowTest, TotalsAboveOneHundredShowAndApplyUnchanged) {
@@ -221,7 +221,7 @@ TEST_F(RationWindowTest, TotalsAboveOneHundredShowAndApplyUnchanged) {
     EXPECT_EQ(box(), "165.346 lbs/day");
     focusBox();
     leaveBox();
-    EXPECT_EQ(box(), "165.35 ");
+    EXPECT_EQ(box(), "165.35 lbs/day");
     EXPECT_EQ(cell(2, 1), "165.350");
     EXPECT_NEAR(state().TotalDMI, 30, 1e-3);
 }
@@ -388,13 +388,13 @@ TEST_F(RationWindowTest, LongNamesShrinkTheFontAndTheColumnsFillTheGrid) {
     open(cowWith({makeFeed(longName, "Energy Source", 5), CORN}));
     EXPECT_LE(grid().FontSize(), 8.25f);
     EXPECT_GE(grid().ColWidth(0), 0);
-    EXPECT_EQ(grid().ColWidth(0) + grid().ColWidth(1) + grid().ColWidth(2), grid().widthTwips());
+    EXPECT_EQ(columnsWidth(), insideWidth());
     EXPECT_EQ(grid().CellFontSize(0, 1), grid().FontSize());
 }
 
 TEST_F(RationWindowTest, ShortRationsFitTheirRowsAndTheGridWidth) {
     open(cowWith({HAY, CORN}));
-    EXPECT_EQ(grid().ColWidth(0) + grid().ColWidth(1) + grid().ColWidth(2), grid().widthTwips());
+    EXPECT_EQ(columnsWidth(), insideWidth());
     EXPECT_EQ(grid().heightTwips(), grid().RowHeight(0) * grid().Rows() + 75);
     EXPECT_LT(grid().y() + grid().height(), window->lblPredIntake()->y());
 }

@@ -12,6 +12,7 @@
 
 #include "shell/ShellFixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -424,6 +425,9 @@ TEST_F(ReportsWindowTest, PreviewPagesByButtonsPageBoxAndKeys) {
     const int pages = w.vp->pageCount();
     ASSERT_GE(pages, 3);
     EXPECT_EQ(w.lblPageCount->text().toStdString(), "of " + std::to_string(pages));
+    // A screen reader reads the count shown.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w.lblPageCount)->text(QAccessible::Name),
+              w.lblPageCount->text());
     EXPECT_FALSE(w.cmdPreviousPage->isEnabled());
 
     QTest::mouseClick(w.cmdNextPage, Qt::LeftButton);
@@ -502,7 +506,9 @@ TEST_F(ReportsWindowTest, ControlsCarryTheirNamesAndHelpIdentifiers) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.control->accessibleName().toStdString(), c.name);
+        // What a screen reader hears: a label is read as its text.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(c.control)->text(QAccessible::Name).toStdString(),
+                  c.name);
         EXPECT_EQ(platform::helpIdentifier(c.control), c.help);
     }
     EXPECT_EQ(w.cmdPrintPreview->text(), "&View Report");

@@ -1,0 +1,124 @@
+#include "FeedsFixture.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+namespace kestrav::testing {
+namespace {
+
+// The feeds window as a user drives it: mouse clicks on what is shown and keys, never setters.
+class FeedsByHandTest : public FeedsWindowTest {
+  protected:
+    void openThree() {
+        openWith({makeHay("A", 1.5f), makeHay("B", 2.25f), makeHay("C", 3)});
+        QWidget* main = window().window();
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    }
+    void clickFeed(int position) {
+        QListWidget* list = window().lstFeeds;
+        const QRect item = list->visualItemRect(list->item(position));
+        ASSERT_FALSE(item.isEmpty());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    }
+    // Clicks the middle of a grid cell.
+    void clickCell(int row, int col) {
+        const QRect cell = grid().visualRect(grid().model()->index(row, col));
+        ASSERT_FALSE(cell.isEmpty());
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+    // Types `text` where the keyboard is and ends the edit with Enter.
+    static void typeAndEnter(const QString& text) {
+        // Key by key: the first opens the editor, which takes the keyboard.
+        for (const QChar key : text)
+            QTest::keyClicks(QApplication::focusWidget(), QString(key));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+};
+
+// A mouse click makes the list's current row change before its selection: the grid must still show
+// the feed clicked, and the commands act on it.
+TEST_F(FeedsByHandTest, AClickedFeedIsShownAndTheCommandsActOnIt) {
+    openThree();
+    clickFeed(2);
+    EXPECT_EQ(valueOf("Feed Name"), "C");
+    EXPECT_EQ(state().CurrentFeed, 3);
+
+    // A value typed after the click goes into the clicked feed.
+    clickCell(rowOf("Feed Name"), 1);
+    typeAndEnter(QStringLiteral("C2"));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"A", "B", "C2"}));
+
+    clickFeed(1);
+    EXPECT_EQ(valueOf("Feed Name"), "B");
+    QTest::mouseClick(window().cmdRemoveFeed, Qt::LeftButton);
+    EXPECT_EQ(ration(), (std::vector<std::string>{"A", "C2"}));
+    EXPECT_EQ(valueOf("Feed Name"), "C2");
+}
+
+TEST_F(FeedsByHandTest, ArrowKeysMoveTheShownFeedToo) {
+    openThree();
+    window().lstFeeds->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window().lstFeeds, Qt::Key_Down);
+    EXPECT_EQ(valueOf("Feed Name"), "B");
+    QTest::keyClick(window().lstFeeds, Qt::Key_End);
+    EXPECT_EQ(valueOf("Feed Name"), "C");
+    EXPECT_EQ(state().CurrentFeed, 3);
+}
+
+// A click on a row's label makes that row's value current: what is typed next goes there, and no
+// other cell takes it.
+TEST_F(FeedsByHandTest, ALabelClickThenTypingEditsThatRowOnly) {
+    openThree();
+    clickFeed(0);
+    const int nameRow = rowOf("Feed Name");
+    clickCell(nameRow, 1);
+    // The protein of the feed, as its label says: the name stays.
+    const int cpRow = rowOf("CP (%DM)");
+    clickCell(cpRow, 0);
+    EXPECT_EQ(grid().Row(), cpRow);
+    EXPECT_EQ(grid().Col(), 1);
+    typeAndEnter(QStringLiteral("5"));
+    EXPECT_EQ(grid().CellText(cpRow, 1).toDouble(), 5.0);
+    EXPECT_EQ(valueOf("Feed Name"), "A");
+    EXPECT_EQ(listed(), (std::vector<std::string>{"A", "B", "C"}));
+
+    // A row whose value nothing else is derived from: every other cell is as it was.
+    const int ifnRow = rowOf("International Feed Number");
+    clickCell(nameRow, 1);
+    std::vector<QString> before;
+    for (int r = 0; r < grid().Rows(); ++r)
+        before.push_back(grid().CellText(r, 1));
+    clickCell(ifnRow, 0);
+    typeAndEnter(QStringLiteral("7"));
+    for (int r = 0; r < grid().Rows(); ++r) {
+        SCOPED_TRACE(grid().CellText(r, 0).toStdString());
+        EXPECT_EQ(grid().CellText(r, 1),
+                  r == ifnRow ? QStringLiteral("7") : before[static_cast<std::size_t>(r)]);
+    }
+}
+
+// Ctrl+Tab leaves the long composition grid wherever its current cell is; Ctrl+Shift+Tab goes back.
+TEST_F(FeedsByHandTest, CtrlTabLeavesTheCompositionGrid) {
+    openThree();
+    clickCell(rowOf("CP (%DM)"), 1);
+    ASSERT_EQ(QApplication::focusWidget(), &grid());
+    QTest::keyClick(&grid(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window().cmdSaveFeedToLibrary);
+    QTest::keyClick(window().cmdSaveFeedToLibrary, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), &grid());
+    QTest::keyClick(&grid(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window().cmdAddFeed);
+
+    // From an open editor the typed value is kept first.
+    clickCell(rowOf("CP (%DM)"), 1);
+    QTest::keyClicks(&grid(), QStringLiteral("9"));
+    ASSERT_TRUE(grid().isEditing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window().cmdSaveFeedToLibrary);
+    EXPECT_EQ(valueOf("CP (%DM)").toDouble(), 9.0);
+}
+
+} // namespace
+} // namespace kestrav::testing

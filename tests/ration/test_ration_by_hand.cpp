@@ -1,0 +1,84 @@
+#include "RationWindowFixture.h"
+
+#include "platform/TwipsGeometry.h"
+
+#include <QAccessible>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace kestrav::testing {
+namespace {
+
+SimulationState cowWithFeeds(int count) {
+    SimulationState s = makeLactatingCow();
+    for (int i = 1; i <= count; ++i)
+        s.appendFeed(feedWithDM("Feed " + std::to_string(i), "Energy Source", 1, 88));
+    s.TotalDMI = static_cast<float>(count);
+    return s;
+}
+
+// Long rations scroll; the columns then share the width beside the scroll bar and every text is whole.
+TEST_F(RationWindowTest, EveryColumnIsWholeBesideTheScrollBar) {
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
+        for (const int feeds : {13, 20}) {
+            SCOPED_TRACE(std::to_string(screen.width()) + " / " + std::to_string(feeds) + " feeds");
+            platform::setScreenMetricsOverride(
+                platform::ScreenMetrics{screen.width(), screen.height(), 15, 15});
+            newSession();
+            open(cowWithFeeds(feeds));
+            if (feeds == 20) {
+                EXPECT_TRUE(grid().verticalScrollBar()->isVisible());
+            }
+            EXPECT_LE(columnsWidth(), insideWidth());
+            EXPECT_GE(columnsWidth(), insideWidth() - 1);
+            for (int r = 0; r < grid().Rows(); ++r)
+                for (int c = 0; c < 3; ++c) {
+                    const QTableWidgetItem* item = grid().item(r, c);
+                    if (!item) continue;
+                    const int text = QFontMetrics(item->font()).horizontalAdvance(item->text().trimmed());
+                    EXPECT_LE(text, grid().columnWidth(c)) << item->text().toStdString();
+                }
+        }
+    }
+}
+
+// The box shows its unit after every kind of change: a typed total, a visit, Estimate and Set to 100%.
+TEST_F(RationWindowTest, TheTotalIntakeBoxAlwaysShowsItsUnit) {
+    open(withFeeds(makeLactatingCow(), {feedWithDM("Hay", "Grass/Legume Forage", 10, 40)}));
+    enterTotal(QStringLiteral("22"));
+    EXPECT_EQ(box(), "22.00 kg/day");
+    focusBox();
+    QTest::keyClick(window->txtTotalIntake()->txtValue(), Qt::Key_Tab);
+    EXPECT_TRUE(box().ends_with(" kg/day")) << box();
+    QTest::mouseClick(window->cmdEstimateIntake(), Qt::LeftButton);
+    EXPECT_TRUE(box().ends_with(" kg/day")) << box();
+    QTest::mouseClick(window->cmdResetIntake(), Qt::LeftButton);
+    EXPECT_TRUE(box().ends_with(" kg/day")) << box();
+}
+
+TEST_F(RationWindowTest, CtrlTabLeavesTheRationGrid) {
+    open(cowWithFeeds(3));
+    grid().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&grid(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window->txtTotalIntake()->txtValue());
+}
+
+// Screen readers read each result line and the grid's caption as the text shown, and the window
+// by its name.
+TEST_F(RationWindowTest, ResultLinesAreReadAsTheirText) {
+    open(cowWithFeeds(2));
+    for (int i = 0; i < ration::RESULT_LINE_COUNT; ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(window->lblResults(i));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->text(QAccessible::Name), window->lblResults(i)->text());
+    }
+    EXPECT_FALSE(window->lblResults(0)->text().isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->lblBasisLabel())->text(QAccessible::Name),
+              "Ration List (Dry Matter Basis)");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), "Ration");
+}
+
+} // namespace
+} // namespace kestrav::testing
