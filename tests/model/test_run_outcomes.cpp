@@ -69,6 +69,10 @@ TEST(RunComputations, RepeatedRunsGiveIdenticalResults) {
         SCOPED_TRACE(type);
         SimulationState s = cowOnTypicalRation();
         s.AnimalType = type;
+        if (type == "Replacement Heifer") {
+            s.Age = 22;
+            s.BodyWeight = 500;
+        }
         s.DaysPregnant = 285;
         RunComputations(s);
         const SimulationState first = s;
