@@ -25,9 +25,30 @@ constexpr InputControl label(const char* name, const char* caption, int16_t tab,
                              int help, bool rightClick = true) {
     return {name, K::Label, caption, tab, in, rect, help, rightClick};
 }
+constexpr const char* textOf(std::string_view text, const char* empty) {
+    return text.empty() ? empty : text.data();
+}
+// A numeric box's design settings: limits, unit and decimals from the state's field table (the
+// metric ones); `unlimited` for an input whose limits depend on the animal type.
+struct BoxBehaviour {
+    bool natural;
+    const char* text;
+    Range unlimited = {0, 100};
+};
+constexpr NumericBoxDesign designOf(StateField field, BoxBehaviour behaviour) {
+    const InputField* input = field.input();
+    const Range range = input->limits ? input->limits->metric : behaviour.unlimited;
+    return {range.min,
+            range.max,
+            behaviour.natural,
+            input->quantity ? "" : textOf(input->unit, ""),
+            textOf(input->pattern, "0"),
+            behaviour.text};
+}
 constexpr InputControl numBox(const char* name, int16_t tab, const char* in, R rect, int help,
-                              const char* labelledBy, StateField field, NumericBoxDesign design) {
-    return {name, K::NumericBox, "", tab, in, rect, help, false, labelledBy, nullptr, field, design};
+                              const char* labelledBy, StateField field, BoxBehaviour behaviour) {
+    return {name, K::NumericBox, "",         tab,     in,    rect,
+            help, false,         labelledBy, nullptr, field, designOf(field, behaviour)};
 }
 constexpr InputControl check(const char* name, const char* caption, int16_t tab, const char* in, R rect,
                              int help, bool rightClick, StateField field) {
@@ -144,46 +165,46 @@ constexpr InputControl CONTROLS[] = {
          "lblAnimalType", nullptr, f::AnimalType, ANIMAL_TYPES),
     label("lblAge", "Age", 1, "fraDescriptionVariables", labelAt(DESC_BOX, row(1), 2520), 10037),
     numBox("txtAge", 1, "fraDescriptionVariables", boxAt(DESC_BOX, row(1)), 10990, "lblAge", f::Age,
-           {0, 286, true, "months", "0", "0"}),
+           {true, "0", {0, 286}}),
     label("lblBodyWeight", "Body Weight", 1, "fraDescriptionVariables", labelAt(DESC_BOX, row(2), 2520), 10039),
     numBox("txtBodyWeight", 1, "fraDescriptionVariables", boxAt(DESC_BOX, row(2)), 10991, "lblBodyWeight",
-           f::BodyWeight, {0, 300, false, "", "0", "0"}),
+           f::BodyWeight, {false, "0", {0, 300}}),
     label("lblDaysPregnant", "Days Pregnant", 1, "fraDescriptionVariables", labelAt(DESC_BOX, row(3), 2520), 10041),
     numBox("txtDaysPregnant", 1, "fraDescriptionVariables", boxAt(DESC_BOX, row(3)), 10992, "lblDaysPregnant",
-           f::DaysPregnant, {0, 300, true, "days", "0", "0"}),
+           f::DaysPregnant, {true, "0"}),
     label("lblConditionScore", "Condition Score", 1, "fraDescriptionVariables", labelAt(DESC_BOX, row(4), 2520), 10043),
     numBox("txtConditionScore", 1, "fraDescriptionVariables", boxAt(DESC_BOX, row(4)), 10993, "lblConditionScore",
-           f::ConditionScore, {1, 5, false, "", "0.0", "1"}),
+           f::ConditionScore, {false, "1"}),
     label("lblDaysInMilk", "Days In Milk", 1, "fraDescriptionVariables", labelAt(DESC_BOX, row(5), 2520), 10044),
     numBox("txtDaysInMilk", 1, "fraDescriptionVariables", boxAt(DESC_BOX, row(5)), 10994, "lblDaysInMilk",
-           f::DaysInMilk, {0, 712, true, "", "0", "0"}),
+           f::DaysInMilk, {true, "0"}),
     label("lblLactationNumber", "Lactation Number", 1, "fraDescriptionVariables", labelAt(DESC_BOX, row(6), 2520), 10046),
     numBox("txtLactationNumber", 1, "fraDescriptionVariables", boxAt(DESC_BOX, row(6)), 10995, "lblLactationNumber",
-           f::LactationNumber, {0, 10, true, "", "0", "0"}),
+           f::LactationNumber, {true, "0"}),
     label("lblAgeAtFirstCalving", "Age At First Calving", 1, "fraDescriptionVariables", labelAt(DESC_BOX, row(7), 2520), 10048),
     numBox("txtAgeAtFirstCalving", 1, "fraDescriptionVariables", boxAt(DESC_BOX, row(7)), 10996, "lblAgeAtFirstCalving",
-           f::AgeAtFirstCalving, {15, 36, true, "months", "0", "15"}),
+           f::AgeAtFirstCalving, {true, "15"}),
     label("lblCalvingInterval", "Calving Interval", 1, "fraDescriptionVariables", labelAt(DESC_BOX, row(8), 2520), 11012),
     numBox("txtCalvingInterval", 1, "fraDescriptionVariables", boxAt(DESC_BOX, row(8)), 10997, "lblCalvingInterval",
-           f::CalvingInterval, {11, 17, true, "months", "0", "11"}),
+           f::CalvingInterval, {true, "11"}),
     label("lblDesiredADG", "Desired ADG", 1, "fraDescriptionVariables", labelAt(DESC_BOX, row(9), 2520), 11016),
     numBox("txtDesiredADG", 1, "fraDescriptionVariables", boxAt(DESC_BOX, row(9)), 11015, "lblDesiredADG",
-           f::DesiredADG, {0, 1000, false, "", "0", "0"}),
+           f::DesiredADG, {false, "0", {0, 1000}}),
     check("chkUseTargetADG", "Use Model Computed Target ADG", 1, "fraDescriptionVariables",
           {DESC_BOX, row(10), 2880, BOX_HEIGHT}, 11017, true, f::UseTargetADG),
     frame("fraCalfVariables", "Calf Variables", 1, nullptr, {6240, 180, 3960, 1440}, 10052),
     label("lblCalfBodyWeight", "Body Weight", 1, "fraCalfVariables", labelAt(CALF_BOX, row(0), 1800), 10055),
     numBox("txtCalfBodyWeight", 1, "fraCalfVariables", boxAt(CALF_BOX, row(0)), 11009, "lblCalfBodyWeight",
-           f::CalfBodyWeight, {0, 300, false, "", "0.0", "0"}),
+           f::CalfBodyWeight, {false, "0"}),
     label("lblCalfTemperature", "Temperature", 1, "fraCalfVariables", labelAt(CALF_BOX, row(1), 1800), 10057),
     numBox("txtCalfTemperature", 1, "fraCalfVariables", boxAt(CALF_BOX, row(1)), 11010, "lblCalfTemperature",
-           f::CalfTemperature, {0, 300, false, "", "0.0", "0"}),
+           f::CalfTemperature, {false, "0"}),
 
     // --- Tab 2, "Production": the animal's size and breed on the left, its milk on the right.
     frame("fraAnimal", "Animal", 2, nullptr, {240, 180, 5760, 4140}, 0, false),
     label("lblMatureWeight", "Mature Weight", 2, "fraAnimal", labelAt(LEFT_BOX, row(0), 2400), 10059),
     numBox("txtMatureWeight", 2, "fraAnimal", boxAt(LEFT_BOX, row(0)), 10998, "lblMatureWeight", f::MatureWeight,
-           {0, 300, false, "", "0", "0"}),
+           {false, "0"}),
     check("chkMWFromBreed", "Compute Mature Weight from the Breed", 2, "fraAnimal", {240, row(1), 5280, BOX_HEIGHT},
           10999, true, f::MWFromBreed),
     label("lblBreed", "Animal Breed", 2, "fraAnimal", labelAt(LEFT_BOX, row(2), 2400), 10063),
@@ -191,42 +212,42 @@ constexpr InputControl CONTROLS[] = {
          f::Breed, BREEDS),
     label("lblCalfBirthWeight", "Calf Birth Weight", 2, "fraAnimal", labelAt(LEFT_BOX, 3060, 2400), 10064),
     numBox("txtCalfBirthWeight", 2, "fraAnimal", boxAt(LEFT_BOX, 3060), 11000, "lblCalfBirthWeight",
-           f::CalfBirthWeight, {0, 300, false, "", "0", "0"}),
+           f::CalfBirthWeight, {false, "0"}),
     check("chkCBWFromMW", "Compute Calf Birth Weight from the Mature Weight", 2, "fraAnimal",
           {240, 3540, 5280, BOX_HEIGHT}, 10066, true, f::CBWFromMW),
     frame("fraMilk", "Milk", 2, nullptr, {6240, 180, 5040, 4140}, 0, false),
     label("lblMilkProduction", "Milk Production", 2, "fraMilk", labelAt(MILK_BOX, row(0), 2280), 10067),
     numBox("txtMilkProduction", 2, "fraMilk", boxAt(MILK_BOX, row(0), 1800), 11001, "lblMilkProduction",
-           f::MilkProduction, {0, 300, false, "", "0.0", "0"}),
+           f::MilkProduction, {false, "0"}),
     label("lblMilkFat", "Milk Fat", 2, "fraMilk", labelAt(MILK_BOX, row(1), 2280), 10069),
     numBox("txtMilkFat", 2, "fraMilk", boxAt(MILK_BOX, row(1), 1800), 11002, "lblMilkFat", f::MilkFat,
-           {0, 8, false, "(%)", "0.00", "0"}),
+           {false, "0"}),
     frame("fraMilkProtein", "Milk Protein", 2, "fraMilk", {240, 1320, 4560, 1260}, 10071),
     option("optMilkCrudeProtein", "Crude Protein", 2, "fraMilkProtein", {240, 330, 1920, BOX_HEIGHT}, 10074,
            f::TrueProteinBasis),
     option("optMilkTrueProtein", "True Protein", 2, "fraMilkProtein", {240, 750, 1920, BOX_HEIGHT}, 10073,
            f::TrueProteinBasis),
     numBox("txtMilkProtein", 2, "fraMilkProtein", boxAt(MILK_BOX - 240, 540, 1800), 11003, "fraMilkProtein",
-           f::MilkTrueProtein, {0, 8, false, "(%)", "0.00", "0"}),
+           f::MilkTrueProtein, {false, "0"}),
     label("lblLactose", "Lactose", 2, "fraMilk", labelAt(MILK_BOX, 2880, 2280), 10075),
     numBox("txtLactose", 2, "fraMilk", boxAt(MILK_BOX, 2880, 1800), 11004, "lblLactose", f::MilkLactose,
-           {0, 8, false, "(%)", "0.00", "0"}),
+           {false, "0"}),
 
     // --- Tab 3, "Management/Environment": weather and coat on the left, coat condition and heat
     // stress on the right, grazing across the bottom.
     frame("fraEnvironment", "Environment", 3, nullptr, {240, 180, 5400, 2880}, 0, false),
     label("lblTemperature", "Temperature", 3, "fraEnvironment", labelAt(LEFT_BOX, row(0), 2400), 10077),
     numBox("txtTemperature", 3, "fraEnvironment", boxAt(LEFT_BOX, row(0), 1800), 11005, "lblTemperature",
-           f::Temperature, {0, 300, false, "", "0.0", "0"}),
+           f::Temperature, {false, "0"}),
     label("lblPreviousTemperature", "Previous Temperature", 3, "fraEnvironment", labelAt(LEFT_BOX, row(1), 2400), 10079),
     numBox("txtPreviousTemperature", 3, "fraEnvironment", boxAt(LEFT_BOX, row(1), 1800), 11006,
-           "lblPreviousTemperature", f::PreviousTemperature, {0, 300, false, "", "0.0", "0"}),
+           "lblPreviousTemperature", f::PreviousTemperature, {false, "0"}),
     label("lblWindSpeed", "Wind Speed", 3, "fraEnvironment", labelAt(LEFT_BOX, row(2), 2400), 10081),
     numBox("txtWindSpeed", 3, "fraEnvironment", boxAt(LEFT_BOX, row(2), 1800), 11007, "lblWindSpeed", f::WindSpeed,
-           {0, 300, false, "", "0.0", "0"}),
+           {false, "0"}),
     label("lblHairDepth", "Hair Depth", 3, "fraEnvironment", labelAt(LEFT_BOX, row(3), 2400), 10107),
     numBox("txtHairDepth", 3, "fraEnvironment", boxAt(LEFT_BOX, row(3), 1800), 11008, "lblHairDepth", f::HairDepth,
-           {0, 300, false, "", "0.0", "0"}),
+           {false, "0"}),
     label("lblNightCooling", "Night Cooling", 3, "fraEnvironment", labelAt(LEFT_BOX, row(4), 2400), 10102),
     list("cboNightCooling", K::DropDownList, 3, "fraEnvironment", boxAt(LEFT_BOX, row(4), 1800), 10101,
          "lblNightCooling", nullptr, f::NightCooling, NIGHT_COOLING_ITEMS),
@@ -248,10 +269,10 @@ constexpr InputControl CONTROLS[] = {
          f::Topography, TOPOGRAPHY_ITEMS),
     label("lblDistance", "Distance Between Pasture and Milking Center", 3, "fraGrazing", labelAt(9480, 360, 3960), 10088),
     numBox("txtDistance", 3, "fraGrazing", boxAt(9480, 360, 1440), 11013, "lblDistance", f::Distance,
-           {0, 10000, false, "", "0", "0"}),
+           {false, "0"}),
     label("lblTrips", "One-Way Trips", 3, "fraGrazing", labelAt(9480, 840, 3960), 10090),
     numBox("txtTrips", 3, "fraGrazing", boxAt(9480, 840, 1440), 11014, "lblTrips", f::OneWayTrips,
-           {0, 300, false, "", "0", "0"}),
+           {false, "0"}),
 };
 // clang-format on
 

@@ -14,12 +14,12 @@ struct StateField {
     std::string_view name;
 
     // The row of the state's field table; nullptr for a program setting or a simulation text.
-    const InputField* input() const {
+    constexpr const InputField* input() const {
         for (const InputField& field : INPUT_FIELDS)
             if (field.name == name) return &field;
         return nullptr;
     }
-    std::optional<Quantity> quantity() const {
+    constexpr std::optional<Quantity> quantity() const {
         const InputField* field = input();
         return field ? field->quantity : std::nullopt;
     }

@@ -26,7 +26,8 @@ class OrvNumTextboxInterface;
 
 namespace kestrav {
 struct InputField;
-}
+enum class LimitsFor;
+} // namespace kestrav
 
 namespace kestrav::platform {
 class TabControl;
@@ -97,7 +98,7 @@ class frmInputs : public shell::WorkWindow {
     void cboAnimalType_Click();
     void showDescriptionForNewType(const std::string& type);
     void showCalf();
-    void setDescriptionLimits(const std::string& type, bool fromTypeChange);
+    void setDescriptionLimits(LimitsFor when);
     void widenDescriptionLimits();
     void showDesiredGain(bool shown);
     void chkUseTargetADG_Click();
@@ -109,6 +110,9 @@ class frmInputs : public shell::WorkWindow {
     void lstBreed_Click();
     void optMilkCrudeProtein_Click();
     void optMilkTrueProtein_Click();
+    void convertShownProtein(double factor);
+    // The stored true protein shown as crude protein.
+    void showProteinAsCrude();
 
     // The animal input a box shows, from the window's design table.
     const InputField& fieldOf(const duvex::OrvNumTextboxInterface* box) const;
@@ -116,6 +120,19 @@ class frmInputs : public shell::WorkWindow {
     // set to it first), or stores the box's number back in stored units.
     void showStored(duvex::OrvNumTextboxInterface* box);
     void storeShown(duvex::OrvNumTextboxInterface* box);
+    // Shows `text` as the box's stored value: while the box still shows that number, writing the
+    // tab back leaves the stored value as it is, every digit of it.
+    void showValue(duvex::OrvNumTextboxInterface* box, const std::string& text);
+    // The sign-padded value, a blank and the box's own unit, as its stored value.
+    void showSignPadded(duvex::OrvNumTextboxInterface* box, double value);
+    // Whether the box still shows the number it was filled with.
+    bool showsFilledValue(const duvex::OrvNumTextboxInterface* box) const;
+    // A box that now shows a value by a rule, for the write-back to store.
+    void forgetFilledValue(const duvex::OrvNumTextboxInterface* box) { m_filledTexts.erase(box); }
+    // The number a box shows for the lactation check: the stored value while the box still shows it.
+    float shownOrStored(const duvex::OrvNumTextboxInterface* box, float stored) const;
+    // The limits of the state's field table, when the animal uses the box's input.
+    void applyLimits(duvex::OrvNumTextboxInterface* box, LimitsFor when);
     // The desired gain in the box's own decimal format; the format for the display units.
     void showDesiredGainText();
     void useDesiredGainFormat();
@@ -124,6 +141,8 @@ class frmInputs : public shell::WorkWindow {
     std::map<std::string, QWidget*, std::less<>> m_controls;
     std::map<std::string, duvex::OrvNumTextboxInterface*, std::less<>> m_boxes;
     std::map<const duvex::OrvNumTextboxInterface*, const InputField*> m_boxFields;
+    // The text each box was filled with from the state.
+    std::map<const duvex::OrvNumTextboxInterface*, std::string> m_filledTexts;
     // Tabs filled since the window loaded: only these may be written back.
     std::array<bool, 4> m_filled{};
     // The tab change that SetUpInputs makes is not a user's tab change.

@@ -10,6 +10,7 @@
 #include "platform/TabControl.h"
 #include "shell/WorkWindowRegistry.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include <memory>
 #include <stdexcept>
@@ -91,6 +93,18 @@ frmInputs::frmInputs(const duvex::DuvexLibrary& duvex, QWidget* parent)
     bindControls();
     connectHandlers();
     m_credits = new CreditsPanel(this, InputTabs);
+    // Field help from the keyboard: the topic of the control with the focus (or of the control it
+    // is part of), as What's This shows it.
+    auto* fieldHelp = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
+    fieldHelp->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(fieldHelp, &QShortcut::activated, this, [this] {
+        for (QWidget* control = QApplication::focusWidget(); control && control != this;
+             control = control->parentWidget())
+            if (platform::helpIdentifier(control) != 0) {
+                platform::showContextHelp(control);
+                return;
+            }
+    });
 }
 
 frmInputs::~frmInputs() = default;

@@ -33,17 +33,11 @@ void setLimits(Box* box, float minimum, float maximum) {
     box->SetMinValue(minimum);
     box->SetMaxValue(maximum);
 }
-// Sign-padded value, a blank and the box's own unit.
-std::string signPaddedWithUnit(double value, const Box* box) {
-    return withUnit(signPadded(value), box->Units().toStdString());
-}
 // Months stored with a fraction (only a file can hold one) are shown as the whole number the box
 // takes, not left out.
 double wholeMonths(float months) {
     return std::nearbyint(static_cast<double>(months));
 }
-// The calf's weight must stay above 0: the calf model divides by it.
-constexpr float CALF_BODY_WEIGHT_MINIMUM = 1;
 
 } // namespace
 
@@ -64,6 +58,8 @@ void frmInputs::connectHandlers() {
 void frmInputs::widenDescriptionLimits() {
     setLimits(txtAge, 0, 100000);
     setLimits(txtBodyWeight, 0, 10000);
+    // "N/A" reads as 0: a calf's condition score box must take it.
+    txtConditionScore->SetMinValue(0);
     txtAgeAtFirstCalving->SetMinValue(0);
     txtCalvingInterval->SetMinValue(0);
     setLimits(txtDesiredADG, 0, 10000);
@@ -81,34 +77,68 @@ void frmInputs::showStored(Box* box) {
     const SimulationState& s = state();
     const InputField& field = fieldOf(box);
     const std::string unit(displayUnit(s, field));
+    const std::string_view pattern = displayPattern(s, field);
     box->SetUnits(q(unit));
-    setText(box, withUnit(formatted(displayValue(s, field), displayPattern(s, field)), unit));
+    if (!pattern.empty()) box->SetDecFormat(q(std::string(pattern)));
+    showValue(box, withUnit(formatted(displayValue(s, field), pattern), unit));
+}
+
+void frmInputs::showValue(Box* box, const std::string& text) {
+    setText(box, text);
+    m_filledTexts[box] = text;
+}
+
+void frmInputs::showSignPadded(Box* box, double value) {
+    showValue(box, withUnit(signPadded(value), box->Units().toStdString()));
+}
+
+bool frmInputs::showsFilledValue(const Box* box) const {
+    const auto filled = m_filledTexts.find(box);
+    if (filled == m_filledTexts.end()) return false;
+    const std::string now = textOf(box);
+    if (now == filled->second) return true;
+    // Passing through a box rewrites its text (the bare number, then the number formatted again)
+    // without changing the number.
+    const std::string number = RemoveUnits(now);
+    const std::string filledNumber = RemoveUnits(filled->second);
+    return isNumeric(number) && isNumeric(filledNumber) && parseFloat(number) == parseFloat(filledNumber);
 }
 
 void frmInputs::storeShown(Box* box) {
+    // The shown text is rounded: a value the user left as it was keeps every digit it has.
+    if (showsFilledValue(box)) return;
     storeDisplayValue(state(), fieldOf(box), numberOf(textOf(box)));
 }
 
+void frmInputs::applyLimits(Box* box, LimitsFor when) {
+    const SimulationState& s = state();
+    const InputField& field = fieldOf(box);
+    if (!usesInput(s, field)) return;
+    if (const std::optional<Range> range = displayLimits(s, field, when))
+        setLimits(box, range->min, range->max);
+}
+
 void frmInputs::useDesiredGainFormat() {
-    txtDesiredADG->SetDecFormat(q(std::string(displayPattern(state(), fieldOf(txtDesiredADG)))));
+    const SimulationState& s = state();
+    const InputField& field = fieldOf(txtDesiredADG);
+    txtDesiredADG->SetDecFormat(q(std::string(displayPattern(s, field))));
+    txtDesiredADG->SetUnits(q(std::string(displayUnit(s, field))));
 }
 
 void frmInputs::showDesiredGainText() {
     const SimulationState& s = state();
     const InputField& field = fieldOf(txtDesiredADG);
-    setText(txtDesiredADG,
-            withUnit(formatted(displayValue(s, field), txtDesiredADG->DecFormat().toStdString()),
-                     displayUnit(s, field)));
+    showValue(txtDesiredADG,
+              withUnit(formatted(displayValue(s, field), txtDesiredADG->DecFormat().toStdString()),
+                       displayUnit(s, field)));
 }
 
 // The boxes of a young calf: the cow's boxes "N/A" and disabled, the calf's own filled.
 void frmInputs::showCalf() {
     Box* const cowBoxes[8] = {txtAge,        txtBodyWeight,      txtDaysPregnant,      txtConditionScore,
                               txtDaysInMilk, txtLactationNumber, txtAgeAtFirstCalving, txtCalvingInterval};
-    for (Box* box : cowBoxes) {
-        if (box == txtConditionScore) box->SetMinValue(0);
+    for (Box* box : cowBoxes)
         showNotApplicable(box);
-    }
     showStored(txtCalfBodyWeight);
     showStored(txtCalfTemperature);
     for (Box* box : cowBoxes)
@@ -117,36 +147,13 @@ void frmInputs::showCalf() {
     txtCalfTemperature->SetEnabled(true);
 }
 
-void frmInputs::setDescriptionLimits(const std::string& type, bool fromTypeChange) {
-    const bool metric = state().MetricUnits;
-    if (type == AnimalTypes::LactatingCow || type == AnimalTypes::DryCow) {
-        setLimits(txtAge, type == AnimalTypes::LactatingCow ? 18 : 26, 144);
-        if (metric)
-            setLimits(txtBodyWeight, 227, 1364);
-        else
-            setLimits(txtBodyWeight, 500, 3000);
-        txtAgeAtFirstCalving->SetMinValue(15);
-        txtCalvingInterval->SetMinValue(11);
-    } else if (type == AnimalTypes::ReplacementHeifer) {
-        setLimits(txtAge, 2, 30);
-        txtAgeAtFirstCalving->SetMinValue(15);
-        txtCalvingInterval->SetMinValue(11);
-        // A type change allows less gain than the tab's own fill.
-        if (metric) {
-            setLimits(txtBodyWeight, 46, 726);
-            txtDesiredADG->SetMaxValue(fromTypeChange ? 1000 : 1500);
-        } else {
-            setLimits(txtBodyWeight, 100, 1600);
-            txtDesiredADG->SetMaxValue(fromTypeChange ? 2.2f : 3.306f);
-        }
-        txtDesiredADG->SetUnits(q(std::string(displayUnit(state(), fieldOf(txtDesiredADG)))));
-    }
-    txtCalfBodyWeight->SetMaxValue(metric ? 100 : 221);
-    if (metric)
-        setLimits(txtCalfTemperature, -35, 50);
-    else
-        setLimits(txtCalfTemperature, -31, 122);
-    if (type == AnimalTypes::YoungCalf) txtCalfBodyWeight->SetMinValue(CALF_BODY_WEIGHT_MINIMUM);
+// The limits of the state's field table for the boxes the animal type uses; the others keep the
+// wide limits under which they were written.
+void frmInputs::setDescriptionLimits(LimitsFor when) {
+    for (Box* box :
+         {txtAge, txtBodyWeight, txtDaysPregnant, txtConditionScore, txtDaysInMilk, txtLactationNumber,
+          txtAgeAtFirstCalving, txtCalvingInterval, txtDesiredADG, txtCalfBodyWeight, txtCalfTemperature})
+        applyLimits(box, when);
 }
 
 void frmInputs::SetUpDescription() {
@@ -156,16 +163,15 @@ void frmInputs::SetUpDescription() {
     platform::selectItem(cboAnimalType, q(s.AnimalType));
 
     if (s.AnimalType != AnimalTypes::YoungCalf) {
-        txtAge->SetUnits(QStringLiteral("months"));
-        setText(txtAge, signPaddedWithUnit(wholeMonths(s.Age), txtAge));
+        txtAge->SetUnits(q(std::string(displayUnit(s, fieldOf(txtAge)))));
+        showSignPadded(txtAge, wholeMonths(s.Age));
         showStored(txtBodyWeight);
-        setText(txtDaysPregnant, signPaddedWithUnit(s.DaysPregnant, txtDaysPregnant));
+        showSignPadded(txtDaysPregnant, s.DaysPregnant);
         if (s.ConditionScore < 1) s.ConditionScore = 1;
-        txtConditionScore->SetMinValue(1);
-        setText(txtConditionScore, formatted(s.ConditionScore, "0.0") + " ");
+        showValue(txtConditionScore, formatted(s.ConditionScore, "0.0") + " ");
         if (s.AnimalType == AnimalTypes::LactatingCow) {
-            setText(txtDaysInMilk, signPaddedWithUnit(s.DaysInMilk, txtDaysInMilk));
-            setText(txtLactationNumber, signPadded(s.LactationNumber));
+            showSignPadded(txtDaysInMilk, s.DaysInMilk);
+            showValue(txtLactationNumber, signPadded(s.LactationNumber));
             txtDaysInMilk->SetEnabled(true);
             txtLactationNumber->SetEnabled(true);
         } else {
@@ -174,9 +180,8 @@ void frmInputs::SetUpDescription() {
             txtDaysInMilk->SetEnabled(false);
             txtLactationNumber->SetEnabled(false);
         }
-        setText(txtAgeAtFirstCalving,
-                signPaddedWithUnit(wholeMonths(s.AgeAtFirstCalving), txtAgeAtFirstCalving));
-        setText(txtCalvingInterval, signPaddedWithUnit(wholeMonths(s.CalvingInterval), txtCalvingInterval));
+        showSignPadded(txtAgeAtFirstCalving, wholeMonths(s.AgeAtFirstCalving));
+        showSignPadded(txtCalvingInterval, wholeMonths(s.CalvingInterval));
         if (s.AnimalType == AnimalTypes::ReplacementHeifer) {
             useDesiredGainFormat();
             showDesiredGain(true);
@@ -203,7 +208,7 @@ void frmInputs::SetUpDescription() {
         showCalf();
         showDesiredGain(false);
     }
-    setDescriptionLimits(s.AnimalType, false);
+    setDescriptionLimits(LimitsFor::Fill);
     s.CurrentInputTab = 1;
 }
 
@@ -260,10 +265,10 @@ void frmInputs::cboAnimalType_Click() {
 
     applyAnimalTypeDefaults(s, newType);
     if (crossesYoungCalf(s.AnimalType, newType) && s.NumFeeds > 0) s.resetFeeds(0);
+    s.AnimalType = newType;
     widenDescriptionLimits();
     showDescriptionForNewType(newType);
-    setDescriptionLimits(newType, true);
-    s.AnimalType = newType;
+    setDescriptionLimits(LimitsFor::TypeChange);
 }
 
 // The tab as a type change leaves it: like the fill, but the condition score without decimals
@@ -276,18 +281,17 @@ void frmInputs::showDescriptionForNewType(const std::string& type) {
         return;
     }
     txtAge->SetEnabled(true);
-    setText(txtAge, signPaddedWithUnit(s.Age, txtAge));
+    showSignPadded(txtAge, s.Age);
     txtBodyWeight->SetEnabled(true);
     showStored(txtBodyWeight);
     txtDaysPregnant->SetEnabled(true);
-    setText(txtDaysPregnant, signPaddedWithUnit(s.DaysPregnant, txtDaysPregnant));
+    showSignPadded(txtDaysPregnant, s.DaysPregnant);
     txtConditionScore->SetEnabled(true);
-    setText(txtConditionScore, signPadded(s.ConditionScore));
-    txtConditionScore->SetMinValue(1);
+    showValue(txtConditionScore, signPadded(s.ConditionScore));
     txtAgeAtFirstCalving->SetEnabled(true);
-    setText(txtAgeAtFirstCalving, signPaddedWithUnit(s.AgeAtFirstCalving, txtAgeAtFirstCalving));
+    showSignPadded(txtAgeAtFirstCalving, s.AgeAtFirstCalving);
     txtCalvingInterval->SetEnabled(true);
-    setText(txtCalvingInterval, signPaddedWithUnit(s.CalvingInterval, txtCalvingInterval));
+    showSignPadded(txtCalvingInterval, s.CalvingInterval);
 
     if (type == AnimalTypes::ReplacementHeifer) {
         useDesiredGainFormat();
@@ -300,8 +304,8 @@ void frmInputs::showDescriptionForNewType(const std::string& type) {
     if (type == AnimalTypes::LactatingCow) {
         txtDaysInMilk->SetEnabled(true);
         txtLactationNumber->SetEnabled(true);
-        setText(txtDaysInMilk, signPaddedWithUnit(s.DaysInMilk, txtDaysInMilk));
-        setText(txtLactationNumber, signPadded(s.LactationNumber));
+        showSignPadded(txtDaysInMilk, s.DaysInMilk);
+        showValue(txtLactationNumber, signPadded(s.LactationNumber));
     } else {
         showNotApplicable(txtDaysInMilk);
         showNotApplicable(txtLactationNumber);
@@ -327,11 +331,19 @@ void frmInputs::chkUseTargetADG_Click() {
     }
 }
 
+float frmInputs::shownOrStored(const Box* box, float stored) const {
+    const std::string number = RemoveUnits(textOf(box));
+    if (showsFilledValue(box) || !isNumeric(number)) return stored;
+    return parseFloat(number);
+}
+
 void frmInputs::txtLactationNumber_LostFocus() {
-    // Judged on the ages stored before this visit of the tab, as the box is left ...
+    // Judged on the ages the tab shows, typed ones included, as the box is left ...
     const SimulationState& s = state();
-    const std::optional<std::string> warning = lactationNumberWarning(
-        txtLactationNumber->Text().toStdString(), s.Age, s.AgeAtFirstCalving, s.CalvingInterval);
+    const std::optional<std::string> warning =
+        lactationNumberWarning(txtLactationNumber->Text().toStdString(), shownOrStored(txtAge, s.Age),
+                               shownOrStored(txtAgeAtFirstCalving, s.AgeAtFirstCalving),
+                               shownOrStored(txtCalvingInterval, s.CalvingInterval));
     if (!warning) return;
     // ... and shown once the focus change has finished, unless the box's own range message took
     // the focus back: that entry was not accepted.

@@ -27,7 +27,6 @@ constexpr const char* FLAT_TERRAIN = "Flat Terrain";
 constexpr const char* HILLY_TERRAIN = "Hilly Terrain";
 constexpr const char* NO_NIGHT_COOLING = "None";
 constexpr const char* NIGHT_COOLING = "Night Cooling";
-constexpr const char* TRIPS_UNIT = "/ day";
 // Wide enough for any stored distance in either unit system while the text is written.
 constexpr float DISTANCE_WRITING_MAXIMUM = 1000000;
 
@@ -50,14 +49,6 @@ std::string storedOf(const std::array<QRadioButton*, N>& options, const std::str
     for (size_t i = 0; i + 1 < N; ++i)
         if (options[i]->isChecked()) return std::string(texts[i]);
     return std::string(texts[N - 1]);
-}
-
-// The limits of the unit system in force, the minimum first.
-void applyLimits(const SimulationState& s, Box* box, const InputField& field) {
-    if (const auto range = displayLimits(s, field)) {
-        box->SetMinValue(range->min);
-        box->SetMaxValue(range->max);
-    }
 }
 
 } // namespace
@@ -112,9 +103,11 @@ void frmInputs::SetUpManagement() {
     cboNightCooling->setEnabled(heifer);
     txtHairDepth->SetEnabled(heifer);
 
-    // The distance's maximum follows the unit system, so switching units never cuts it.
-    for (Box* box : {txtTemperature, txtPreviousTemperature, txtWindSpeed, txtHairDepth, txtDistance})
-        applyLimits(s, box, fieldOf(box));
+    // The distance's maximum follows the unit system, so switching units never cuts it. A box
+    // showing "N/A" keeps the wide limits it was written under.
+    for (Box* box :
+         {txtTemperature, txtPreviousTemperature, txtWindSpeed, txtHairDepth, txtDistance, txtTrips})
+        applyLimits(box, LimitsFor::Fill);
     s.CurrentInputTab = 3;
 }
 
@@ -134,7 +127,7 @@ void frmInputs::RetrieveManagement() {
             s.Distance = 0;
         else
             storeShown(txtDistance);
-        if (s.AnimalType == AnimalTypes::LactatingCow) {
+        if (s.AnimalType == AnimalTypes::LactatingCow && !showsFilledValue(txtTrips)) {
             int16_t trips = wholeNumberOf(textOf(txtTrips));
             // A walk out is a walk back: trips come in pairs.
             if (trips % 2 != 0) ++trips;
@@ -168,8 +161,8 @@ void frmInputs::showGrazing() {
         showStored(txtDistance);
     }
     if (lactating) {
-        txtTrips->SetUnits(q(TRIPS_UNIT));
-        setText(txtTrips, withUnit(std::to_string(s.OneWayTrips), TRIPS_UNIT));
+        txtTrips->SetUnits(q(std::string(displayUnit(s, fieldOf(txtTrips)))));
+        showValue(txtTrips, withUnit(std::to_string(s.OneWayTrips), displayUnit(s, fieldOf(txtTrips))));
     } else {
         showNotApplicable(txtTrips);
         txtTrips->SetEnabled(false);

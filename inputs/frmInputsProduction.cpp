@@ -52,7 +52,6 @@ bool ticked(const QCheckBox* box) {
 void frmInputs::SetUpProduction() {
     trace("SetUpProduction");
     SimulationState& s = state();
-    const bool metric = s.MetricUnits;
     txtMatureWeight->SetMaxValue(10000);
     txtCalfBirthWeight->SetMaxValue(1000);
     // A change of display units must not pull a stored birth weight up to the other system's
@@ -77,29 +76,23 @@ void frmInputs::SetUpProduction() {
     } else {
         txtMilkProduction->SetEnabled(true);
         showStored(txtMilkProduction);
-        showWithBoxUnit(txtMilkFat, s.MilkFat, "0.00");
+        showStored(txtMilkFat);
         // The option first: its click converts the old text, which the new one then replaces.
         if (s.TrueProteinBasis) {
             optMilkTrueProtein->setChecked(true);
-            showWithBoxUnit(txtMilkProtein, s.MilkTrueProtein, "0.00");
+            showStored(txtMilkProtein);
         } else {
             optMilkCrudeProtein->setChecked(true);
-            showWithBoxUnit(txtMilkProtein, s.MilkTrueProtein / CRUDE_TO_TRUE_PROTEIN, "0.00");
+            showProteinAsCrude();
         }
-        showWithBoxUnit(txtLactose, s.MilkLactose, "0.00");
+        showStored(txtLactose);
         for (Box* box : {txtMilkFat, txtMilkProtein, txtLactose})
             box->SetEnabled(true);
     }
 
-    txtMatureWeight->SetMaxValue(metric ? 1500 : 3300);
-    if (metric) {
-        txtCalfBirthWeight->SetMaxValue(79.6f);
-        txtCalfBirthWeight->SetMinValue(11.4f);
-    } else {
-        txtCalfBirthWeight->SetMaxValue(175);
-        txtCalfBirthWeight->SetMinValue(25);
-    }
-    txtMilkProduction->SetMaxValue(metric ? 100 : 220);
+    for (Box* box :
+         {txtMatureWeight, txtCalfBirthWeight, txtMilkProduction, txtMilkFat, txtMilkProtein, txtLactose})
+        applyLimits(box, LimitsFor::Fill);
 
     // A cow that has just calved gives no milk yet; only a lactating cow's box takes an entry.
     if (lactating && s.DaysInMilk != 0) {
@@ -107,6 +100,8 @@ void frmInputs::SetUpProduction() {
         txtMilkProduction->SetEnabled(true);
     } else if (lactating) {
         setText(txtMilkProduction, withUnit("0.0", txtMilkProduction->Units().toStdString()));
+        // No milk is the rule here: the write-back stores it.
+        forgetFilledValue(txtMilkProduction);
         txtMilkProduction->SetEnabled(false);
     }
     s.CurrentInputTab = 2;
@@ -125,9 +120,11 @@ void frmInputs::RetrieveProduction() {
     if (s.AnimalType == AnimalTypes::LactatingCow) {
         storeShown(txtMilkProduction);
         storeShown(txtMilkFat);
-        const float protein = numberOf(textOf(txtMilkProtein));
-        s.MilkTrueProtein =
-            optMilkCrudeProtein->isChecked() ? toFloat(protein * CRUDE_TO_TRUE_PROTEIN) : protein;
+        if (!showsFilledValue(txtMilkProtein)) {
+            const float protein = numberOf(textOf(txtMilkProtein));
+            s.MilkTrueProtein =
+                optMilkCrudeProtein->isChecked() ? toFloat(protein * CRUDE_TO_TRUE_PROTEIN) : protein;
+        }
         storeShown(txtLactose);
     }
 }
@@ -159,7 +156,7 @@ void frmInputs::chkCBWFromMW_Click() {
     const double weightBack = factorBack(Quantity::Weight, s.MetricUnits);
     const std::string unit(unitLabel(Quantity::Weight, s.MetricUnits));
     txtCalfBirthWeight->SetUnits(q(unit));
-    setText(txtCalfBirthWeight, withUnit(formatted(s.CalfBirthWeight / weightBack, "0"), unit));
+    showValue(txtCalfBirthWeight, withUnit(formatted(s.CalfBirthWeight / weightBack, "0"), unit));
     txtCalfBirthWeight->SetEnabled(false);
 }
 
@@ -181,20 +178,41 @@ void frmInputs::lstBreed_Click() {
     optMilkTrueProtein->setChecked(true);
     showWithBoxUnit(txtMilkProtein, milk->trueProtein, "0.0");
     showWithBoxUnit(txtLactose, milk->lactose, "0.00");
+    // The breed's milk reaches the state when the tab is written back.
+    for (Box* box : {txtMilkFat, txtMilkProtein, txtLactose})
+        forgetFilledValue(box);
+}
+
+void frmInputs::showProteinAsCrude() {
+    const SimulationState& s = state();
+    txtMilkProtein->SetUnits(q(std::string(displayUnit(s, fieldOf(txtMilkProtein)))));
+    showValue(txtMilkProtein, withUnit(formatted(s.MilkTrueProtein / CRUDE_TO_TRUE_PROTEIN, "0.00"),
+                                       txtMilkProtein->Units().toStdString()));
 }
 
 // The protein options change only how the box shows the protein, never the state. A box showing
 // "N/A" has nothing to convert.
 void frmInputs::optMilkCrudeProtein_Click() {
-    const std::string text = textOf(txtMilkProtein);
-    if (!isNumeric(RemoveUnits(text))) return;
-    setText(txtMilkProtein, formatted(numberOf(text) / CRUDE_TO_TRUE_PROTEIN, "0.00") + " (%)");
+    convertShownProtein(1 / CRUDE_TO_TRUE_PROTEIN);
 }
 
 void frmInputs::optMilkTrueProtein_Click() {
+    convertShownProtein(CRUDE_TO_TRUE_PROTEIN);
+}
+
+// A protein the user left as it was is still the stored one on the other basis: shown from the
+// state, so that a click there and back leaves no trace of the rounding in between.
+void frmInputs::convertShownProtein(double factor) {
     const std::string text = textOf(txtMilkProtein);
     if (!isNumeric(RemoveUnits(text))) return;
-    setText(txtMilkProtein, formatted(numberOf(text) * CRUDE_TO_TRUE_PROTEIN, "0.00") + " (%)");
+    if (showsFilledValue(txtMilkProtein)) {
+        if (optMilkCrudeProtein->isChecked())
+            showProteinAsCrude();
+        else
+            showStored(txtMilkProtein);
+        return;
+    }
+    setText(txtMilkProtein, formatted(numberOf(text) * factor, "0.00") + " (%)");
 }
 
 } // namespace kestrav::inputs

@@ -23,6 +23,7 @@ void step(const char* name, void (*procedure)(SimulationState&), SimulationState
 #define KESTRAV_STEP(procedure, s) step(#procedure, procedure, s)
 
 void runSteps(SimulationState& s) {
+    CheckInputs(s);
     if (s.AnimalType == AnimalTypes::YoungCalf) {
         if (s.TotalDMI != 0) {
             KESTRAV_STEP(CalcYoungCalf, s);

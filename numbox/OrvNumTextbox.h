@@ -87,6 +87,7 @@ class OrvNumTextbox : public QWidget, public OrvNumTextboxInterface {
     // Event handlers of txtValue.
     void txtValueFocusIn();
     void txtValueFocusOut(Qt::FocusReason reason);
+    void leaveOtherBox();
     void txtValue_MouseUp();
     // Returns whether the edit should still handle the key itself.
     bool txtValueKeyPressed(QKeyEvent& event);

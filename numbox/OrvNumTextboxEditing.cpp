@@ -20,6 +20,12 @@ bool isNavigationKey(const QKeyEvent& event) {
     return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
 }
 
+// The box that has the host's focus: at most one at a time.
+QPointer<OrvNumTextbox>& hostFocusBox() {
+    static QPointer<OrvNumTextbox> box;
+    return box;
+}
+
 } // namespace
 
 NumEdit::NumEdit(OrvNumTextbox& owner) : QLineEdit(&owner), m_owner(owner) {}
@@ -75,7 +81,9 @@ void OrvNumTextbox::putBackSavedValue() {
 void OrvNumTextbox::txtValueFocusIn() {
     // Coming back from another window or a pop-up menu: the box never lost the focus for the host.
     if (m_hasHostFocus) return;
+    leaveOtherBox();
     m_hasHostFocus = true;
+    hostFocusBox() = this;
     txtValue_GotFocus();
     if (m_events.GotFocus) m_events.GotFocus();
 }
@@ -84,7 +92,17 @@ void OrvNumTextbox::txtValueFocusOut(Qt::FocusReason reason) {
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
     if (!m_hasHostFocus) return;
     m_hasHostFocus = false;
+    if (hostFocusBox() == this) hostFocusBox() = nullptr;
     if (txtValue_LostFocus() && m_events.LostFocus) m_events.LostFocus();
+}
+
+// A box that took the focus while a modal message was shown lost it to the message box, which the
+// box does not count as leaving (the user comes back to it). When the focus is then put elsewhere
+// while the window is not active yet, that box is never told: it is left now, as the user's move
+// away from it, so it shows its number with the unit again and its host hears it was left.
+void OrvNumTextbox::leaveOtherBox() {
+    OrvNumTextbox* other = hostFocusBox();
+    if (other && other != this) other->txtValueFocusOut(Qt::OtherFocusReason);
 }
 
 void OrvNumTextbox::txtValue_MouseUp() {
@@ -135,6 +153,8 @@ void OrvNumTextbox::showRangeMessage(float savedValue) {
     if (m_events.LostFocus) m_events.LostFocus();
     if (!self || !canReturn) return;
     if (!m_txtValue->hasFocus()) {
+        leaveOtherBox();
+        if (!self) return;
         m_txtValue->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -61,6 +61,17 @@ std::optional<float> RationSheet::cellNumber(int row, int col) const {
     return parseNumber(RemoveUnits(text));
 }
 
+bool RationSheet::showsFilledQuantity(int feedIndex) const {
+    const auto index = static_cast<std::size_t>(feedIndex - 1);
+    if (index >= m_filledQuantities.size()) return false;
+    const std::string& filled = m_filledQuantities[index];
+    const std::string now = m_view.cellText(feedRow(feedIndex), QUANTITY_COLUMN);
+    if (now == filled) return true;
+    // Leaving a cell writes its number again in the cell's own form.
+    const std::optional<float> filledNumber = parseNumber(RemoveUnits(filled));
+    return filledNumber && cellNumber(feedRow(feedIndex), QUANTITY_COLUMN) == filledNumber;
+}
+
 float RationSheet::quantitySum() const {
     float sum = 0;
     for (int i = 1; i <= feedCount(); ++i)
@@ -125,6 +136,7 @@ void RationSheet::FillRationInput() {
     for (int c = 0; c < 3; ++c)
         m_view.setCellText(1, c, "");
 
+    m_filledQuantities.assign(static_cast<std::size_t>(n), {});
     for (int i = 1; i <= n; ++i) {
         const FeedRecord& feed = s.feed(i);
         const int row = feedRow(i);
@@ -140,6 +152,7 @@ void RationSheet::FillRationInput() {
             m_view.setCellText(row, QUANTITY_COLUMN,
                                quantityText(row, double(shown) / (double(dryMatterPercent(feed)) / 100.0)));
         }
+        m_filledQuantities[static_cast<std::size_t>(i - 1)] = m_view.cellText(row, QUANTITY_COLUMN);
     }
 
     m_gridTotal = quantitySum();
@@ -160,7 +173,9 @@ void RationSheet::RetrieveRation() {
     float total = 0;
     for (int i = 1; i <= feedCount(); ++i) {
         FeedRecord& feed = s.feed(i);
-        if (const std::optional<float> quantity = cellNumber(feedRow(i), QUANTITY_COLUMN)) {
+        if (showsFilledQuantity(i)) {
+            // Left as filled: the stored amount keeps its digits.
+        } else if (const std::optional<float> quantity = cellNumber(feedRow(i), QUANTITY_COLUMN)) {
             double amount = double(*quantity) * double(factor);
             if (!s.DryMatterBasis) amount *= double(dryMatterPercent(feed)) / 100.0;
             feed.Amount = toFloat(amount);

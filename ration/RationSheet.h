@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the ration window does with its grid, its total intake box and its results panel, written
 // over the texts of their cells so it runs and is tested without widgets. The window implements
@@ -82,6 +83,8 @@ class RationSheet {
     // The number shown in a cell, when it shows one.
     std::optional<float> cellNumber(int row, int col) const;
     float quantitySum() const;
+    // Whether feed `feedIndex`'s quantity cell still shows the number it was filled with.
+    bool showsFilledQuantity(int feedIndex) const;
     void setBoxTotal(float total, const char* pattern);
     std::string quantityText(int row, double quantity) const;
     void writePercents(float total, const char* pattern, const char* suffix);
@@ -94,6 +97,9 @@ class RationSheet {
     SimulationState& m_state;
     RationView& m_view;
     float m_gridTotal = 0;
+    // The quantity each feed's cell was filled with: a cell that still shows it leaves the amount
+    // as stored, not rounded to the digits shown.
+    std::vector<std::string> m_filledQuantities;
     bool m_applyingTotal = false;
     bool m_runFailed = false; // the last run of the model raised a fault
 };

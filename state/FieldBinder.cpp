@@ -2,6 +2,7 @@
 
 #include "common/NumberParse.h"
 #include "common/RuntimeError.h"
+#include "state/Vocabulary.h"
 
 #include <stdexcept>
 
@@ -13,7 +14,9 @@ bool isTemperatureInEnglish(const SimulationState& s, const InputField& field) {
     return field.quantity == Quantity::Temperature && !s.MetricUnits;
 }
 
-double storedNumber(const SimulationState& s, const InputField& field) {
+} // namespace
+
+double storedValue(const SimulationState& s, const InputField& field) {
     return std::visit(Overloaded{
                           [&](float SimulationState::*m) { return static_cast<double>(s.*m); },
                           [&](int16_t SimulationState::*m) { return static_cast<double>(s.*m); },
@@ -22,6 +25,8 @@ double storedNumber(const SimulationState& s, const InputField& field) {
                       },
                       field.member);
 }
+
+namespace {
 
 template <typename T> T& memberOf(SimulationState& s, const InputField& field, const char* what) {
     const auto* member = std::get_if<T SimulationState::*>(&field.member);
@@ -36,7 +41,7 @@ template <typename T> const T& memberOf(const SimulationState& s, const InputFie
 } // namespace
 
 float displayValue(const SimulationState& s, const InputField& field) {
-    const double stored = storedNumber(s, field);
+    const double stored = storedValue(s, field);
     if (isTemperatureInEnglish(s, field)) return CelsiusToFahrenheit(static_cast<float>(stored));
     if (!field.quantity) return static_cast<float>(stored);
     return toFloat(stored * static_cast<double>(factorToDisplay(*field.quantity, s.MetricUnits)));
@@ -59,19 +64,46 @@ void storeDisplayValue(SimulationState& s, const InputField& field, float shown)
 }
 
 std::string_view displayUnit(const SimulationState& s, const InputField& field) {
-    return field.quantity ? unitLabel(*field.quantity, s.MetricUnits) : std::string_view{};
+    return field.quantity ? unitLabel(*field.quantity, s.MetricUnits) : field.unit;
 }
 
 std::string_view displayPattern(const SimulationState& s, const InputField& field) {
     return !s.MetricUnits && !field.englishPattern.empty() ? field.englishPattern : field.pattern;
 }
 
-std::optional<Range> displayLimits(const SimulationState& s, const InputField& field) {
+std::optional<Range> inputLimits(std::string_view animalType, const InputField& field, bool metricUnits,
+                                 LimitsFor when) {
     std::optional<UnitLimits> limits = field.limits;
     for (const TypeLimits& t : INPUT_TYPE_LIMITS)
-        if (t.member == field.member && t.animalType == s.AnimalType) limits = t.limits;
+        if (t.member == field.member && t.animalType == animalType) limits = t.limits;
+    if (when == LimitsFor::TypeChange)
+        for (const TypeLimits& t : INPUT_TYPE_CHANGE_LIMITS)
+            if (t.member == field.member && t.animalType == animalType) limits = t.limits;
     if (!limits) return std::nullopt;
-    return s.MetricUnits ? limits->metric : limits->english;
+    return metricUnits ? limits->metric : limits->english;
+}
+
+std::optional<Range> displayLimits(const SimulationState& s, const InputField& field, LimitsFor when) {
+    return inputLimits(s.AnimalType, field, s.MetricUnits, when);
+}
+
+bool usesInput(const SimulationState& s, const InputField& field) {
+    using namespace AnimalTypes;
+    const std::string_view name = field.name;
+    const std::string& type = s.AnimalType;
+    const bool calf = type == YoungCalf;
+    const bool lactating = type == LactatingCow;
+    const bool heifer = type == ReplacementHeifer;
+    if (name == "CalfBodyWeight" || name == "CalfTemperature") return calf;
+    if (calf) return false;
+    if (name == "DaysInMilk" || name == "LactationNumber" || name == "MilkProduction" || name == "MilkFat" ||
+        name == "MilkTrueProtein" || name == "MilkLactose")
+        return lactating;
+    if (name == "DesiredADG" || name == "PreviousTemperature" || name == "WindSpeed" || name == "HairDepth")
+        return heifer;
+    if (name == "Distance") return !heifer;
+    if (name == "OneWayTrips") return lactating;
+    return true;
 }
 
 const std::string& textValue(const SimulationState& s, const InputField& field) {

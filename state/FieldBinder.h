@@ -11,6 +11,9 @@
 // (MetricUnits of the state), so that no window converts by hand and no scratch is shared.
 namespace kestrav {
 
+// The stored value of a number input (float, 16-bit integer or byte), in stored units.
+double storedValue(const SimulationState& s, const InputField& field);
+
 // The stored value of a number input (float, 16-bit integer or byte) converted to display units:
 // times the quantity's display factor, or in degrees F for a temperature in English units.
 float displayValue(const SimulationState& s, const InputField& field);
@@ -20,15 +23,28 @@ float displayValue(const SimulationState& s, const InputField& field);
 // member's type. A value beyond that type raises error 6 and changes nothing.
 void storeDisplayValue(SimulationState& s, const InputField& field, float shown);
 
-// The unit label in the current display units ("kg", "lbs", "deg F", ...); empty without a quantity.
+// The unit label in the current display units ("kg", "lbs", "deg F", ...); for an input without a
+// quantity its own unit ("months", "(%)"), which may be empty.
 std::string_view displayUnit(const SimulationState& s, const InputField& field);
 
 // The display pattern in the current display units ("0", "0.0000", ...); empty: shortest text.
 std::string_view displayPattern(const SimulationState& s, const InputField& field);
 
-// The limits in the current display units for the state's animal type: the type's own where it has
-// them, otherwise the field's; empty where none are set.
-std::optional<Range> displayLimits(const SimulationState& s, const InputField& field);
+// Which limits: those of a filled tab, or those a change of animal type leaves until the next fill.
+enum class LimitsFor { Fill, TypeChange };
+
+// The limits for `animalType` in metric or English units: the type's own where it has them,
+// otherwise the field's; empty where none are set.
+std::optional<Range> inputLimits(std::string_view animalType, const InputField& field, bool metricUnits,
+                                 LimitsFor when = LimitsFor::Fill);
+// The same in the state's display units for the state's animal type.
+std::optional<Range> displayLimits(const SimulationState& s, const InputField& field,
+                                   LimitsFor when = LimitsFor::Fill);
+
+// Whether the animal type has a use for the number input: the inputs window shows it as a number
+// rather than "N/A" (the grazing inputs while grazing, the desired gain unless the target gain is
+// used) and holds it to its limits.
+bool usesInput(const SimulationState& s, const InputField& field);
 
 // Text and flag inputs, read and written as they are stored.
 const std::string& textValue(const SimulationState& s, const InputField& field);

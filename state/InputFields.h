@@ -41,11 +41,13 @@ struct FactoryDefault {
 };
 
 struct InputField {
-    std::string_view name; // the member's name
+    std::string_view name;    // the member's name
+    std::string_view caption; // what the inputs window calls it
     FieldMember<SimulationState> member;
     InputTab tab;
     FactoryDefault factoryDefault;
     std::optional<Quantity> quantity = {}; // empty: shown as stored (%, months, days, counts, texts)
+    std::string_view unit = {};            // the unit shown after an input without a quantity
     Entry entry = Entry::Number;
     FileForm fileForm = FileForm::ByType;
     std::string_view pattern = {};         // display pattern "0", "0.0", ...; empty: shortest text
@@ -72,39 +74,39 @@ inline constexpr auto INPUT_FIELDS = [] {
     using enum InputTab;
     using detail::text, detail::number, detail::same;
     return std::to_array<InputField>({
-        {.name = "AnimalType", .member = &S::AnimalType, .tab = AnimalDescription, .factoryDefault = text(AnimalTypes::LactatingCow)},
-        {.name = "Age", .member = &S::Age, .tab = AnimalDescription, .factoryDefault = number(65), .entry = Entry::WholeNumber},
-        {.name = "BodyWeight", .member = &S::BodyWeight, .tab = AnimalDescription, .factoryDefault = number(650), .quantity = Quantity::Weight, .pattern = "0"},
-        {.name = "DaysPregnant", .member = &S::DaysPregnant, .tab = AnimalDescription, .factoryDefault = number(122), .entry = Entry::WholeNumber, .limits = same(0, 300)},
-        {.name = "ConditionScore", .member = &S::ConditionScore, .tab = AnimalDescription, .factoryDefault = number(3), .pattern = "0.0", .limits = same(1, 5)},
-        {.name = "DaysInMilk", .member = &S::DaysInMilk, .tab = AnimalDescription, .factoryDefault = number(100), .entry = Entry::WholeNumber, .limits = same(0, 712)},
-        {.name = "LactationNumber", .member = &S::LactationNumber, .tab = AnimalDescription, .factoryDefault = number(4), .entry = Entry::WholeNumber, .limits = same(0, 10)},
-        {.name = "AgeAtFirstCalving", .member = &S::AgeAtFirstCalving, .tab = AnimalDescription, .factoryDefault = number(24), .entry = Entry::WholeNumber, .limits = same(15, 36)},
-        {.name = "CalvingInterval", .member = &S::CalvingInterval, .tab = AnimalDescription, .factoryDefault = number(12), .entry = Entry::WholeNumber, .limits = same(11, 17)},
-        {.name = "DesiredADG", .member = &S::DesiredADG, .tab = AnimalDescription, .factoryDefault = number(0), .quantity = Quantity::DailyGain, .entry = Entry::WholeNumber, .pattern = "0", .englishPattern = "0.0000"},
-        {.name = "UseTargetADG", .member = &S::UseTargetADG, .tab = AnimalDescription, .factoryDefault = number(false)},
-        {.name = "CalfBodyWeight", .member = &S::CalfBodyWeight, .tab = AnimalDescription, .factoryDefault = number(0), .quantity = Quantity::Weight, .pattern = "0.0", .limits = UnitLimits{{0, 100}, {0, 221}}},
-        {.name = "CalfTemperature", .member = &S::CalfTemperature, .tab = AnimalDescription, .factoryDefault = number(20), .quantity = Quantity::Temperature, .pattern = "0.0", .limits = UnitLimits{{-35, 50}, {-31, 122}}},
-        {.name = "MatureWeight", .member = &S::MatureWeight, .tab = Production, .factoryDefault = number(650), .quantity = Quantity::Weight, .pattern = "0", .limits = UnitLimits{{0, 1500}, {0, 3300}}},
-        {.name = "MWFromBreed", .member = &S::MWFromBreed, .tab = Production, .factoryDefault = number(false)},
-        {.name = "Breed", .member = &S::Breed, .tab = Production, .factoryDefault = text("Holstein")},
-        {.name = "CalfBirthWeight", .member = &S::CalfBirthWeight, .tab = Production, .factoryDefault = number(45), .quantity = Quantity::Weight, .pattern = "0", .limits = UnitLimits{{11.4f, 79.6f}, {25, 175}}},
-        {.name = "CBWFromMW", .member = &S::CBWFromMW, .tab = Production, .factoryDefault = number(false)},
-        {.name = "MilkProduction", .member = &S::MilkProduction, .tab = Production, .factoryDefault = number(70), .quantity = Quantity::DailyAmount, .pattern = "0.0", .limits = UnitLimits{{0, 100}, {0, 220}}},
-        {.name = "MilkFat", .member = &S::MilkFat, .tab = Production, .factoryDefault = number(3), .pattern = "0.00", .limits = same(0, 8)},
-        {.name = "MilkTrueProtein", .member = &S::MilkTrueProtein, .tab = Production, .factoryDefault = number(3), .pattern = "0.00", .limits = same(0, 8)},
-        {.name = "MilkLactose", .member = &S::MilkLactose, .tab = Production, .factoryDefault = number(4.78), .pattern = "0.00", .limits = same(0, 8)},
-        {.name = "Temperature", .member = &S::Temperature, .tab = Management, .factoryDefault = number(20), .quantity = Quantity::Temperature, .pattern = "0.0", .limits = UnitLimits{{-35, 50}, {-31, 122}}},
-        {.name = "Grazing", .member = &S::Grazing, .tab = Management, .factoryDefault = number(false)},
-        {.name = "Topography", .member = &S::Topography, .tab = Management, .factoryDefault = text("Flat")},
-        {.name = "Distance", .member = &S::Distance, .tab = Management, .factoryDefault = number(0), .quantity = Quantity::Distance, .entry = Entry::WholeNumber, .fileForm = FileForm::WholeNumber, .pattern = "0", .limits = UnitLimits{{0, 10000}, {0, 32800}}},
-        {.name = "OneWayTrips", .member = &S::OneWayTrips, .tab = Management, .factoryDefault = number(0), .entry = Entry::WholeNumber, .limits = same(0, 300)},
-        {.name = "PreviousTemperature", .member = &S::PreviousTemperature, .tab = Management, .factoryDefault = number(20), .quantity = Quantity::Temperature, .pattern = "0.0", .limits = UnitLimits{{-35, 50}, {-31, 122}}},
-        {.name = "WindSpeed", .member = &S::WindSpeed, .tab = Management, .factoryDefault = number(1), .quantity = Quantity::WindSpeed, .pattern = "0.0", .limits = UnitLimits{{0, 50}, {0, 32}}},
-        {.name = "CoatCondition", .member = &S::CoatCondition, .tab = Management, .factoryDefault = text("Clean/Dry")},
-        {.name = "HeatStress", .member = &S::HeatStress, .tab = Management, .factoryDefault = text("None")},
-        {.name = "HairDepth", .member = &S::HairDepth, .tab = Management, .factoryDefault = number(0.25), .quantity = Quantity::HairDepth, .pattern = "0.0", .limits = UnitLimits{{0, 16}, {0, 6.3f}}},
-        {.name = "NightCooling", .member = &S::NightCooling, .tab = Management, .factoryDefault = number(true)},
+        {.name = "AnimalType", .caption = "Animal Type", .member = &S::AnimalType, .tab = AnimalDescription, .factoryDefault = text(AnimalTypes::LactatingCow)},
+        {.name = "Age", .caption = "Age", .member = &S::Age, .tab = AnimalDescription, .factoryDefault = number(65), .unit = "months", .entry = Entry::WholeNumber},
+        {.name = "BodyWeight", .caption = "Body Weight", .member = &S::BodyWeight, .tab = AnimalDescription, .factoryDefault = number(650), .quantity = Quantity::Weight, .pattern = "0"},
+        {.name = "DaysPregnant", .caption = "Days Pregnant", .member = &S::DaysPregnant, .tab = AnimalDescription, .factoryDefault = number(122), .unit = "days", .entry = Entry::WholeNumber, .limits = same(0, 300)},
+        {.name = "ConditionScore", .caption = "Condition Score", .member = &S::ConditionScore, .tab = AnimalDescription, .factoryDefault = number(3), .pattern = "0.0", .limits = same(1, 5)},
+        {.name = "DaysInMilk", .caption = "Days In Milk", .member = &S::DaysInMilk, .tab = AnimalDescription, .factoryDefault = number(100), .entry = Entry::WholeNumber, .limits = same(0, 712)},
+        {.name = "LactationNumber", .caption = "Lactation Number", .member = &S::LactationNumber, .tab = AnimalDescription, .factoryDefault = number(4), .entry = Entry::WholeNumber, .limits = same(0, 10)},
+        {.name = "AgeAtFirstCalving", .caption = "Age At First Calving", .member = &S::AgeAtFirstCalving, .tab = AnimalDescription, .factoryDefault = number(24), .unit = "months", .entry = Entry::WholeNumber, .limits = same(15, 36)},
+        {.name = "CalvingInterval", .caption = "Calving Interval", .member = &S::CalvingInterval, .tab = AnimalDescription, .factoryDefault = number(12), .unit = "months", .entry = Entry::WholeNumber, .limits = same(11, 17)},
+        {.name = "DesiredADG", .caption = "Desired ADG", .member = &S::DesiredADG, .tab = AnimalDescription, .factoryDefault = number(0), .quantity = Quantity::DailyGain, .entry = Entry::WholeNumber, .pattern = "0", .englishPattern = "0.0000"},
+        {.name = "UseTargetADG", .caption = "Use Model Computed Target ADG", .member = &S::UseTargetADG, .tab = AnimalDescription, .factoryDefault = number(false)},
+        {.name = "CalfBodyWeight", .caption = "Calf Body Weight", .member = &S::CalfBodyWeight, .tab = AnimalDescription, .factoryDefault = number(0), .quantity = Quantity::Weight, .pattern = "0.0", .limits = UnitLimits{{1, 100}, {1, 221}}},
+        {.name = "CalfTemperature", .caption = "Calf Temperature", .member = &S::CalfTemperature, .tab = AnimalDescription, .factoryDefault = number(20), .quantity = Quantity::Temperature, .pattern = "0.0", .limits = UnitLimits{{-35, 50}, {-31, 122}}},
+        {.name = "MatureWeight", .caption = "Mature Weight", .member = &S::MatureWeight, .tab = Production, .factoryDefault = number(650), .quantity = Quantity::Weight, .pattern = "0", .limits = UnitLimits{{0, 1500}, {0, 3300}}},
+        {.name = "MWFromBreed", .caption = "Compute Mature Weight from the Breed", .member = &S::MWFromBreed, .tab = Production, .factoryDefault = number(false)},
+        {.name = "Breed", .caption = "Animal Breed", .member = &S::Breed, .tab = Production, .factoryDefault = text("Holstein")},
+        {.name = "CalfBirthWeight", .caption = "Calf Birth Weight", .member = &S::CalfBirthWeight, .tab = Production, .factoryDefault = number(45), .quantity = Quantity::Weight, .pattern = "0", .limits = UnitLimits{{11.4f, 79.6f}, {25, 175}}},
+        {.name = "CBWFromMW", .caption = "Compute Calf Birth Weight from the Mature Weight", .member = &S::CBWFromMW, .tab = Production, .factoryDefault = number(false)},
+        {.name = "MilkProduction", .caption = "Milk Production", .member = &S::MilkProduction, .tab = Production, .factoryDefault = number(70), .quantity = Quantity::DailyAmount, .pattern = "0.0", .limits = UnitLimits{{0, 100}, {0, 220}}},
+        {.name = "MilkFat", .caption = "Milk Fat", .member = &S::MilkFat, .tab = Production, .factoryDefault = number(3), .unit = "(%)", .pattern = "0.00", .limits = same(0, 8)},
+        {.name = "MilkTrueProtein", .caption = "Milk Protein", .member = &S::MilkTrueProtein, .tab = Production, .factoryDefault = number(3), .unit = "(%)", .pattern = "0.00", .limits = same(0, 8)},
+        {.name = "MilkLactose", .caption = "Lactose", .member = &S::MilkLactose, .tab = Production, .factoryDefault = number(4.78), .unit = "(%)", .pattern = "0.00", .limits = same(0, 8)},
+        {.name = "Temperature", .caption = "Temperature", .member = &S::Temperature, .tab = Management, .factoryDefault = number(20), .quantity = Quantity::Temperature, .pattern = "0.0", .limits = UnitLimits{{-35, 50}, {-31, 122}}},
+        {.name = "Grazing", .caption = "Grazing", .member = &S::Grazing, .tab = Management, .factoryDefault = number(false)},
+        {.name = "Topography", .caption = "Topography", .member = &S::Topography, .tab = Management, .factoryDefault = text("Flat")},
+        {.name = "Distance", .caption = "Distance", .member = &S::Distance, .tab = Management, .factoryDefault = number(0), .quantity = Quantity::Distance, .entry = Entry::WholeNumber, .fileForm = FileForm::WholeNumber, .pattern = "0", .limits = UnitLimits{{0, 10000}, {0, 32800}}},
+        {.name = "OneWayTrips", .caption = "One-Way Trips", .member = &S::OneWayTrips, .tab = Management, .factoryDefault = number(0), .unit = "/ day", .entry = Entry::WholeNumber, .limits = same(0, 300)},
+        {.name = "PreviousTemperature", .caption = "Previous Temperature", .member = &S::PreviousTemperature, .tab = Management, .factoryDefault = number(20), .quantity = Quantity::Temperature, .pattern = "0.0", .limits = UnitLimits{{-35, 50}, {-31, 122}}},
+        {.name = "WindSpeed", .caption = "Wind Speed", .member = &S::WindSpeed, .tab = Management, .factoryDefault = number(1), .quantity = Quantity::WindSpeed, .pattern = "0.0", .limits = UnitLimits{{0, 50}, {0, 32}}},
+        {.name = "CoatCondition", .caption = "Coat Condition", .member = &S::CoatCondition, .tab = Management, .factoryDefault = text("Clean/Dry")},
+        {.name = "HeatStress", .caption = "Heat Stress", .member = &S::HeatStress, .tab = Management, .factoryDefault = text("None")},
+        {.name = "HairDepth", .caption = "Hair Depth", .member = &S::HairDepth, .tab = Management, .factoryDefault = number(0.25), .quantity = Quantity::HairDepth, .pattern = "0.0", .limits = UnitLimits{{0, 16}, {0, 6.3f}}},
+        {.name = "NightCooling", .caption = "Night Cooling", .member = &S::NightCooling, .tab = Management, .factoryDefault = number(true)},
     });
 }();
 
@@ -126,6 +128,15 @@ inline constexpr auto INPUT_TYPE_LIMITS = [] {
         {&S::BodyWeight, DryCow, {{227, 1364}, {500, 3000}}},
         {&S::BodyWeight, ReplacementHeifer, {{46, 726}, {100, 1600}}},
         {&S::DesiredADG, ReplacementHeifer, {{0, 1500}, {0, 3.306f}}},
+    });
+}();
+
+// The limits a change of animal type leaves until the tab is next filled, where they differ.
+inline constexpr auto INPUT_TYPE_CHANGE_LIMITS = [] {
+    using S = SimulationState;
+    using namespace AnimalTypes;
+    return std::to_array<TypeLimits>({
+        {&S::DesiredADG, ReplacementHeifer, {{0, 1000}, {0, 2.2f}}},
     });
 }();
 // clang-format on

@@ -286,7 +286,8 @@ TEST_F(BatchRunTest, ModelFaultsSkipTheFileAndARunWithoutLinesKeepsTheOldFile) {
     EXPECT_EQ(some.written, 1);
     ASSERT_EQ(some.skipped.size(), 1u);
     EXPECT_EQ(some.skipped[0].file, "Weightless.orv");
-    EXPECT_EQ(some.skipped[0].reason, "the model stopped with error 11 (Division by zero)");
+    EXPECT_EQ(some.skipped[0].reason,
+              "the model stopped with error 5 (Body Weight is 0 kg; it must be between 227 and 1364 kg.)");
 
     writeBytes(results(), "old");
     const BatchOutcome none = run({faulty, faulty});

@@ -310,10 +310,12 @@ TEST_F(BatchWindowTest, FailedRunsAreReportedAndKeepTheWindow) {
     messages.expect("Error Running Batch Files");
     window->cmdRun->click();
     EXPECT_EQ(messages.shown().back().icon, MessageIcon::Critical);
-    EXPECT_EQ(messages.shown().back().text,
-              "None of the files in your batch list could be written to the results file, so it has not been "
-              "created.\r\rLines written: 0\rFiles skipped: 1\r"
-              "    Weightless.orv: the model stopped with error 11 (Division by zero)");
+    EXPECT_EQ(
+        messages.shown().back().text,
+        "None of the files in your batch list could be written to the results file, so it has not been "
+        "created.\r\rLines written: 0\rFiles skipped: 1\r"
+        "    Weightless.orv: the model stopped with error 5 (Body Weight is 0 kg; it must be between 227 "
+        "and 1364 kg.)");
     EXPECT_FALSE(std::filesystem::exists(results()));
     EXPECT_EQ(window->BatchFileCount(), 1);
     EXPECT_NE(window->result(), QDialog::Accepted);

@@ -3,7 +3,7 @@
 namespace kestrav::testing {
 namespace {
 
-TEST_F(InputsTest, DescriptionShowsTheStoredValuesAndStoresWhatItShows) {
+TEST_F(InputsTest, DescriptionShowsTheStoredValuesAndKeepsThoseLeftAlone) {
     struct Case {
         const char* name;
         std::string type;
@@ -19,7 +19,7 @@ TEST_F(InputsTest, DescriptionShowsTheStoredValuesAndStoresWhatItShows) {
         {"age beyond the cow's limit", "Lactating Cow", [](SimulationState& s) { s.Age = 200; }, "txtAge",
          "144", [](const SimulationState& s) { return s.Age; }, 144},
         {"fractional age from a file", "Lactating Cow", [](SimulationState& s) { s.Age = 54.6f; }, "txtAge",
-         " 55 months", [](const SimulationState& s) { return s.Age; }, 55},
+         " 55 months", [](const SimulationState& s) { return s.Age; }, 54.6f},
         {"age at first calving beyond the box", "Lactating Cow",
          [](SimulationState& s) { s.AgeAtFirstCalving = 40; }, "txtAgeAtFirstCalving", "36",
          [](const SimulationState& s) { return s.AgeAtFirstCalving; }, 36},
@@ -65,8 +65,9 @@ TEST_F(InputsTest, DescriptionShowsTheStoredValuesAndStoresWhatItShows) {
         openInputs(1);
         EXPECT_EQ(text(c.box), c.shown);
         tabs().setTab(0);
-        // The display precision reaches the state: 132.3 lbs is 60.01 kg.
-        EXPECT_NEAR(c.stored(state()), c.expected, 0.02f);
+        // A value left as shown keeps its digits; one the box pulled into its limits is stored as
+        // shown.
+        EXPECT_FLOAT_EQ(c.stored(state()), c.expected);
         newSession();
     }
 }
@@ -101,9 +102,12 @@ TEST_F(InputsTest, TheTargetGainSwitchKeepsTheGainWhileItShowsNA) {
     click("chkUseTargetADG"); // cleared
     EXPECT_EQ(text("txtDesiredADG"), "1.5432 lbs");
     EXPECT_TRUE(enabled("txtDesiredADG"));
-    state().DesiredADG = 1;
-    click("chkUseTargetADG"); // ticked: the shown gain goes to the state
+    click("chkUseTargetADG"); // ticked: the gain left as shown stays as stored
     EXPECT_EQ(state().DesiredADG, 700);
+    click("chkUseTargetADG");
+    typeInto("txtDesiredADG", "2");
+    click("chkUseTargetADG"); // ticked: the typed gain goes to the state, 2 x 453.5929
+    EXPECT_EQ(state().DesiredADG, 907);
     EXPECT_EQ(text("txtDesiredADG"), "N/A");
     state().DesiredADG = 123;
     window().RetrieveDescription();
@@ -111,7 +115,7 @@ TEST_F(InputsTest, TheTargetGainSwitchKeepsTheGainWhileItShowsNA) {
     EXPECT_EQ(state().DesiredADG, 123);
 }
 
-TEST_F(InputsTest, LactationNumberIsCheckedAgainstTheStoredAges) {
+TEST_F(InputsTest, LactationNumberIsCheckedAgainstTheAges) {
     struct Case {
         const char* name;
         float age, firstCalving, interval;
@@ -130,7 +134,7 @@ TEST_F(InputsTest, LactationNumberIsCheckedAgainstTheStoredAges) {
         {"a whole number of intervals", 60, 24, 12, "4", nullptr},
         {"before the first calving", 20, 24, 12, "1", nullptr},
         {"a second lactation before the first calving", 20, 24, 12, "2", greater},
-        {"no calving interval", 54, 24, 0, "7", nullptr},
+        {"no calving interval: the box shows its minimum, 11", 54, 24, 0, "3", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,22 +159,27 @@ TEST_F(InputsTest, LactationNumberIsCheckedAgainstTheStoredAges) {
     }
 }
 
-TEST_F(InputsTest, TheCheckUsesTheAgeStoredBeforeTheVisitAndSkipsARejectedEntry) {
-    state().Age = 54;
+TEST_F(InputsTest, TheCheckUsesTheAgesTheTabShowsAndSkipsARejectedEntry) {
+    state().Age = 65;
     openInputs(1);
-    typeInto("txtAge", "60");
+    typeInto("txtAge", "40");
+    // 40 months, a first calving at 24 and a 12-month interval give 2; the stored 65 would give 4.
+    typeInto("txtLactationNumber", "2");
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(messages.shown().empty());
     messages.expect("Warning");
-    typeInto("txtLactationNumber", "4"); // 3 expected from the stored 54 months
+    typeInto("txtLactationNumber", "4");
     ASSERT_TRUE(processEventsUntil([&] { return messages.pending() == 0; }));
 
-    // Leaving the box by a click on another tab, which stores the new age: still the age before.
+    // Leaving the box by a click on another tab, which stores the new age.
     QLineEdit* edit = box("txtLactationNumber")->txtValue();
     edit->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(edit, "4");
+    QTest::keyClicks(edit, "3");
     messages.expect("Warning");
     clickTab(0);
     ASSERT_TRUE(processEventsUntil([&] { return messages.pending() == 0; }));
-    EXPECT_FLOAT_EQ(state().Age, 60);
+    EXPECT_FLOAT_EQ(state().Age, 40);
     clickTab(1);
 
     // Above the box's maximum: the box's own message, and the focus goes back to the box.

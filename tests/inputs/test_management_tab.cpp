@@ -112,8 +112,12 @@ TEST_F(InputsTest, AHeifersEnvironmentShowsAndStoresItsOwnTexts) {
     click("optOpenMouth");
     choose("cboNightCooling", "Night Cooling");
     clickTab(1);
-    // 0.2 x 2.540005
-    EXPECT_NEAR(state().HairDepth, 0.508001f, 1e-6);
+    EXPECT_EQ(state().HairDepth, 0.5f);
+    clickTab(3);
+    typeInto("txtHairDepth", "0.3");
+    clickTab(1);
+    // 0.3 x 2.540005
+    EXPECT_NEAR(state().HairDepth, 0.7620015f, 1e-6);
     EXPECT_EQ(state().CoatCondition, "Covered with Snow/Mud");
     EXPECT_EQ(state().HeatStress, "Open Mouth");
     EXPECT_TRUE(state().NightCooling);

@@ -101,7 +101,7 @@ TEST_F(InputsTest, TheProductionFillRunsTheRulesInItsOrder) {
     EXPECT_EQ(text("txtMilkFat"), "3.65 (%)");
 }
 
-TEST_F(InputsTest, EnglishProductionTextsCarryTheirPrecisionIntoTheState) {
+TEST_F(InputsTest, EnglishProductionTextsLeftAloneKeepTheStoredValues) {
     state().MetricUnits = false;
     state().MilkProduction = 100;
     openInputs(2);
@@ -109,7 +109,8 @@ TEST_F(InputsTest, EnglishProductionTextsCarryTheirPrecisionIntoTheState) {
     // 220.5 lbs/day is beyond the English maximum: the box cuts it.
     EXPECT_EQ(text("txtMilkProduction"), "220");
     clickTab(1);
-    EXPECT_NEAR(state().MatureWeight, 649.999f, 1e-3);
+    EXPECT_EQ(state().MatureWeight, 650);
+    // The cut text is what the box holds: 220 x 0.4535929.
     EXPECT_NEAR(state().MilkProduction, 99.79f, 1e-2);
 }
 
@@ -129,7 +130,12 @@ TEST_F(InputsTest, TheProteinOptionsOnlyChangeHowTheProteinIsShown) {
     EXPECT_EQ(text("txtMilkProtein"), "3.23 (%)");
     EXPECT_TRUE(widget<QRadioButton>("optMilkCrudeProtein")->isChecked());
     clickTab(1);
-    EXPECT_NEAR(state().MilkTrueProtein, 3.004f, 1e-3);
+    EXPECT_EQ(state().MilkTrueProtein, 3.0f);
+    clickTab(2);
+    typeInto("txtMilkProtein", "3.5");
+    clickTab(1);
+    // Typed as crude protein: 3.5 x 0.93.
+    EXPECT_NEAR(state().MilkTrueProtein, 3.255f, 1e-5);
 
     state().TrueProteinBasis = true;
     state().MilkTrueProtein = 3.2f;

@@ -26,7 +26,18 @@ TEST_F(InputsTest, EachResultsListOffersTheSummaryItemsOnceAfterRepeatedVisits) 
     }
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(itemsOf(widget<QComboBox>(("cboSumRes(" + std::to_string(i) + ")").c_str())), expected);
+        const QStringList offered =
+            itemsOf(widget<QComboBox>(("cboSumRes(" + std::to_string(i) + ")").c_str()));
+        // Every item of the ration once, in the lists' own order: the animal's main results first.
+        QStringList sortedOffered = offered;
+        sortedOffered.sort();
+        QStringList sortedExpected = expected;
+        sortedExpected.sort();
+        EXPECT_EQ(sortedOffered, sortedExpected);
+        EXPECT_EQ(offered.mid(0, 6),
+                  (QStringList{"Blank", "Entered Milk Production", "Energy Allowable Milk",
+                               "MP Allowable Milk", "NEl Balance", "Days To Change 1 Condition Score"}));
+        EXPECT_EQ(offered.back(), "(CALF) Apparently Dig. Protein Allowable Gain");
     }
 }
 

@@ -35,6 +35,10 @@ SimulationState withAnimal(SimulationState s, const std::string& type, float tot
     s.AnimalType = type;
     s.TotalDMI = totalDMI;
     if (type == "Young Calf") s.CalfBodyWeight = 45; // the calf model divides by a power of it
+    if (type == "Replacement Heifer") {
+        s.Age = 18;
+        s.BodyWeight = 420;
+    }
     return s;
 }
 

@@ -69,6 +69,10 @@ TEST(RunComputations, RepeatedRunsGiveIdenticalResults) {
         SCOPED_TRACE(type);
         SimulationState s = cowOnTypicalRation();
         s.AnimalType = type;
+        if (type == "Replacement Heifer") {
+            s.Age = 22;
+            s.BodyWeight = 500;
+        }
         s.DaysPregnant = 285;
         RunComputations(s);
         const SimulationState first = s;
@@ -160,3 +164,54 @@ TEST(RunComputations, TypedEnergyValuesOfOrdinaryFeedsAreReplaced) {
 }
 
 } // namespace
+
+namespace kestrav::testing {
+namespace {
+
+// An input outside the limits of the inputs window (only a hand-edited file holds one) is refused
+// by name with its limits, before any equation meets it; the state is left as it was.
+TEST(RunComputations, AnInputOutsideItsLimitsIsRefusedByName) {
+    struct Case {
+        const char* name;
+        void (*edit)(SimulationState&);
+        const char* message; // nullptr: the run goes on
+    };
+    const Case cases[] = {
+        {"condition score 0", [](SimulationState& s) { s.ConditionScore = 0; },
+         "Condition Score is 0; it must be between 1 and 5."},
+        {"a dry cow's age",
+         [](SimulationState& s) {
+             s.AnimalType = "Dry Cow";
+             s.Age = 20;
+         },
+         "Age is 20 months; it must be between 26 and 144 months."},
+        {"milk beyond the box", [](SimulationState& s) { s.MilkProduction = 100.5f; },
+         "Milk Production is 100.5 kg/day; it must be between 0 and 100 kg/day."},
+        {"a limit itself", [](SimulationState& s) { s.ConditionScore = 5; }, nullptr},
+        {"an input the animal does not use", [](SimulationState& s) { s.CalfBodyWeight = 0; }, nullptr},
+        {"distance while not grazing", [](SimulationState& s) { s.Distance = 99999; }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulationState s = cowOnTypicalRation();
+        c.edit(s);
+        const SimulationState before = s;
+        std::string refusal;
+        try {
+            RunComputations(s);
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), 5);
+            refusal = e.description();
+        }
+        if (c.message) {
+            EXPECT_EQ(refusal, c.message);
+            EXPECT_EQ(s.Results, before.Results);
+            EXPECT_EQ(s.Feeds, before.Feeds);
+        } else {
+            EXPECT_EQ(refusal, "");
+        }
+    }
+}
+
+} // namespace
+} // namespace kestrav::testing

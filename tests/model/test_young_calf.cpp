@@ -262,15 +262,15 @@ TEST(YoungCalf, EarlyStops) {
     }
 }
 
-// A calf weight of 0 (the inputs allow it) would divide by zero in the gain equation: the run
-// ends with that fault and keeps the previous results and intake.
-TEST(YoungCalf, ZeroCalfWeightIsAFault) {
+// A calf weight of 0 (only a hand-edited file holds one) would divide by zero in the gain
+// equation: the run refuses it by name and keeps the previous results and intake.
+TEST(YoungCalf, ZeroCalfWeightIsRefused) {
     SimulationState s = youngCalf({wholeMilk()});
     s.CalfBodyWeight = 0;
     s.TotalDMI = 3;
     s.Results.CalfADGRaw = 0.5f;
     const SimulationState before = s;
-    EXPECT_EQ(errorOf([&] { RunComputations(s); }), 11);
+    EXPECT_EQ(errorOf([&] { RunComputations(s); }), 5);
     EXPECT_EQ(s.Results, before.Results);
     EXPECT_EQ(s.TotalDMI, 3);
 }

@@ -53,6 +53,7 @@ TEST_F(RationWindowTest, QuantitiesInTheDisplayUnitAndBasis) {
         SCOPED_TRACE(c.name);
         SimulationState s = cowWith({c.feed}, c.metric, c.dryMatter);
         s.AnimalType = c.animalType;
+        if (std::string_view(c.animalType) == "Young Calf") s.CalfBodyWeight = 45;
         open(s);
         EXPECT_EQ(cell(0, 1), c.header);
         EXPECT_EQ(cell(2, 1), c.quantity);

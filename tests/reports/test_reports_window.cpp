@@ -66,6 +66,7 @@ class ReportsWindowTest : public ShellTest {
     void useAnimalType(std::string_view type) {
         loadSimulation(type == AnimalTypes::YoungCalf ? "young-calf" : "lactating-cow");
         state().AnimalType = std::string(type);
+        if (type == AnimalTypes::ReplacementHeifer) state().Age = 18; // a heifer's age
     }
 
     void loadSimulation(const char* name) {
