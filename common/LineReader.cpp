@@ -23,6 +23,21 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
+std::vector<std::string> textLines(const std::string& text) {
+    std::vector<std::string> lines = splitLines(text);
+    if (text.empty() || text.back() == '\r' || text.back() == '\n') lines.emplace_back();
+    return lines;
+}
+
+std::string oneLine(const std::string& text) {
+    if (text.find_first_of("\r\n") == std::string::npos) return text;
+    const std::vector<std::string> pieces = textLines(text);
+    std::string line = pieces.front();
+    for (std::size_t i = 1; i < pieces.size(); ++i)
+        line += " " + pieces[i];
+    return line;
+}
+
 LineReader::LineReader(const std::string& path) : m_lines(splitLines(cp1252ToUtf8(readFileBytes(path)))) {}
 
 std::string LineReader::readLine() {

@@ -23,4 +23,10 @@ class LineReader {
 // Splits text into lines at CR LF, LF or a lone CR; a final line break ends the last line.
 std::vector<std::string> splitLines(const std::string& text);
 
+// Splits text at CR LF, LF or a lone CR, keeping empty pieces: "A\r\n" gives "A" and "".
+std::vector<std::string> textLines(const std::string& text);
+
+// The text as one line of a file: each line break (CR LF, LF or a lone CR) becomes one blank.
+std::string oneLine(const std::string& text);
+
 } // namespace kestrav

@@ -26,6 +26,8 @@ std::string errorDescription(ErrorNumber number) {
         return "Input past end of file";
     case ErrorNumber::PermissionDenied:
         return "Permission denied";
+    case ErrorNumber::PathFileAccess:
+        return "Path/File access error";
     case ErrorNumber::PathNotFound:
         return "Path not found";
     case ErrorNumber::FeedLibraryNotFound:

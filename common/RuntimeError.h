@@ -17,6 +17,7 @@ enum class ErrorNumber : int {
     DiskFull = 61,
     InputPastEndOfFile = 62,
     PermissionDenied = 70,
+    PathFileAccess = 75,
     PathNotFound = 76,
     FeedLibraryNotFound = 3024,
     DialogCancelled = 32755,

@@ -7,23 +7,47 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace kestrav {
 
-// Closes and removes the temporary file unless the rename has taken it over. Its name is short, so
-// that it fits the file system's limit on a name whatever the length of the target's name.
+namespace {
+
+// Followed links before a write gives up, as the system does for a path.
+constexpr int MAX_LINK_HOPS = 40;
+// Tries at a free temporary name before a write gives up.
+constexpr int TEMPORARY_NAME_TRIES = 100;
+
+// A short name, so that it fits the file system's limit on a name whatever the length of the
+// target's name.
+std::string temporaryNameIn(const std::filesystem::path& folder) {
+    static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof(LETTERS) - 2);
+    std::string name = ".kestrav-";
+    for (int i = 0; i < 6; ++i)
+        name += LETTERS[pick(random)];
+    return (folder / name).string();
+}
+
+} // namespace
+
+// The temporary file beside the target. It is created with the mode a direct write would give a
+// new file (0666 less the umask) and, when it replaces a file, takes that file's mode. Closed and
+// removed unless the rename has taken it over.
 class TemporaryFile {
   public:
-    explicit TemporaryFile(const std::string& target)
-        : m_name((std::filesystem::path(target).parent_path() / ".kestrav-XXXXXX").string()) {
-        std::vector<char> name(m_name.begin(), m_name.end());
-        name.push_back('\0');
-        m_fd = ::mkstemp(name.data());
-        if (m_fd < 0) throwFileError(errno, FileAccess::Write);
-        m_name.assign(name.data());
+    explicit TemporaryFile(std::string target) : m_target(std::move(target)) {
+        const std::filesystem::path folder = std::filesystem::path(m_target).parent_path();
+        for (int attempt = 0; attempt < TEMPORARY_NAME_TRIES; ++attempt) {
+            m_name = temporaryNameIn(folder);
+            m_fd = ::open(m_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+            if (m_fd >= 0) return;
+            if (errno != EEXIST) break;
+        }
+        throwFileError(errno, FileAccess::Write);
     }
     ~TemporaryFile() {
         if (m_fd >= 0) ::close(m_fd);
@@ -49,30 +73,44 @@ class TemporaryFile {
         }
     }
 
-    // Flushes to disk and closes.
+    // Takes the mode of the file being replaced, flushes to disk and closes.
     void finish() {
+        struct stat old {};
+        if (::stat(m_target.c_str(), &old) == 0) ::fchmod(m_fd, old.st_mode & 07777);
         if (::fsync(m_fd) != 0 && errno != EINVAL) throwFileError(errno, FileAccess::Write);
         const int fd = m_fd;
         m_fd = -1;
         if (::close(fd) != 0) throwFileError(errno, FileAccess::Write);
     }
 
-    void renameTo(const std::string& target) {
-        // Keep the mode of the file being replaced, or the usual mode of a new file.
-        struct stat old {};
-        const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-        ::chmod(m_name.c_str(), mode);
-        if (::rename(m_name.c_str(), target.c_str()) != 0) throwFileError(errno, FileAccess::Write);
+    void rename() {
+        if (::rename(m_name.c_str(), m_target.c_str()) != 0) throwFileError(errno, FileAccess::Write);
         m_kept = true;
     }
 
   private:
+    std::string m_target;
     std::string m_name;
     int m_fd = -1;
     bool m_kept = false;
 };
 
 namespace {
+
+// The file a write to `path` lands in. A direct write follows symbolic links, so the write goes to
+// the final target, in the target's folder, and the links stay links.
+std::string writtenFile(const std::string& path) {
+    std::filesystem::path current(path);
+    for (int hop = 0; hop < MAX_LINK_HOPS; ++hop) {
+        struct stat status {};
+        if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current.string();
+        std::error_code ec;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, ec);
+        if (ec) throwFileError(ec.value(), FileAccess::Write);
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    throw RuntimeError(ErrorNumber::PathFileAccess);
+}
 
 // The rename needs only the folder's permission, so it would replace a file that the user has made
 // read-only. Such a file is refused as a direct write to it would be: the system's own answer for
@@ -82,25 +120,29 @@ void refuseUnwritableTarget(const std::string& path) {
     throwFileError(errno, FileAccess::Write);
 }
 
-// A folder, or a file the user may not write, is refused before anything is written.
+// Only a regular file is replaced: a folder, a FIFO or a device node in its place is refused and
+// left alone, and so is a file the user may not write, before anything is written.
 void refuseTarget(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw RuntimeError(ErrorNumber::PermissionDenied);
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        throw RuntimeError(ErrorNumber::PathFileAccess);
     refuseUnwritableTarget(path);
 }
 
 } // namespace
 
 void writeFileSafely(const std::string& path, const std::string& bytes) {
-    refuseTarget(path);
-    TemporaryFile temporary(path);
+    const std::string file = writtenFile(path);
+    refuseTarget(file);
+    TemporaryFile temporary(file);
     temporary.write(bytes);
-    temporary.renameTo(path);
+    temporary.rename();
 }
 
-SafeFileStream::SafeFileStream(std::string path) : m_path(std::move(path)) {
-    refuseTarget(m_path);
-    m_temporary = std::make_unique<TemporaryFile>(m_path);
+SafeFileStream::SafeFileStream(const std::string& path) {
+    const std::string file = writtenFile(path);
+    refuseTarget(file);
+    m_temporary = std::make_unique<TemporaryFile>(file);
 }
 
 SafeFileStream::~SafeFileStream() = default;
@@ -119,7 +161,7 @@ void SafeFileStream::flush() {
 void SafeFileStream::commit() {
     flush();
     m_temporary->finish();
-    m_temporary->renameTo(m_path);
+    m_temporary->rename();
 }
 
 void TextFileWriter::writeLine(const std::string& line) {

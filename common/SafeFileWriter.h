@@ -8,7 +8,10 @@ namespace kestrav {
 // Writes a whole file at once: the bytes go to a temporary file in the same folder, which is then
 // renamed over the old file. A failed write leaves the old file whole and raises its runtime error
 // (76 missing folder, 70 access, 61 disk full). An old file that this user may not write is refused
-// with 70, as a direct write to it would be.
+// with 70, as a direct write to it would be. A symbolic link is written through: its final target
+// is replaced and the link kept. Anything but a regular file in the target's place (a folder, a
+// FIFO, a device node) is refused with 75 and left alone. A new file gets 0666 less the umask; a
+// replaced file keeps its mode.
 void writeFileSafely(const std::string& path, const std::string& bytes);
 
 class TemporaryFile;
@@ -19,7 +22,7 @@ class TemporaryFile;
 // whole. Raises the runtime errors of writeFileSafely.
 class SafeFileStream {
   public:
-    explicit SafeFileStream(std::string path);
+    explicit SafeFileStream(const std::string& path);
     ~SafeFileStream();
     SafeFileStream(const SafeFileStream&) = delete;
     SafeFileStream& operator=(const SafeFileStream&) = delete;
@@ -31,7 +34,6 @@ class SafeFileStream {
     static constexpr std::size_t BUFFER_BYTES = 64 * 1024;
     void flush();
 
-    std::string m_path;
     std::unique_ptr<TemporaryFile> m_temporary;
     std::string m_buffer;
 };

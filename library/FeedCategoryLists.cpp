@@ -1,5 +1,6 @@
 #include "library/FeedCategoryLists.h"
 
+#include "common/LineReader.h"
 #include "state/Vocabulary.h"
 
 namespace kestrav::library {
@@ -26,7 +27,8 @@ std::optional<int> categoryListOf(std::string_view category) {
 }
 
 std::string feedListItemText(const std::string& feedName, bool userFeed) {
-    return userFeed ? "* " + feedName : feedName;
+    const std::string name = oneLine(feedName);
+    return userFeed ? "* " + name : name;
 }
 
 } // namespace kestrav::library

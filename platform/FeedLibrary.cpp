@@ -428,6 +428,10 @@ FeedLibrary FeedLibrary::openWithKey(const std::string& path, FeedLibraryOpening
     if (!S_ISREG(st.st_mode))
         fail(FeedLibraryErrors::UnrecognizedFormat,
              "Unrecognized database format: the feed library is not a file.");
+    // The engine takes an empty file for a new database and would write one into it.
+    if (st.st_size == 0)
+        fail(FeedLibraryErrors::UnrecognizedFormat,
+             "Unrecognized database format: the feed library is empty.");
 
     auto impl = std::make_unique<Impl>();
     impl->how = how;
@@ -456,11 +460,12 @@ FeedLibrary FeedLibrary::openWithKey(const std::string& path, FeedLibraryOpening
     // locks until the file is closed.
     if (how.exclusive) execute(impl->db, "PRAGMA locking_mode = EXCLUSIVE");
     execute(impl->db, "SELECT count(*) FROM sqlite_master");
+    // A file without the table is no library: it is refused before anything could be written.
+    impl->openTable();
     if (how.exclusive && !how.readOnly) {
         execute(impl->db, "BEGIN EXCLUSIVE");
         execute(impl->db, "COMMIT");
     }
-    impl->openTable();
     return FeedLibrary(std::move(impl));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/FeedLibraryRecords.h"
 
+#include "common/LineReader.h"
 #include "state/FeedFields.h"
 #include "state/FeedRecordRules.h"
 #include "state/Vocabulary.h"
@@ -12,11 +13,17 @@ namespace kestrav {
 namespace {
 
 // Each read is guarded on its own: a value that is Null, cannot be read as the field's kind or
-// whose column is missing leaves the target as it is.
+// whose column is missing leaves the target as it is. A text takes one line: a library edited by
+// another program may hold line breaks, which a feed's name or number never holds.
 template <typename T> void readValue(const FeedLibrary& library, std::string_view name, T& target) {
     try {
         const FeedLibraryValue value = library.field(name);
-        if (const T* read = std::get_if<T>(&value)) target = *read;
+        if (const T* read = std::get_if<T>(&value)) {
+            if constexpr (std::is_same_v<T, std::string>)
+                target = oneLine(*read);
+            else
+                target = *read;
+        }
     } catch (const RuntimeError&) {
     }
 }

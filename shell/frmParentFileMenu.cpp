@@ -37,8 +37,8 @@ bool isDefaultSimulation(const SimulationState& s) {
     return s.SimulationFileName == DEFAULT_SIMULATION_FILE_NAME;
 }
 
-// A simulation bound to no file: the factory default installed after a failed load. Saving it
-// asks for a name, so that the file that failed is never written over unasked.
+// A simulation bound to no file: a new simulation, or the factory default installed after a failed
+// load. Saving it asks for a name, so that no file is written over unasked.
 bool isUntitled(const SimulationState& s) {
     return s.SimulationFileName.empty();
 }
@@ -121,12 +121,15 @@ void frmParent::mnuNewSimulation_Click() {
         } else {
             const std::optional<std::string> saved = saveThroughDialog();
             if (!saved) return;
-            // The name as the dialog returned it; the caption keeps the old one.
+            // A later Save As opens in the folder just chosen.
             state().SimulationFolder = folderOf(*saved);
-            state().SimulationFileName = fileTitleOf(*saved);
         }
     }
     SetDefaultSimulation();
+    // The new simulation is bound to no file: Save asks for a name, so that the factory default is
+    // never written over the file of the simulation just left.
+    state().SimulationFileName.clear();
+    setCaptionSuffix(UNTITLED_SIMULATION_CAPTION);
 }
 
 void frmParent::mnuLoadSimulation_Click() {

@@ -24,30 +24,6 @@ constexpr const char* FIRST_LINE = "Orv Davur Cattle Simulation Data File";
 constexpr const char* LAST_LINE = "Orv Davur Cattle Simulation Data File - END";
 constexpr const char* END_OF_COMMENTS = "** End of Comments **";
 
-// Splits at CR LF, LF or a lone CR, keeping empty pieces: "A\r\n" gives "A" and "".
-std::vector<std::string> textLines(const std::string& text) {
-    std::vector<std::string> lines(1);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            lines.emplace_back();
-        } else {
-            lines.back() += c;
-        }
-    }
-    return lines;
-}
-
-// A report item is one line of the file: its line breaks become blanks.
-std::string oneLine(const std::string& text) {
-    const std::vector<std::string> pieces = textLines(text);
-    std::string line = pieces.front();
-    for (std::size_t i = 1; i < pieces.size(); ++i)
-        line += " " + pieces[i];
-    return line;
-}
-
 // Leading empty lines are dropped, since a first empty line stands for empty comments, and a line
 // equal to the end marker gets a blank so that it does not end the block early.
 void writeComments(TextFileWriter& out, const std::string& comments) {
@@ -178,13 +154,15 @@ void SaveSimulationDataFile(const SimulationState& s, const std::string& path) {
     for (const std::string& item : s.ReportFooters)
         out.writeLine(oneLine(item));
     writeComments(out, s.Comments);
+    // A text that holds a line break (a feed name from another program's library, say) would
+    // shift every line after it; each break is written as a blank.
     for (const InputField& field : INPUT_FIELDS)
-        out.writeLine(fileText(s, field.member));
+        out.writeLine(oneLine(fileText(s, field.member)));
     // The two counts are printed numbers: a blank for the sign before, one blank after.
     out.writeLine(printedText(static_cast<double>(s.NumFeeds)) + " ");
     for (int i = 1; i <= s.NumFeeds; ++i)
         for (const FieldMember<FeedRecord>& field : FEED_FILE_LINES)
-            out.writeLine(fileText(s.feed(i), field));
+            out.writeLine(oneLine(fileText(s.feed(i), field)));
     out.writeLine(printedText(s.TotalDMI) + " ");
     out.writeLine(LAST_LINE);
     out.commit();

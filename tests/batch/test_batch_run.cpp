@@ -9,6 +9,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <filesystem>
+#include <sys/stat.h>
 
 using namespace kestrav;
 using namespace kestrav::batch;
@@ -274,6 +276,11 @@ TEST_F(BatchRunTest, RefusedRunsLeaveAnyOldResultsFileWhole) {
     EXPECT_EQ(errorOf([&] { RunBatchFiles(user, {cow}, folder.file("./Cow.orv"), sink); }), 70);
     EXPECT_EQ(errorOf([&] { RunBatchFiles(user, {cow}, folder.file("no-folder/r.csv"), sink); }), 76);
     EXPECT_EQ(fileBytes(results()), "old");
+    // A FIFO in the results file's place stays one.
+    const std::string fifo = folder.file("fifo.csv");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(errorOf([&] { RunBatchFiles(user, {cow}, fifo, sink); }), 75);
+    EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(fifo)));
     EXPECT_EQ(fileBytes(cow).rfind("Orv Davur Cattle Simulation Data File\r\n", 0), 0u);
 }
 

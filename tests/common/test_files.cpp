@@ -77,7 +77,7 @@ TEST_F(FilesTest, OpeningErrors) {
     EXPECT_EQ(errorOf([&] { LineReader r(path("missing.txt")); }), 53);
     EXPECT_EQ(errorOf([&] { LineReader r(path("no-folder/missing.txt")); }), 76);
     EXPECT_EQ(errorOf([&] { writeFileSafely(path("no-folder/x.txt"), "x"); }), 76);
-    EXPECT_EQ(errorOf([&] { writeFileSafely(m_dir.string(), "x"); }), 70);
+    EXPECT_EQ(errorOf([&] { writeFileSafely(m_dir.string(), "x"); }), 75);
 }
 
 TEST_F(FilesTest, FailedWriteLeavesOldFileWhole) {
@@ -198,7 +198,117 @@ TEST_F(FilesTest, StreamDroppedWithoutCommitLeavesOldFileAndNoTemporary) {
     EXPECT_EQ(contents(path("d.txt")), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
     EXPECT_EQ(errorOf([&] { SafeFileStream s(path("no-folder/x.txt")); }), 76);
-    EXPECT_EQ(errorOf([&] { SafeFileStream s(m_dir.string()); }), 70);
+    EXPECT_EQ(errorOf([&] { SafeFileStream s(m_dir.string()); }), 75);
+}
+
+// Both writers, each writing the line "new" to a path.
+struct Writer {
+    const char* name;
+    std::function<void(const std::string&)> write;
+};
+const Writer WRITERS[] = {
+    {"whole file", [](const std::string& p) { writeFileSafely(p, "new\r\n"); }},
+    {"stream",
+     [](const std::string& p) {
+         SafeFileStream stream(p);
+         stream.writeLine("new");
+         stream.commit();
+     }},
+};
+
+// A save through a symbolic link replaces the link's final target, in the target's folder, and keeps
+// the link: absolute and relative links, a chain of links and a link whose target is still missing.
+TEST_F(FilesTest, SaveThroughALinkWritesItsTargetAndKeepsTheLink) {
+    for (const auto& [writer, write] : WRITERS) {
+        SCOPED_TRACE(writer);
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir / "targets");
+        const std::string target = path("targets/cow.orv");
+        writeFileSafely(target, "old");
+        fs::create_symlink(target, path("absolute.orv"));
+        fs::create_symlink("targets/cow.orv", path("relative.orv"));
+        fs::create_symlink("relative.orv", path("chain.orv"));
+        fs::create_symlink("targets/new.orv", path("dangling.orv"));
+
+        for (const char* link : {"absolute.orv", "relative.orv", "chain.orv"}) {
+            SCOPED_TRACE(link);
+            writeFileSafely(target, "old");
+            write(path(link));
+            EXPECT_TRUE(fs::is_symlink(path(link)));
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+            EXPECT_EQ(contents(target), "new\r\n");
+        }
+        write(path("dangling.orv"));
+        EXPECT_TRUE(fs::is_symlink(path("dangling.orv")));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path("targets/new.orv"))));
+        // No temporary file is left beside the links or the targets.
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 5);
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir / "targets"), fs::directory_iterator()), 2);
+    }
+}
+
+// What is not a regular file, or a link to one, is refused with 75 and left as it was: a FIFO or
+// a device node is never replaced by a regular file, and a device is never opened.
+TEST_F(FilesTest, SaveOverWhatIsNoRegularFileIsRefusedAndLeftAlone) {
+    const auto kindOf = [](const std::string& p) { return fs::symlink_status(p).type(); };
+    for (const auto& [writer, write] : WRITERS) {
+        SCOPED_TRACE(writer);
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0644), 0);
+        fs::create_symlink("fifo", path("link to fifo"));
+        fs::create_symlink("/dev/null", path("link to device"));
+        fs::create_directory(path("folder"));
+        fs::create_symlink("loop b", path("loop a"));
+        fs::create_symlink("loop a", path("loop b"));
+        const std::pair<const char*, fs::file_type> cases[] = {
+            {"fifo", fs::file_type::fifo},
+            {"link to fifo", fs::file_type::symlink},
+            {"link to device", fs::file_type::symlink},
+            {"folder", fs::file_type::directory},
+            {"loop a", fs::file_type::symlink},
+        };
+        for (const auto& [name, kind] : cases) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(readWithoutHanging(path(name), [&] { return errorOf([&] { write(path(name)); }); }),
+                      75);
+            EXPECT_EQ(kindOf(path(name)), kind);
+        }
+        EXPECT_EQ(kindOf(path("fifo")), fs::file_type::fifo);
+        EXPECT_EQ(kindOf("/dev/null"), fs::file_type::character);
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 6);
+    }
+    EXPECT_EQ(errorDescription(ErrorNumber::PathFileAccess), "Path/File access error");
+}
+
+// A new file gets the mode a direct write would give it (0666 less the umask); a replaced file
+// keeps its own mode whatever the umask.
+TEST_F(FilesTest, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirMode) {
+    const auto modeOf = [](const std::string& p) {
+        return static_cast<unsigned>(fs::status(p).permissions() & fs::perms::mask);
+    };
+    const mode_t saved = ::umask(077);
+    for (const auto& [writer, write] : WRITERS) {
+        SCOPED_TRACE(writer);
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        ::umask(077);
+        write(path("private.orv"));
+        EXPECT_EQ(modeOf(path("private.orv")), 0600u);
+        ::umask(022);
+        write(path("shared.orv"));
+        EXPECT_EQ(modeOf(path("shared.orv")), 0644u);
+
+        ::umask(077);
+        fs::permissions(path("shared.orv"), static_cast<fs::perms>(0664));
+        write(path("shared.orv"));
+        EXPECT_EQ(modeOf(path("shared.orv")), 0664u);
+        ::umask(0);
+        fs::permissions(path("private.orv"), static_cast<fs::perms>(0640));
+        write(path("private.orv"));
+        EXPECT_EQ(modeOf(path("private.orv")), 0640u);
+    }
+    ::umask(saved);
 }
 
 } // namespace

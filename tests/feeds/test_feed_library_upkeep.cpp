@@ -275,5 +275,23 @@ TEST_F(LibraryUpkeepTest, ADamagedLibraryIsReportedUnderTheErrorsDescription) {
     EXPECT_EQ(shown(1).text, shown(0).text);
 }
 
+// An empty file in the library's place is no library: both commands report it as damaged and it
+// stays empty (the engine would otherwise write a new, empty database into it).
+TEST_F(LibraryUpkeepTest, AnEmptyLibraryFileIsReportedAsDamagedAndStaysEmpty) {
+    openWith({makeHay("Hay")});
+    QFile empty(QString::fromStdString(libraryPath()));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    empty.close();
+    const std::string damaged = "Unrecognized database format: the feed library is empty.";
+    messages.expect(damaged);
+    messages.expect("Error");
+    save();
+    removeFromLibrary();
+    EXPECT_EQ(shown(0).text, "Error Number :   3343\rError Description :  " + damaged);
+    EXPECT_EQ(shown(1).text, shown(0).text);
+    EXPECT_EQ(std::filesystem::file_size(libraryPath()), 0u);
+    EXPECT_FALSE(std::filesystem::exists(libraryPath() + "-journal"));
+}
+
 } // namespace
 } // namespace kestrav::testing

@@ -2,8 +2,11 @@
 // library values and defaults, duplicates refused, the ration's limit kept.
 #include "FeedSelectionFixture.h"
 
+#include "platform/FileDialogs.h"
+#include "state/SimulationFile.h"
 #include "state/Vocabulary.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace kestrav::testing {
@@ -22,6 +25,37 @@ class AddingFeedsTest : public FeedSelectionTest {
         return "'" + name + "'  is already in the ration.";
     }
 };
+
+// A library edited by another program may hold line breaks in a text: the feed is listed, added
+// and saved on one line, and the simulation saved with it loads back with the one feed.
+TEST_F(AddingFeedsTest, LineBreaksOfALibraryTextBecomeBlanksAndTheSimulationReadsBack) {
+    plant({{"Evil\nFeed", "Grass/Legume Forage", false, {{"IFN", std::string("1-\r\n234")}}}});
+    openDialog();
+    const std::vector<std::string> items = itemsOf(0);
+    EXPECT_EQ(std::count(items.begin(), items.end(), "* Evil Feed"), 1);
+    addFrom(0, {"* Evil Feed"});
+    EXPECT_EQ(ration(), std::vector<std::string>{"Evil Feed"});
+    EXPECT_EQ(state().feed(1).IFN, "1- 234");
+    EXPECT_EQ(listed(), std::vector<std::string>{"Evil Feed"});
+
+    platform::ScriptedFileDialogs dialogs;
+    const std::string saved = state().AppPath + "/evil.orv";
+    shell::frmParent& main = session->mainWindow();
+    dialogs.choose(saved);
+    messages.expect("Save File");
+    main.mnuSaveSimulationAs->trigger();
+    // Read as a whole it takes the one feed; a damaged file would give the factory default.
+    SimulationState read;
+    platform::MessageBoxFileSink sink;
+    ASSERT_TRUE(LoadSimulationDataFile(read, saved, sink));
+    ASSERT_EQ(read.NumFeeds, 1);
+    EXPECT_EQ(read.feed(1).FeedName, "Evil Feed");
+    dialogs.choose(saved);
+    main.mnuLoadSimulation->trigger();
+    EXPECT_EQ(ration(), std::vector<std::string>{"Evil Feed"});
+    EXPECT_EQ(state().feed(1).IFN, "1- 234");
+    EXPECT_EQ(main.windowTitle(), "Orv Lactorum v. 1.1.9 - evil");
+}
 
 TEST_F(AddingFeedsTest, AFeedAddedToAnEmptyRationIsFeedOne) {
     openDialog();

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include <sys/wait.h>
@@ -102,6 +103,32 @@ TEST(FeedLibraryOpening, UnusableFilesGiveOtherErrorsThanNotFound) {
         });
         EXPECT_NE(number, 0);
         EXPECT_NE(number, NOT_FOUND);
+    }
+}
+
+// A file that is not a library is refused by every opening before anything is written to it.
+TEST(FeedLibraryOpening, WhatIsNoLibraryIsNeverWritten) {
+    LibraryFolder folder;
+    const std::string empty = folder.path("empty.db");
+    std::ofstream{empty};
+    const std::string noTable = folder.path("no table.db");
+    FeedLibrary::createWithKey(noTable, FIXTURE_KEY);
+    executeDirectly(noTable, "DROP TABLE \"Feed Library\"");
+    const auto bytesOf = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::pair<std::string, int> cases[] = {
+        {empty, static_cast<int>(FeedLibraryErrors::UnrecognizedFormat)},
+        {noTable, static_cast<int>(FeedLibraryErrors::TableNotFound)},
+    };
+    for (const auto& [path, error] : cases) {
+        SCOPED_TRACE(path);
+        const std::string before = bytesOf(path);
+        for (FeedLibraryOpening how : {OPEN_FOR_READING, OPEN_FOR_WRITING, FeedLibraryOpening{false, false}})
+            EXPECT_EQ(errorOf([&] { FeedLibrary::openWithKey(path, how, FIXTURE_KEY); }), error);
+        EXPECT_EQ(bytesOf(path), before);
+        EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
     }
 }
 

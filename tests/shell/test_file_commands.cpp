@@ -8,7 +8,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QTest>
 #include <QTimer>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kestrav::testing {
 namespace {
@@ -185,6 +191,53 @@ TEST_F(FileCommandsTest, SaveOverAReadOnlyFileIsRefusedWithTheSaveTexts) {
     EXPECT_FLOAT_EQ(bodyWeightIn(inF("cow.orv")), 612);
 }
 
+// Save As onto a symbolic link writes the link's target and keeps the link; onto a FIFO it is
+// refused and the FIFO stays. A new file gets 0666 less the umask; a replaced one keeps its mode.
+TEST_F(FileCommandsTest, SaveAsWritesThroughALinkAndRefusesAFifo) {
+    const auto modeOf = [](const std::string& path) {
+        return static_cast<unsigned>(std::filesystem::status(path).permissions() &
+                                     std::filesystem::perms::mask);
+    };
+    frmParent& window = openOn("Reports");
+    bindTo("old");
+    ASSERT_TRUE(QDir(folder.path()).mkpath("F/herd"));
+    const std::string target = inF("herd/real.orv");
+    state().BodyWeight = 500;
+    SaveSimulationDataFile(state(), target);
+    std::filesystem::permissions(target, static_cast<std::filesystem::perms>(0664));
+    std::filesystem::create_symlink("herd/real.orv", inF("link.orv"));
+    const mode_t savedUmask = ::umask(077);
+
+    state().BodyWeight = 700;
+    dialogs.choose(inF("link"));
+    messages.expect("Confirm Save As", MessageAnswer::Yes);
+    messages.expect("Save File");
+    window.mnuSaveSimulationAs_Click();
+    EXPECT_TRUE(std::filesystem::is_symlink(inF("link.orv")));
+    EXPECT_FLOAT_EQ(bodyWeightIn(target), 700);
+    EXPECT_EQ(modeOf(target), 0664u);
+    EXPECT_EQ(window.windowTitle(), "Orv Lactorum v. 1.1.9 - link");
+
+    ASSERT_EQ(::mkfifo(inF("pipe.orv").c_str(), 0644), 0);
+    dialogs.choose(inF("pipe"));
+    messages.expect("Confirm Save As", MessageAnswer::Yes);
+    messages.expect("Error Saving File");
+    window.mnuSaveSimulationAs_Click();
+    EXPECT_EQ(messages.shown().back().text,
+              "Error Number :   75\rError Description :  Path/File access error\r\rCannot Save Data File.");
+    EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(inF("pipe.orv"))));
+    EXPECT_EQ(state().SimulationFileName, "link");
+
+    dialogs.choose(inF("private"));
+    messages.expect("Save File");
+    window.mnuSaveSimulationAs_Click();
+    EXPECT_EQ(modeOf(inF("private.orv")), 0600u);
+    ::umask(savedUmask);
+    EXPECT_EQ(QDir(QString::fromStdString(simulationFolder))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              (QStringList{"herd", "link.orv", "pipe.orv", "private.orv"}));
+}
+
 TEST_F(FileCommandsTest, LoadReadsTheFileAndReopensTheWorkWindow) {
     struct Case {
         const char* currentForm;
@@ -323,11 +376,10 @@ TEST_F(FileCommandsTest, NewAsksWhetherToSaveFirst) {
     };
     const Case cases[] = {
         {"Cancel", MessageAnswer::Cancel, false, std::nullopt, false, "cow", nullptr},
-        {"No", MessageAnswer::No, false, std::nullopt, true, "cow", nullptr},
-        {"Yes, default", MessageAnswer::Yes, true, std::nullopt, true, DEFAULT_SIMULATION_FILE_NAME,
-         "default"},
-        {"Yes, typed without extension", MessageAnswer::Yes, false, "calf", true, "calf", "calf.orv"},
-        {"Yes, typed with extension", MessageAnswer::Yes, false, "calf.orv", true, "calf.orv", "calf.orv"},
+        {"No", MessageAnswer::No, false, std::nullopt, true, "", nullptr},
+        {"Yes, default", MessageAnswer::Yes, true, std::nullopt, true, "", "default"},
+        {"Yes, typed without extension", MessageAnswer::Yes, false, "calf", true, "", "calf.orv"},
+        {"Yes, typed with extension", MessageAnswer::Yes, false, "calf.orv", true, "", "calf.orv"},
         {"Yes, dialog cancelled", MessageAnswer::Yes, false, "", false, "cow", nullptr},
     };
     for (const Case& c : cases) {
@@ -364,8 +416,12 @@ TEST_F(FileCommandsTest, NewAsksWhetherToSaveFirst) {
         EXPECT_EQ(question.buttons, platform::MessageButtons::YesNoCancel);
         EXPECT_EQ(question.icon, MessageIcon::Question);
         EXPECT_EQ(state().BodyWeight != 777, c.replaced);
+        // The new simulation is untitled; the folder is the one last saved in.
         EXPECT_EQ(state().SimulationFileName, c.fileNameAfter);
-        EXPECT_EQ(window.windowTitle(), caption);
+        EXPECT_EQ(window.windowTitle(), c.replaced ? "Orv Lactorum v. 1.1.9 - Untitled" : caption);
+        if (!c.defaultSimulation) {
+            EXPECT_EQ(state().SimulationFolder, simulationFolder);
+        }
         if (c.replaced) {
             ASSERT_NE(window.frontWorkWindow(), nullptr);
             EXPECT_EQ(window.frontWorkWindow()->key(), "Inputs");
@@ -377,6 +433,52 @@ TEST_F(FileCommandsTest, NewAsksWhetherToSaveFirst) {
             EXPECT_FLOAT_EQ(bodyWeightIn(written), 777);
         }
         EXPECT_EQ(exists(inF("calf.orv")), written == inF("calf.orv"));
+    }
+}
+
+// New, answered No, leaves the simulation untitled: Ctrl+S then asks for a name and the file the
+// simulation came from keeps its bytes, as does the default file after a new default simulation.
+TEST_F(FileCommandsTest, SaveAfterNewAsksForANameAndKeepsTheOldFile) {
+    const auto bytesOf = [](const std::string& path) {
+        QFile file(QString::fromStdString(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (const bool defaultSimulation : {false, true}) {
+        SCOPED_TRACE(defaultSimulation ? "default simulation" : "cow.orv");
+        state().ProgramLoading = true;
+        newSession();
+        frmParent& window = openOn("Inputs");
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        state().BodyWeight = 612;
+        if (defaultSimulation) {
+            state().SimulationFolder = simulationFolder;
+            state().SimulationFileName = DEFAULT_SIMULATION_FILE_NAME;
+        } else {
+            bindTo("cow");
+        }
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        const std::string old = defaultSimulation ? shell::defaultSimulationPath() : inF("cow.orv");
+        const QByteArray oldBytes = bytesOf(old);
+        ASSERT_FALSE(oldBytes.isEmpty());
+
+        // File, New Simulation, No.
+        messages.expect("Create New Simulation?", MessageAnswer::No);
+        QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
+        ASSERT_TRUE(processEventsUntil([&] { return window.mnuFile->isVisible(); }));
+        QTest::keyClick(window.mnuFile, Qt::Key_N);
+        ASSERT_TRUE(processEventsUntil([&] { return state().BodyWeight != 612; }));
+        EXPECT_EQ(window.windowTitle(), "Orv Lactorum v. 1.1.9 - Untitled");
+
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const std::size_t dialogsBefore = dialogs.shown().size();
+        dialogs.cancel();
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(dialogs.shown().size(), dialogsBefore + 1);
+        EXPECT_EQ(dialogs.shown().back().kind, FileDialogKind::Save);
+        EXPECT_EQ(dialogs.shown().back().proposedName, "");
+        EXPECT_EQ(bytesOf(old), oldBytes);
+        window.hide();
     }
 }
 

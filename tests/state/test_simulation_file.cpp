@@ -280,6 +280,35 @@ TEST_F(SimulationFileTest, ReportItemsKeepToOneLine) {
               (std::vector<std::string>{"Farm Name", "a b c", "", "", "Page Number", "x "}));
 }
 
+// Every text but the comments is one line of the file: a line break in an animal input or a feed
+// text is written as a blank, so the file keeps its line count and reads back.
+TEST_F(SimulationFileTest, TextsWithLineBreaksAreWrittenOnOneLineAndReadBack) {
+    SimulationState s = makeLactatingCow();
+    s.Breed = "Hol\r\nstein";
+    s.CoatCondition = "Some\rMud";
+    FeedRecord feed = numberedFeed("Evil\nFeed", 0);
+    feed.IFN = "1-\r\n234";
+    feed.Category = "Plant\nProtein";
+    feed.EnergyEqClass = "\nConcentrate";
+    feed.ForageDescription = "Wet\r";
+    s.appendFeed(feed);
+    const std::vector<std::string> lines = splitLines(saved(s));
+    EXPECT_EQ(lines.size(), FACTORY_DEFAULT_LINES.size() + 79);
+
+    SimulationState loaded = makeLactatingCow();
+    ASSERT_TRUE(load(loaded, saved(s)));
+    EXPECT_EQ(loaded.Breed, "Hol stein");
+    EXPECT_EQ(loaded.CoatCondition, "Some Mud");
+    ASSERT_EQ(loaded.NumFeeds, 1);
+    const FeedRecord& read = loaded.feed(1);
+    EXPECT_EQ(read.FeedName, "Evil Feed");
+    EXPECT_EQ(read.IFN, "1- 234");
+    EXPECT_EQ(read.Category, "Plant Protein");
+    EXPECT_EQ(read.EnergyEqClass, " Concentrate");
+    EXPECT_EQ(read.ForageDescription, "Wet ");
+    EXPECT_FLOAT_EQ(read.Amount, feed.Amount);
+}
+
 TEST_F(SimulationFileTest, ReaderConvertsByTheVariableType) {
     struct Case {
         const char* name;
