@@ -69,8 +69,11 @@ TEST(FeedValueColumns, EachKindOfFeedShowsNotApplicableWhereItHasNoValue) {
 TEST(FeedValueColumns, EveryLibraryColumnNameIsALibraryField) {
     for (const FeedValueColumn& column : FEED_VALUE_COLUMNS) {
         SCOPED_TRACE(std::string(column.header));
-        for (const std::string_view name : {column.ordinary, column.calf})
-            if (!name.empty()) EXPECT_TRUE(feedLibraryFieldIndex(name).has_value()) << name;
+        for (const std::string_view name : {column.ordinary, column.calf}) {
+            if (!name.empty()) {
+                EXPECT_TRUE(feedLibraryFieldIndex(name).has_value()) << name;
+            }
+        }
     }
 }
 
