@@ -70,7 +70,9 @@ TEST(FeedValueColumns, EveryLibraryColumnNameIsALibraryField) {
     for (const FeedValueColumn& column : FEED_VALUE_COLUMNS) {
         SCOPED_TRACE(std::string(column.header));
         for (const std::string_view name : {column.ordinary, column.calf})
-            if (!name.empty()) EXPECT_TRUE(feedLibraryFieldIndex(name).has_value()) << name;
+            if (!name.empty()) {
+                EXPECT_TRUE(feedLibraryFieldIndex(name).has_value()) << name;
+            }
     }
 }
 
