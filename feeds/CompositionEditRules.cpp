@@ -19,10 +19,6 @@ constexpr std::string_view ORDINARY_CATEGORY_LIST =
     "Plant Protein|Animal Protein|By-Product/Other|Vitamin/Mineral";
 constexpr std::string_view CALF_CATEGORY_LIST = FeedCategories::CalfMilk;
 
-bool contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
-
 // Characters, not bytes, of a UTF-8 text.
 std::size_t characterCount(std::string_view text) {
     std::size_t count = 0;
@@ -122,22 +118,6 @@ std::optional<float> cellNumber(std::string_view text) {
     }
 }
 
-EditLimits editLimitsFor(std::string_view label) {
-    if (label == "Feed Name" || label == "Int-Ref-Num" || label == "Category") return {0, 0};
-    if (label == "Dry Matter (%As-Fed)") return {1, 100};
-    if (label == "CP Digestibility" || label == "NDF Digestibility" || label == "Fat Digestibility")
-        return {0, 1};
-    if (contains(label, "(%DM)")) return {0, label == "CP (%DM)" ? 625 : 100};
-    if (contains(label, "(%CP)")) return {0, 100};
-    if (contains(label, "(%/hr)")) return {0, 500};
-    if (contains(label, "(%)")) return {0, 100};
-    if (contains(label, "(Mcal/kg)")) return {0, 1000};
-    if (contains(label, "(1000 IU/kg)")) return {0, 500000};
-    if (contains(label, "(IU/kg)")) return {0, 500000};
-    if (contains(label, "(g/g)")) return {0, 1};
-    return {0, 1000000};
-}
-
 EditStart compositionBeforeEdit(const CompositionCells& cells, int row, const ShowEditMessage& show) {
     const std::string category = cells.value(OrdinaryRow::Category);
     if (isCalfFeedCategory(category))
@@ -174,11 +154,12 @@ EditVerdict compositionValidateEdit(const CompositionCells& cells, int row, cons
     }
 
     // Only the rows that hold numbers have limits; a text row takes any text.
-    if (layout[static_cast<std::size_t>(row)].format == CellFormat::Text) return {};
+    const CompositionRow& shown = layout[static_cast<std::size_t>(row)];
+    if (shown.format == CellFormat::Text) return {};
     const std::optional<float> value = cellNumber(typed);
     if (!value) return {false, false};
     EditVerdict verdict;
-    const EditLimits limits = editLimitsFor(cells.label(row));
+    const EditLimits& limits = shown.limits;
     if (*value < limits.low) {
         show({"Minimum Value Required", MessageIcon::Information, false,
               "This value must be greater than " + std::to_string(limits.low) + "."});

@@ -15,13 +15,6 @@ namespace kestrav::feeds {
 // The longest feed name, in characters.
 inline constexpr std::size_t MAX_FEED_NAME_LENGTH = 30;
 
-// Lowest and highest accepted value of a number row, chosen by its label; both limits included.
-struct EditLimits {
-    long low = 0;
-    long high = 0;
-};
-EditLimits editLimitsFor(std::string_view label);
-
 struct EditStart {
     // Items separated by "|"; "" for free text.
     std::string comboList;

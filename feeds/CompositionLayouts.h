@@ -1,15 +1,18 @@
 #pragma once
 
+#include "state/FeedFields.h"
 #include "state/FeedRecord.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
 // The two row layouts of the feed composition grid: the ordinary layout (66 rows) and the calf
-// layout (29 rows), each row a label, the FeedRecord field it shows and the form of its text.
-// Kept as data, so the grid's fill and read-back walk one table.
+// layout (29 rows), each row a label, the FeedRecord field it shows, the form of its text, its
+// limits and whether its edit recomputes the energy values. Both are derived from FEED_FIELDS, so
+// the grid's fill, read-back and edit rules walk that one table.
 namespace kestrav::feeds {
 
 enum class CellFormat {
@@ -19,54 +22,81 @@ enum class CellFormat {
 };
 
 // The field a row shows: a text or a 32-bit float member of FeedRecord.
-using FeedField = std::variant<std::string FeedRecord::*, float FeedRecord::*>;
+using CompositionField = std::variant<std::string FeedRecord::*, float FeedRecord::*>;
+
+using EditLimits = FeedEditLimits;
 
 struct CompositionRow {
     std::string_view label;
-    FeedField field;
+    CompositionField field;
     CellFormat format;
+    EditLimits limits;     // of a number; a text row takes any text
+    bool recomputesEnergy; // an accepted edit works the energy values again
 };
 
-inline constexpr int ORDINARY_ROW_COUNT = 66;
-inline constexpr int CALF_ROW_COUNT = 29;
+namespace detail {
+constexpr std::size_t countRows(FeedGridRow FeedField::*layout) {
+    std::size_t n = 0;
+    for (const FeedField& field : FEED_FIELDS)
+        n += (field.*layout).row >= 0 ? 1 : 0;
+    return n;
+}
+template <typename T> constexpr int rowOf(FeedGridRow FeedField::*layout, T FeedRecord::*member) {
+    for (const FeedField& field : FEED_FIELDS)
+        if ((field.*layout).row >= 0 && holds(field.member, member)) return (field.*layout).row;
+    throw "the layout has no row for the field";
+}
+} // namespace detail
+
+inline constexpr int ORDINARY_ROW_COUNT = static_cast<int>(detail::countRows(&FeedField::grid));
+inline constexpr int CALF_ROW_COUNT = static_cast<int>(detail::countRows(&FeedField::calfGrid));
 
 // Rows the edit rules and the recomputation read or write, by layout.
 namespace OrdinaryRow {
-inline constexpr int FeedName = 0;
-inline constexpr int Category = 1;
-inline constexpr int EnergyEqClass = 3;
-inline constexpr int ForageDescription = 4;
-inline constexpr int PAF = 5;
-inline constexpr int TDN = 6;
-inline constexpr int DE = 7;
-inline constexpr int NDF = 9;
-inline constexpr int ADF = 10;
-inline constexpr int Lignin = 11;
-inline constexpr int CP = 12;
-inline constexpr int NDFIP = 13;
-inline constexpr int ADFIP = 14;
-inline constexpr int PrtA = 15;
-inline constexpr int PrtB = 16;
-inline constexpr int PrtC = 17;
-inline constexpr int Fat = 20;
-inline constexpr int Ash = 21;
-inline constexpr int CPDigest = 22;
-inline constexpr int NDFDigest = 23;
-inline constexpr int FatDigest = 24;
+template <typename T> constexpr int of(T FeedRecord::*member) {
+    return detail::rowOf(&FeedField::grid, member);
+}
+inline constexpr int FeedName = of(&FeedRecord::FeedName);
+inline constexpr int Category = of(&FeedRecord::Category);
+inline constexpr int EnergyEqClass = of(&FeedRecord::EnergyEqClass);
+inline constexpr int ForageDescription = of(&FeedRecord::ForageDescription);
+inline constexpr int PAF = of(&FeedRecord::PAF);
+inline constexpr int TDN = of(&FeedRecord::TDN);
+inline constexpr int DE = of(&FeedRecord::DE);
+inline constexpr int NDF = of(&FeedRecord::NDF);
+inline constexpr int ADF = of(&FeedRecord::ADF);
+inline constexpr int Lignin = of(&FeedRecord::Lignin);
+inline constexpr int CP = of(&FeedRecord::CP);
+inline constexpr int NDFIP = of(&FeedRecord::NDFIP);
+inline constexpr int ADFIP = of(&FeedRecord::ADFIP);
+inline constexpr int PrtA = of(&FeedRecord::PrtA);
+inline constexpr int PrtB = of(&FeedRecord::PrtB);
+inline constexpr int PrtC = of(&FeedRecord::PrtC);
+inline constexpr int Fat = of(&FeedRecord::Fat);
+inline constexpr int Ash = of(&FeedRecord::Ash);
+inline constexpr int CPDigest = of(&FeedRecord::CPDigest);
+inline constexpr int NDFDigest = of(&FeedRecord::NDFDigest);
+inline constexpr int FatDigest = of(&FeedRecord::FatDigest);
 } // namespace OrdinaryRow
 
 namespace CalfRow {
-inline constexpr int FeedName = 0;
-inline constexpr int Category = 1;
-inline constexpr int DE = 4;
-inline constexpr int NEm = 5;
-inline constexpr int GE = 6;
-inline constexpr int ME = 7;
-inline constexpr int NEg = 8;
-inline constexpr int CP = 9;
-inline constexpr int Fat = 10;
-inline constexpr int Ash = 11;
+template <typename T> constexpr int of(T FeedRecord::*member) {
+    return detail::rowOf(&FeedField::calfGrid, member);
+}
+inline constexpr int FeedName = of(&FeedRecord::FeedName);
+inline constexpr int Category = of(&FeedRecord::Category);
+inline constexpr int DE = of(&FeedRecord::cDE);
+inline constexpr int NEm = of(&FeedRecord::cNEm);
+inline constexpr int GE = of(&FeedRecord::cGE);
+inline constexpr int ME = of(&FeedRecord::cME);
+inline constexpr int NEg = of(&FeedRecord::cNEg);
+inline constexpr int CP = of(&FeedRecord::cCP);
+inline constexpr int Fat = of(&FeedRecord::cEE);
+inline constexpr int Ash = of(&FeedRecord::Ash);
 } // namespace CalfRow
+
+// The name and category rows are the same in both layouts: the category chooses the layout.
+static_assert(OrdinaryRow::FeedName == CalfRow::FeedName && OrdinaryRow::Category == CalfRow::Category);
 
 std::span<const CompositionRow> ordinaryLayout();
 std::span<const CompositionRow> calfLayout();

@@ -15,19 +15,6 @@ namespace kestrav::feeds {
 
 namespace {
 
-// Labels of the ordinary rows whose edit recomputes the energy values.
-constexpr std::array<std::string_view, 12> RECOMPUTING_LABELS = {"Energy Equation Class",
-                                                                 "Processing Factor (PAF)",
-                                                                 "NDF (%DM)",
-                                                                 "ADF (%DM)",
-                                                                 "Lignin (%DM)",
-                                                                 "CP (%DM)",
-                                                                 "NDFIP (%DM)",
-                                                                 "ADFIP (%DM)",
-                                                                 "Fat (%DM)",
-                                                                 "Ash (%DM)",
-                                                                 "CP Digestibility",
-                                                                 "Fat Digestibility"};
 constexpr std::array<std::string_view, 3> PROTEIN_FRACTION_LABELS = {"Protein-A (%CP)", "Protein-B (%CP)",
                                                                      "Protein-C (%CP)"};
 // Protein fractions whose sum is this close to 100 add up: two decimals each leave rounding behind.
@@ -76,6 +63,13 @@ void recomputeOrdinary(CompositionCells& cells) {
     writeNumber(cells, OrdinaryRow::NDFDigest, f.NDFDigest);
 }
 
+// True when the layout's row exists and an edit of it works the energy values again.
+bool recomputes(std::string_view category, int row) {
+    const std::span<const CompositionRow> layout = compositionLayoutFor(category);
+    return row >= 0 && row < static_cast<int>(layout.size()) &&
+           layout[static_cast<std::size_t>(row)].recomputesEnergy;
+}
+
 void afterOrdinaryEdit(CompositionCells& cells, int row, const ShowEditMessage& show) {
     if (row == OrdinaryRow::EnergyEqClass) followEnergyClass(cells);
     const std::string label = cells.label(row);
@@ -84,7 +78,7 @@ void afterOrdinaryEdit(CompositionCells& cells, int row, const ShowEditMessage& 
               "Note:  NDF Digestibility is automatically computed from the feed's NDF, NDFIP and Lignin "
               "values.\r\nTherefore, if you change any of these values, NDF Digestibility will be "
               "re-computed."});
-    if (isOneOf(label, RECOMPUTING_LABELS)) {
+    if (recomputes(cells.value(OrdinaryRow::Category), row)) {
         recomputeOrdinary(cells);
     } else if (isOneOf(label, PROTEIN_FRACTION_LABELS)) {
         const float sum = number(cells, OrdinaryRow::PrtB) + number(cells, OrdinaryRow::PrtA) +
@@ -96,7 +90,7 @@ void afterOrdinaryEdit(CompositionCells& cells, int row, const ShowEditMessage& 
 }
 
 void afterCalfEdit(CompositionCells& cells, int row, const ShowEditMessage& show) {
-    if (row < CalfRow::DE || row > CalfRow::Ash) return;
+    if (!recomputes(cells.value(CalfRow::Category), row)) return;
     // The energy rows keep the value typed; CP, fat and ash give GE.
     constexpr std::array<std::pair<int, CalfEnergy>, 5> KEPT = {{{CalfRow::DE, CalfEnergy::DE},
                                                                  {CalfRow::NEm, CalfEnergy::NEm},

@@ -2,6 +2,7 @@
 
 #include "common/NumberParse.h"
 #include "common/NumberText.h"
+#include "state/FeedFields.h"
 #include "state/Vocabulary.h"
 
 #include <variant>
@@ -9,22 +10,6 @@
 namespace kestrav::library {
 
 namespace {
-
-// Whose value is the library column of the same name for both kinds of feed.
-constexpr FeedValueColumn same(std::string_view name) {
-    return {name, name, name};
-}
-// Shown for an ordinary feed only.
-constexpr FeedValueColumn ordinaryOnly(std::string_view header, std::string_view column) {
-    return {header, column, {}};
-}
-constexpr FeedValueColumn ordinaryOnly(std::string_view name) {
-    return ordinaryOnly(name, name);
-}
-// Shown for a calf feed only.
-constexpr FeedValueColumn calfOnly(std::string_view header, std::string_view column) {
-    return {header, {}, column};
-}
 
 // The library value as an entry; a value that cannot be read leaves the entry empty.
 std::string entryOf(const FeedLibrary& library, std::string_view column) {
@@ -38,50 +23,49 @@ std::string entryOf(const FeedLibrary& library, std::string_view column) {
     return {};
 }
 
+// The columns in the grid's order, from the fields FEED_FIELDS places in it. A column shows one
+// library column for an ordinary feed and one for a calf feed: the same for the names and the
+// minerals, paired for dry matter, DE, CP, fat and ash, and "N/A" where a kind has none.
+constexpr std::array<FeedValueColumn, FEED_VALUE_COLUMN_COUNT> valueColumns() {
+    std::array<FeedValueColumn, FEED_VALUE_COLUMN_COUNT> columns{};
+    const auto take = [](std::string_view& slot, std::string_view name) {
+        if (!slot.empty()) throw "two values on one column of the values grid";
+        slot = name;
+    };
+    for (const FeedField& field : FEED_FIELDS) {
+        const int c = field.values.column;
+        if (c < 0) continue;
+        if (c >= FEED_VALUE_COLUMN_COUNT || field.libraryColumn.empty())
+            throw "a values column that is not a library column";
+        FeedValueColumn& column = columns[static_cast<std::size_t>(c)];
+        const bool forCalf = keptInLibraryFor(field, true) && !field.values.ordinaryOnly;
+        if (keptInLibraryFor(field, false)) take(column.ordinary, field.libraryColumn);
+        if (forCalf) take(column.calf, field.libraryColumn);
+        if (!field.values.header.empty())
+            take(column.header, field.values.header);
+        else if (field.libraryKinds != FeedKinds::Calf)
+            take(column.header, field.libraryColumn);
+    }
+    for (const FeedValueColumn& column : columns)
+        if (column.header.empty() || (column.ordinary.empty() && column.calf.empty()))
+            throw "a column of the values grid without a header or a value";
+    return columns;
+}
+
+// The text a library Null shows in the column: the field's library default (the IFN's "None").
+constexpr std::array<std::string_view, FEED_VALUE_COLUMN_COUNT> nullTexts() {
+    std::array<std::string_view, FEED_VALUE_COLUMN_COUNT> texts{};
+    for (const FeedField& field : FEED_FIELDS)
+        if (field.values.column >= 0 && !field.libraryDefault.empty())
+            texts[static_cast<std::size_t>(field.values.column)] = field.libraryDefault;
+    return texts;
+}
+constexpr auto NULL_TEXTS = nullTexts();
+
 } // namespace
 
-// clang-format off
-const std::array<FeedValueColumn, FEED_VALUE_COLUMN_COUNT> FEED_VALUE_COLUMNS = {{
-    same("Feed Name"),
-    {"Int-Feed-Num", "IFN", "IFN"},
-    same("Category"),
-    ordinaryOnly("Energy Equation Class", "Energy Eq Class"),
-    ordinaryOnly("Forage Description"),
-    ordinaryOnly("PAF"),
-    ordinaryOnly("TDN (%DM)"),
-    {"DE (Mcal/kg)", "DE (Mcal/kg)", "cDE (Mcal/kg)"},
-    {"DM (%As-Fed)", "DM (%AF)", "cDM (%)"},
-    ordinaryOnly("NDF (%DM)"), ordinaryOnly("ADF (%DM)"), ordinaryOnly("Lignin (%DM)"),
-    {"CP (%DM)", "CP (%DM)", "cCP (%DM)"},
-    ordinaryOnly("NDFIP (%DM)"), ordinaryOnly("ADFIP (%DM)"),
-    ordinaryOnly("Prt-A (%CP)"), ordinaryOnly("Prt-B (%CP)"), ordinaryOnly("Prt-C (%CP)"),
-    ordinaryOnly("Protein Digestion Rate (%/hr)", "Kd (1/hr)"),
-    ordinaryOnly("RUP Digestibility (%)", "RUP Digest (%)"),
-    {"Fat (%DM)", "Fat (%DM)", "cEE (%DM)"},
-    {"Ash (%DM)", "Ash (%DM)", "cAsh (%DM)"},
-    ordinaryOnly("CP Digestibility (g/g)", "CP Digest"),
-    ordinaryOnly("NDF Digestibility (g/g)", "NDF Digest"),
-    ordinaryOnly("Fat Digestibility (g/g)", "Fat Digest"),
-    same("Ca (%DM)"), same("P (%DM)"), same("Mg (%DM)"), same("Cl (%DM)"),
-    same("K (%DM)"), same("Na (%DM)"), same("S (%DM)"),
-    same("Co (mg/kg)"), same("Cu (mg/kg)"), same("I (mg/kg)"), same("Fe (mg/kg)"),
-    same("Mn (mg/kg)"), same("Se (mg/kg)"), same("Zn (mg/kg)"),
-    same("Vit-A (1000 IU/kg)"), same("Vit-D (1000 IU/kg)"), same("Vit-E (IU/kg)"),
-    ordinaryOnly("Ca-Bio (g/g)"), ordinaryOnly("P-Bio (g/g)"), ordinaryOnly("Mg-Bio (g/g)"),
-    ordinaryOnly("Cl-Bio (g/g)"), ordinaryOnly("K-Bio (g/g)"), ordinaryOnly("Na-Bio (g/g)"),
-    ordinaryOnly("S-Bio (g/g)"), ordinaryOnly("Co-Bio (g/g)"), ordinaryOnly("Cu-Bio (g/g)"),
-    ordinaryOnly("I-Bio (g/g)"), ordinaryOnly("Fe-Bio (g/g)"), ordinaryOnly("Mn-Bio (g/g)"),
-    ordinaryOnly("Se-Bio (g/g)"), ordinaryOnly("Zn-Bio (g/g)"),
-    ordinaryOnly("Arg (%CP)"), ordinaryOnly("His (%CP)"), ordinaryOnly("Ile (%CP)"),
-    ordinaryOnly("Leu (%CP)"), ordinaryOnly("Lys (%CP)"), ordinaryOnly("Met (%CP)"),
-    ordinaryOnly("Phe (%CP)"), ordinaryOnly("Thr (%CP)"), ordinaryOnly("Trp (%CP)"),
-    ordinaryOnly("Val (%CP)"),
-    calfOnly("GE (Mcal/kg)", "cGE (Mcal/kg)"),
-    calfOnly("ME (Mcal/kg)", "cME (Mcal/kg)"),
-    calfOnly("NEm (Mcal/kg)", "cNEm (Mcal/kg)"),
-    calfOnly("NEg (Mcal/kg)", "cNEg (Mcal/kg)"),
-}};
-// clang-format on
+// Constant-initialised, so a fault in the table fails the build.
+constinit const std::array<FeedValueColumn, FEED_VALUE_COLUMN_COUNT> FEED_VALUE_COLUMNS = valueColumns();
 
 FeedValueRow feedValueHeaderRow() {
     FeedValueRow row;
@@ -100,7 +84,7 @@ FeedValueRow readFeedValueRow(const FeedLibrary& library) {
             row[c] = NOT_APPLICABLE;
             continue;
         }
-        if (c == IFN_COLUMN) {
+        if (!NULL_TEXTS[c].empty()) {
             // Only a Null (or unreadable) number is "None": an empty text stays empty.
             bool isNull = true;
             try {
@@ -108,7 +92,7 @@ FeedValueRow readFeedValueRow(const FeedLibrary& library) {
                 isNull = std::holds_alternative<std::monostate>(value);
             } catch (const RuntimeError&) {
             }
-            row[c] = isNull ? "None" : entryOf(library, column);
+            row[c] = isNull ? std::string(NULL_TEXTS[c]) : entryOf(library, column);
             continue;
         }
         row[c] = entryOf(library, column);

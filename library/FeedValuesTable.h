@@ -6,13 +6,12 @@
 #include <string>
 #include <string_view>
 
-// The values grid of the feed selection dialog as a table of texts: 70 columns, a header row and
-// one row per selected library feed, shown in the library's own units whatever the unit settings.
+// The values grid of the feed selection dialog as a table of texts: 70 columns (placed by
+// FEED_FIELDS), a header row and one row per selected library feed, shown in the library's own
+// units whatever the unit settings.
 namespace kestrav::library {
 
 inline constexpr int FEED_VALUE_COLUMN_COUNT = 70;
-// The column of the international feed number, whose Null shows as "None".
-inline constexpr int IFN_COLUMN = 1;
 inline constexpr std::string_view NOT_APPLICABLE = "N/A";
 
 struct FeedValueColumn {

@@ -53,10 +53,17 @@ void CalcSummary(SimulationState& s) {
     r.DietNEl = t > 0 ? storeFloat(divide(r.NElSupply, t)) : 0.0f;
     r.DietNEg = t > 0 ? storeFloat(divide(r.NEgSupply, t)) : 0.0f;
 
+    // The balances the summary panel and the reports show, worked once here.
+    r.NElBalance =
+        storeDouble(r.NElSupply - (static_cast<double>(r.NElPreg) + r.NEmTotal + r.NElLact + r.NEGrowth));
+    r.MEBalance = storeDouble(r.MESupply - (static_cast<double>(r.MEPreg) + r.MEMaint + r.MEGrowth));
+    // MP from undegraded protein (kg/day, hence x 1000), microbes and endogenous protein.
+    const double mpSupply = 1000.0 * r.DigRUPOut + r.MPBact + r.MPEndogenous;
+    r.MPBalance = storeDouble(mpSupply - (static_cast<double>(r.MPPreg) + r.MPMaint + r.MPLact + r.MPGrowth));
+    r.RDPShareOfDM = t > 0 ? storeDouble(divide(r.CPSupply, t * 1000.0) * (r.RDPFracCP * 100.0)) : 0.0;
+
     // Net energy balance of a cow; heifers are balanced in ME and show no weight change here.
-    const float e = heifer ? 0.0f
-                           : storeFloat(r.NElSupply - (static_cast<double>(r.NElPreg) + r.NEmTotal +
-                                                       r.NElLact + r.NEGrowth));
+    const float e = heifer ? 0.0f : storeFloat(r.NElBalance);
     if (s.AnimalType == AnimalTypes::LactatingCow)
         r.BWChange = storeFloat(e / (e < 0 ? NEL_PER_KG_LOST : NEL_PER_KG_GAINED_LACTATING));
     else if (s.AnimalType == AnimalTypes::DryCow)
@@ -82,7 +89,6 @@ void CalcSummary(SimulationState& s) {
     r.TargetADGConc = storeFloat(r.ADGPreg / 1000.0 + r.TargetADG);
 
     // Milk the ration allows: the tests leave growth out, the quotients take it off.
-    const double mpSupply = 1000.0 * r.DigRUPOut + r.MPBact + r.MPEndogenous;
     if (s.MilkProduction > 0) {
         const double nelLeft = static_cast<double>(r.NElSupply) - r.NEmTotal - r.NElPreg;
         r.NElAllowableMilk = nelLeft > 0 && r.NElLact > 0

@@ -30,8 +30,6 @@ enum class Scale {
 // The animal types an item is computed for; the others read its fixed text.
 enum class ShownFor { All, LactatingCow, Cow, Calf };
 
-using Results = ModelResults;
-
 struct SummaryItem {
     std::string_view name;
     Kind kind;
@@ -54,30 +52,6 @@ constexpr std::string_view MCAL_LBS_DM = " (Mcal/lbs DM)";
 constexpr std::string_view MCAL_KG = " (Mcal/kg)";
 constexpr std::string_view MCAL_LBS = " (Mcal/lbs)";
 
-double nelBalance(const SimulationState& s) {
-    const Results& r = s.Results;
-    return double(r.NElSupply) - (double(r.NElPreg) + r.NEmTotal + r.NElLact + r.NEGrowth);
-}
-
-double meBalance(const SimulationState& s) {
-    const Results& r = s.Results;
-    return double(r.MESupply) - (double(r.MEPreg) + r.MEMaint + r.MEGrowth);
-}
-
-// MP from undegraded protein (kg/day, hence x 1000), microbes and endogenous protein, less the
-// four requirements.
-double mpBalance(const SimulationState& s) {
-    const Results& r = s.Results;
-    return (double(r.DigRUPOut) * 1000.0 + r.MPBact + r.MPEndogenous) -
-           (double(r.MPPreg) + r.MPMaint + r.MPLact + r.MPGrowth);
-}
-
-// Rumen-degradable protein as percent of the ration's dry matter.
-double rdpShareOfDM(const SimulationState& s) {
-    const Results& r = s.Results;
-    return double(r.CPSupply) / (double(s.TotalDMI) * 1000.0) * (double(r.RDPFracCP) * 100.0);
-}
-
 // The model gives grams per day.
 double calfProteinAllowableGainKg(const SimulationState& s) {
     return double(s.Results.CalfProteinAllowableGain) / 1000.0;
@@ -92,12 +66,12 @@ const SummaryItem ITEMS[SUMMARY_ITEM_COUNT] = {
      Scale::PerDay, PER_DAY_KG, PER_DAY_LBS, ShownFor::LactatingCow, "ME Allowable Milk :  N/A"},
     {"MP Allowable Milk", Kind::Number, "MP Allowable Milk :  ", RESULT(MPAllowableMilk), "0.0",
      Scale::PerDay, PER_DAY_KG, PER_DAY_LBS, ShownFor::LactatingCow, "MP Allowable Milk :  N/A"},
-    {"NEl Balance", Kind::Number, "NEl Balance :  ", nelBalance, "0.0", Scale::None, " (Mcal/day)",
+    {"NEl Balance", Kind::Number, "NEl Balance :  ", RESULT(NElBalance), "0.0", Scale::None, " (Mcal/day)",
      " (Mcal/day)", ShownFor::Cow, "NEl Balance :  N/A"},
-    {"ME Balance", Kind::Number, "ME Balance :  ", meBalance, "0.0", Scale::None, " (Mcal/day)",
+    {"ME Balance", Kind::Number, "ME Balance :  ", RESULT(MEBalance), "0.0", Scale::None, " (Mcal/day)",
      " (Mcal/day)", ShownFor::Cow, "ME Balance :  N/A"},
-    {"MP Balance", Kind::Number, "MP Balance :  ", mpBalance, "0", Scale::None, " (g/day)", " (g/day)",
-     ShownFor::Cow, "MP Balance :  N/A"},
+    {"MP Balance", Kind::Number, "MP Balance :  ", RESULT(MPBalance), "0", Scale::None, " (g/day)",
+     " (g/day)", ShownFor::Cow, "MP Balance :  N/A"},
     {"Days To Change 1 Condition Score",
      Kind::ModelText,
      {},
@@ -113,8 +87,8 @@ const SummaryItem ITEMS[SUMMARY_ITEM_COUNT] = {
     {"Diet CP", Kind::Number,
      "Diet CP :  ", [](const SimulationState& s) { return s.Results.DietCPFrac * 100.0; }, "0.0", Scale::None,
      " (%DM)", " (%DM)", ShownFor::Cow, "Diet CP :  N/A"},
-    {"Diet Protein Degradability", Kind::IntakeShare, "CP - RDP :  ", rdpShareOfDM, "0.0", Scale::None,
-     " (%DM)", " (%DM)", ShownFor::Cow, "CP - RDP :  N/A"},
+    {"Diet Protein Degradability", Kind::IntakeShare, "CP - RDP :  ", RESULT(RDPShareOfDM), "0.0",
+     Scale::None, " (%DM)", " (%DM)", ShownFor::Cow, "CP - RDP :  N/A"},
     {"Diet NEl", Kind::Number, "Diet NEl :  ", RESULT(DietNEl), "0.00", Scale::Concentration, MCAL_KG_DM,
      MCAL_LBS_DM, ShownFor::Cow, "NEl Concentration :  N/A"},
     {"Diet ME", Kind::Number, "Diet ME :  ", RESULT(DietME), "0.00", Scale::Concentration, MCAL_KG_DM,

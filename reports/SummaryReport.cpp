@@ -79,22 +79,12 @@ BalanceColumn energyColumn(const SimulationState& s) {
     const auto mcal = [](double value) { return patternText(value, "0.0"); };
     if (onMetabolizableEnergyBasis(s)) {
         const double required = double(r.MEPreg) + r.MEMaint + r.MEGrowth;
-        return {mcal(r.MEMaint),
-                mcal(r.MEPreg),
-                "N/A",
-                mcal(r.MEGrowth),
-                mcal(required),
-                mcal(r.MESupply),
-                mcal(r.MESupply - required)};
+        return {mcal(r.MEMaint),  mcal(r.MEPreg),   "N/A", mcal(r.MEGrowth), mcal(required),
+                mcal(r.MESupply), mcal(r.MEBalance)};
     }
     const double required = double(r.NElPreg) + r.NEmTotal + r.NElLact + r.NEGrowth;
-    return {mcal(r.NEmTotal),
-            mcal(r.NElPreg),
-            mcal(r.NElLact),
-            mcal(r.NEGrowth),
-            mcal(required),
-            mcal(r.NElSupply),
-            mcal(r.NElSupply - required)};
+    return {mcal(r.NEmTotal), mcal(r.NElPreg),   mcal(r.NElLact),   mcal(r.NEGrowth),
+            mcal(required),   mcal(r.NElSupply), mcal(r.NElBalance)};
 }
 
 BalanceColumn proteinColumn(const SimulationState& s) {
@@ -102,10 +92,9 @@ BalanceColumn proteinColumn(const SimulationState& s) {
     const UnitSet& units = GRAMS_PER_DAY(s.MetricUnits);
     const double required = double(r.MPPreg) + r.MPMaint + r.MPLact + r.MPGrowth;
     const double supplied = double(r.DigRUPOut) * 1000 + r.MPBact + r.MPEndogenous;
-    return {unitValueText(r.MPMaint, units),          unitValueText(r.MPPreg, units),
-            unitValueText(r.MPLact, units),           unitValueText(r.MPGrowth, units),
-            unitValueText(required, units),           unitValueText(supplied, units),
-            unitValueText(supplied - required, units)};
+    return {unitValueText(r.MPMaint, units),  unitValueText(r.MPPreg, units), unitValueText(r.MPLact, units),
+            unitValueText(r.MPGrowth, units), unitValueText(required, units), unitValueText(supplied, units),
+            unitValueText(r.MPBalance, units)};
 }
 
 BalanceColumn mineralColumn(const SimulationState& s, int record) {

@@ -93,7 +93,7 @@ void writeProteinColumn(ReportTable& table, const SimulationState& s) {
     table.text(12, 2, "MP - RUP :  " + rup + std::string(protein.text));
     table.text(13, 2, "MP - Endogenous :  " + proteinText(r.MPEndogenous, metric, false));
     table.text(15, 2, "CP - Diet :  " + patternText(double(r.DietCPFrac) * 100, "0.0") + " (%DM)");
-    table.text(16, 2, "CP - RDP :  " + crudeProteinText(s, r.RDPFracCP));
+    table.text(16, 2, "CP - RDP :  " + patternOfText(static_cast<float>(r.RDPShareOfDM), "0.0") + " (%DM)");
     table.text(17, 2, "CP - RUP :  " + crudeProteinText(s, r.RUPFracCP));
 }
 

@@ -1,5 +1,6 @@
 #include "state/FeedRecordRules.h"
 
+#include "state/FeedFields.h"
 #include "state/Vocabulary.h"
 
 #include <cmath>
@@ -28,9 +29,11 @@ float calfDigestibleCP(std::string_view category, float cCP) {
 }
 
 void applyBioavailabilityDefaults(FeedRecord& f) {
-    for (float* bio : {&f.CaBio, &f.PBio, &f.MgBio, &f.ClBio, &f.KBio, &f.NaBio, &f.SBio, &f.CoBio, &f.CuBio,
-                       &f.IBio, &f.FeBio, &f.MnBio, &f.SeBio, &f.ZnBio})
-        *bio = zeroMeansOne(*bio);
+    for (const FeedField& field : FEED_FIELDS)
+        if (field.bioavailability) {
+            float& bio = f.*std::get<float FeedRecord::*>(field.member);
+            bio = zeroMeansOne(bio);
+        }
 }
 
 } // namespace kestrav

@@ -20,7 +20,7 @@ float zeroMeansOne(float value);
 // calf categories, 0 for anything else.
 float calfDigestibleCP(std::string_view category, float cCP);
 
-// Sets the 14 bioavailabilities of 0 to 1.
+// Sets the bioavailabilities (those FEED_FIELDS marks) of 0 to 1.
 void applyBioavailabilityDefaults(FeedRecord& feed);
 
 } // namespace kestrav

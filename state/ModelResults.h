@@ -310,6 +310,10 @@ using BalanceTableArray = OneBasedArray<BalanceRow, 6>;
     X(float, CaReqPerKgDMI, 0)             /* g/kg absorbed */                                                         \
     X(float, PReqPerKgDMI, 0)              /* g/kg absorbed */                                                         \
     X(float, DCAD, 0)                      /* mEq/kg DM */                                                             \
+    X(double, NElBalance, 0)               /* Mcal/day NElSupply less maintenance, pregnancy, milk and growth */       \
+    X(double, MEBalance, 0)                /* Mcal/day MESupply less maintenance, pregnancy and growth */              \
+    X(double, MPBalance, 0)                /* g/day MP from RUP, microbes and endogenous protein less the four uses */ \
+    X(double, RDPShareOfDM, 0)             /* % DM rumen-degradable protein of the ration; 0 without intake */         \
     /* --- Young calf (CalcYoungCalf) --- */                                                                           \
     X(float, CalfMilkDMI, 0)               /* kg DM/day from "Calf Feed - Milk" feeds */                               \
     X(float, CalfStarterDMI, 0)            /* kg DM/day from all other feeds */                                        \

@@ -67,14 +67,28 @@ class EditRules : public ::testing::Test {
     CollectedMessages messages;
 };
 
-TEST(EditLimits, ChosenByTheRowLabel) {
+// The limits of the row labelled `label`, in whichever layout shows it; labels both layouts show
+// have the same limits.
+feeds::EditLimits limitsOfRow(std::string_view label) {
+    std::optional<feeds::EditLimits> found;
+    for (const auto layout : {feeds::ordinaryLayout(), feeds::calfLayout()})
+        for (const feeds::CompositionRow& row : layout)
+            if (row.label == label) {
+                if (found) {
+                    EXPECT_TRUE(*found == row.limits) << label;
+                }
+                found = row.limits;
+            }
+    EXPECT_TRUE(found.has_value()) << label;
+    return found.value_or(feeds::EditLimits{-1, -1});
+}
+
+TEST(EditLimits, FollowTheRowsField) {
     struct Case {
         const char* label;
         long low, high;
     };
     const Case cases[] = {
-        {"Feed Name", 0, 0},
-        {"Int-Ref-Num", 0, 0},
         {"Dry Matter (%As-Fed)", 1, 100},
         {"NDF Digestibility", 0, 1},
         {"CP (%DM)", 0, 625},
@@ -91,7 +105,7 @@ TEST(EditLimits, ChosenByTheRowLabel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const feeds::EditLimits limits = feeds::editLimitsFor(c.label);
+        const feeds::EditLimits limits = limitsOfRow(c.label);
         EXPECT_EQ(limits.low, c.low);
         EXPECT_EQ(limits.high, c.high);
     }

@@ -119,6 +119,29 @@ TEST(CalcSummary, WeightChangeFromTheEnergyBalance) {
     }
 }
 
+// Kept once for the summary panel and the reports, for heifers as for cows.
+TEST(CalcSummary, BalancesAndTheDegradableProteinShare) {
+    for (const char* type : {"Lactating Cow", "Replacement Heifer"}) {
+        SCOPED_TRACE(type);
+        SimulationState s = summaryCow();
+        s.AnimalType = type;
+        ModelResults& r = s.Results;
+        r.MEPreg = 2, r.MEMaint = 6, r.MEGrowth = 3.5f;
+        r.DigRUPOut = 0.75f;
+        r.RDPFracCP = 0.625f;
+        CalcSummary(s);
+        EXPECT_EQ(r.NElBalance, 3.0);           // 40 - (3 + 10 + 22 + 2)
+        EXPECT_EQ(r.MEBalance, 48.5);           // 60 - (2 + 6 + 3.5)
+        EXPECT_EQ(r.MPBalance, 180.0);          // 750 + 1280 + 100 - (100 + 700 + 1000 + 150)
+        EXPECT_DOUBLE_EQ(r.RDPShareOfDM, 10.0); // 3200 g of 20 kg is 16 %, 62.5 % of it degradable
+    }
+    // Without intake there is no share to take.
+    SimulationState s = summaryCow();
+    s.TotalDMI = 0;
+    CalcSummary(s);
+    EXPECT_EQ(s.Results.RDPShareOfDM, 0.0);
+}
+
 TEST(CalcSummary, MilkTheRationAllows) {
     struct Case {
         const char* name;

@@ -21,14 +21,11 @@ SimulationState withResults(const std::string& animalType, bool metric) {
     ModelResults& r = s.Results;
     r.NElAllowableMilk = 28.46f;
     r.MPAllowableMilk = 31.2f;
-    r.NElSupply = 40, r.NElPreg = 1, r.NEmTotal = 10, r.NElLact = 20, r.NEGrowth = 2;
-    r.MESupply = 60, r.MEPreg = 2, r.MEMaint = 15, r.MEGrowth = 3.5f;
-    r.DigRUPOut = 1.2f, r.MPBact = 900, r.MPEndogenous = 50;
-    r.MPPreg = 100, r.MPMaint = 700, r.MPLact = 1000, r.MPGrowth = 149.6f;
+    r.NElBalance = 7, r.MEBalance = 39.5, r.MPBalance = 200.4;
     r.CSChangeText = "Days to gain one condition score :  90";
     r.RDPBalance = -20.5f;
     r.DietCPFrac = 0.175f;
-    r.CPSupply = 3500, r.RDPFracCP = 0.6f;
+    r.RDPShareOfDM = 10.5;
     r.DietNEl = 1.6f, r.DietME = 2.65f, r.DietNEg = 1.05f;
     r.PredictedDMIOut = 22.4f;
     r.TargetADGOut = 0.7f, r.TargetADGConc = 0.85f;

@@ -12,6 +12,8 @@ class SummaryReportTest : public SectionTest {
         r.NEmTotal = 8, r.NElPreg = 1, r.NElLact = 12, r.NEGrowth = 2, r.NElSupply = 25;
         r.MPMaint = 600, r.MPPreg = 100, r.MPLact = 1200, r.MPGrowth = 50;
         r.DigRUPOut = 1.2f, r.MPBact = 900, r.MPEndogenous = 80;
+        // What the model stores for these: NEl 25 - 23, ME 20 - 14.5, MP 2180 - 1950.
+        r.NElBalance = 2, r.MEBalance = 5.5, r.MPBalance = 230;
         MineralRecord& ca = r.MineralTable[1];
         ca.Maintenance = 20, ca.Lactation = 30, ca.TotalRequired = 50, ca.AbsorbableSupplied = 60,
         ca.Balance = 10;

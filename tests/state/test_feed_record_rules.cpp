@@ -27,11 +27,18 @@ TEST(FeedRecordRules, CalfDigestibleProtein) {
     EXPECT_EQ(calfDigestibleCP("Energy Source", 9), 0.0f);
 }
 
+// All fourteen, and nothing else: the digestibilities keep their 0.
 TEST(FeedRecordRules, ZeroBioavailabilitiesBecomeOne) {
     FeedRecord f;
     f.PBio = 0.7f;
     applyBioavailabilityDefaults(f);
-    EXPECT_EQ(f.CaBio, 1.0f);
     EXPECT_EQ(f.PBio, 0.7f);
-    EXPECT_EQ(f.ZnBio, 1.0f);
+    for (float FeedRecord::*bio :
+         {&FeedRecord::CaBio, &FeedRecord::MgBio, &FeedRecord::ClBio, &FeedRecord::KBio, &FeedRecord::NaBio,
+          &FeedRecord::SBio, &FeedRecord::CoBio, &FeedRecord::CuBio, &FeedRecord::IBio, &FeedRecord::FeBio,
+          &FeedRecord::MnBio, &FeedRecord::SeBio, &FeedRecord::ZnBio})
+        EXPECT_EQ(f.*bio, 1.0f);
+    EXPECT_EQ(f.NFCDigest, 0.0f);
+    EXPECT_EQ(f.CPDigest, 0.0f);
+    EXPECT_EQ(f.Ca, 0.0f);
 }
