@@ -5,6 +5,7 @@
 #include "common/RuntimeError.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
+#include "shell/CommandBoundary.h"
 #include "shell/WorkWindow.h"
 #include "shell/WorkWindowRegistry.h"
 #include "shell/frmParent.h"
@@ -26,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <new>
 
 namespace kestrav::batch {
@@ -74,9 +76,10 @@ void tell(const char* title, MessageIcon icon, const std::string& text) {
     platform::showMessage(title, icon, MessageButtons::Ok, text);
 }
 
-// The "Error Running Batch Files" box: the error's number and description and a line break.
-void reportRunError(const RuntimeError& error) {
-    tell(RUN_ERROR_TITLE, MessageIcon::Critical, errorReportText(error, "") + "\r");
+// Runs a part of the batch run: a fault is shown in the "Error Running Batch Files" box, the
+// error's number and description and a line break. False when it failed.
+bool reportingRunErrors(const std::function<void()>& part) {
+    return shell::reportingErrors(shell::ErrorBox{.title = RUN_ERROR_TITLE}, part);
 }
 
 bool confirmed(const char* text) {
@@ -111,13 +114,7 @@ class FrontWindowClosed {
     }
     ~FrontWindowClosed() {
         if (m_key.isEmpty()) return;
-        try {
-            m_main->openWorkWindow(m_key);
-        } catch (const RuntimeError& error) {
-            reportRunError(error);
-        } catch (const std::exception& error) {
-            reportRunError(RuntimeError(ErrorNumber::InvalidCall, error.what()));
-        }
+        reportingRunErrors([this] { m_main->openWorkWindow(m_key); });
     }
     FrontWindowClosed(const FrontWindowClosed&) = delete;
     FrontWindowClosed& operator=(const FrontWindowClosed&) = delete;
@@ -150,7 +147,7 @@ void frmBatchOps::buildControls() {
         b->setObjectName(QLatin1String(name));
         b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, click);
+        connect(b, &QPushButton::clicked, this, shell::guarded(this, click));
         return b;
     };
     const auto list = [this](const char* name, QLabel* caption) {
@@ -167,13 +164,15 @@ void frmBatchOps::buildControls() {
     DirList->setObjectName(QStringLiteral("DirList"));
     DirList->setAccessibleName(QStringLiteral("Folders"));
     lblFolders->setBuddy(DirList);
-    connect(DirList, &FolderTree::folderChosen, this, &frmBatchOps::DirList_Change);
+    connect(DirList, &FolderTree::folderChosen, this,
+            shell::guarded([this](const QString& folder) { DirList_Change(folder); }));
 
     lblFiles = label("lblFiles", QStringLiteral("Simulation &Files (*.orv)"));
     FileList = list("FileList", lblFiles);
     FileList->setAccessibleName(QStringLiteral("Simulation Files (*.orv)"));
     cmdAdd = button("cmdAdd", QStringLiteral("&Add Selected File(s) To List"), &frmBatchOps::cmdAdd_Click);
-    connect(FileList, &QListWidget::itemDoubleClicked, this, [this] { cmdAdd_Click(); });
+    connect(FileList, &QListWidget::itemDoubleClicked, this,
+            shell::guarded(this, &frmBatchOps::cmdAdd_Click));
 
     lblSelectedFiles = label("lblSelectedFiles", QStringLiteral("&Selected Files"));
     lstSelectedFiles = list("lstSelectedFiles", lblSelectedFiles);
@@ -238,11 +237,11 @@ void frmBatchOps::layOutControls() {
 void frmBatchOps::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Scrolling needs the laid-out window.
-    QTimer::singleShot(0, this, [this] { DirList->showFolder(m_folder); });
+    QTimer::singleShot(0, this, shell::guarded([this] { DirList->showFolder(m_folder); }));
     if (m_welcomed) return;
     m_welcomed = true;
     // After the window is on screen, so the message stands in front of it.
-    QTimer::singleShot(0, this, &frmBatchOps::Form_Activate);
+    QTimer::singleShot(0, this, shell::guarded(this, &frmBatchOps::Form_Activate));
 }
 
 void frmBatchOps::Form_Activate() {
@@ -333,7 +332,7 @@ void frmBatchOps::cmdRun_Click() {
 
 bool frmBatchOps::runInto(const std::string& path) {
     BatchOutcome outcome;
-    try {
+    const bool ran = reportingRunErrors([&] {
         const FrontWindowClosed closed(parentWidget());
         QProgressDialog progress(QStringLiteral("Running the batch files..."), QStringLiteral("Cancel"), 0,
                                  static_cast<int>(BatchFiles.size()), this);
@@ -354,16 +353,8 @@ bool frmBatchOps::runInto(const std::string& path) {
             }
             return !progress.wasCanceled();
         });
-    } catch (const RuntimeError& error) {
-        reportRunError(error);
-        return false;
-    } catch (const std::bad_alloc&) {
-        reportRunError(outOfMemoryError());
-        return false;
-    } catch (const std::exception& error) {
-        reportRunError(RuntimeError(ErrorNumber::InvalidCall, error.what()));
-        return false;
-    }
+    });
+    if (!ran) return false;
     if (outcome.cancelled) {
         tell(CANCELLED_TITLE, MessageIcon::Information, CANCELLED_TEXT);
         return false;

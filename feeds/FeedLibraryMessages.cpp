@@ -2,7 +2,6 @@
 
 #include "platform/FeedLibrary.h"
 #include "platform/MessageBoxes.h"
-#include "state/ErrorReport.h"
 #include "state/SimulationState.h"
 
 namespace kestrav::feeds {
@@ -18,15 +17,11 @@ std::string feedLibraryNotFoundText(const std::string& appPath) {
            "3.  If the Library has been lost, please re-install the program to get a new copy.";
 }
 
-void reportFeedLibraryError(const RuntimeError& error, const std::string& generalTitle) {
-    using platform::MessageButtons;
-    if (error.number() == static_cast<int>(ErrorNumber::FeedLibraryNotFound)) {
-        platform::showMessage("Cannot Find Feed Library", MessageIcon::Critical, MessageButtons::Ok,
-                              feedLibraryNotFoundText(state().AppPath));
-        return;
-    }
-    platform::showMessage(generalTitle.empty() ? error.description() : generalTitle, MessageIcon::Critical,
-                          MessageButtons::Ok, errorReportText(error, ""));
+bool reportedAsMissingLibrary(const RuntimeError& error) {
+    if (error.number() != static_cast<int>(ErrorNumber::FeedLibraryNotFound)) return false;
+    platform::showMessage("Cannot Find Feed Library", MessageIcon::Critical, platform::MessageButtons::Ok,
+                          feedLibraryNotFoundText(state().AppPath));
+    return true;
 }
 
 } // namespace kestrav::feeds

@@ -12,6 +12,7 @@
 #include "platform/HelpContext.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ResizeForm.h"
+#include "shell/CommandBoundary.h"
 #include "state/ErrorReport.h"
 #include "state/FeedRecordRules.h"
 #include "state/SimulationState.h"
@@ -76,11 +77,6 @@ int roundToWhole(double value) {
 
 QString toQt(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-RuntimeError asRuntimeError(const std::exception& error) {
-    if (const auto* runtime = dynamic_cast<const RuntimeError*>(&error)) return *runtime;
-    return RuntimeError(ErrorNumber::InvalidCall, error.what());
 }
 
 // The composition grid as the edit rules see it: labels in column 0, values in column 1.
@@ -267,14 +263,17 @@ void frmFeeds::buildControls() {
     };
 }
 
-// A fault that reaches a handler is reported, and the window goes on.
+// A fault that reaches a handler is reported in the "Error" box, and the window goes on.
 void frmFeeds::runCommand(const std::function<void()>& command) {
-    try {
-        command();
-    } catch (const std::exception& error) {
-        platform::showMessage("Error", MessageIcon::Critical, MessageButtons::Ok,
-                              errorReportText(asRuntimeError(error), ""));
-    }
+    shell::reportingErrors(shell::ErrorBox{.finalLineBreak = false}, command);
+}
+
+// A library command's fault: a missing library has a box of its own; other faults go under
+// `title` (empty: the error's own description).
+bool frmFeeds::runLibraryCommand(const std::string& title, const std::function<void()>& command) {
+    return shell::reportingErrors(
+        shell::ErrorBox{.title = title, .finalLineBreak = false, .ownBox = reportedAsMissingLibrary},
+        command);
 }
 
 // ---- loading, closing, committing -----------------------------------------------------------------
@@ -516,16 +515,14 @@ void frmFeeds::grdFeedData_AfterEdit(int Row, int /*Col*/) {
 // ---- commands -------------------------------------------------------------------------------------
 
 void frmFeeds::cmdAddFeed_Click() {
-    try {
+    runLibraryCommand("Error", [this] {
         // Proves that the library opens; nothing is read.
         FeedLibrary library = FeedLibrary::open(feedLibraryPath(state().AppPath), OPEN_FOR_READING);
         library.close();
         // The dialog appends feeds and shows the first: what was typed into the grid is kept first.
         storeShownFeed();
         if (const FeedSelectionOpener& open = feedSelectionOpener()) open(this);
-    } catch (const std::exception& error) {
-        reportFeedLibraryError(asRuntimeError(error), "Error");
-    }
+    });
 }
 
 void frmFeeds::cmdRemoveFeed_Click() {
@@ -564,7 +561,8 @@ void frmFeeds::cmdRemoveFeed_Click() {
 void frmFeeds::cmdSaveFeedToLibrary_Click() {
     SimulationState& s = state();
     if (s.CurrentFeed < 1 || s.CurrentFeed > s.NumFeeds) return;
-    try {
+    // The title of a fault's box is the error's own description.
+    runLibraryCommand("", [this, &s] {
         grdFeedData->commitPendingEdit();
         RetrieveFeedData(s.CurrentFeed);
         FeedLibrary library = FeedLibrary::open(feedLibraryPath(s.AppPath), OPEN_FOR_WRITING);
@@ -592,10 +590,7 @@ void frmFeeds::cmdSaveFeedToLibrary_Click() {
         platform::showMessage("Feed Already Exists", MessageIcon::Critical, MessageButtons::Ok,
                               "A feed with this name already exists and cannot be altered.\r"
                               "Please assign it a new name and try again.");
-    } catch (const std::exception& error) {
-        // The title is the error's own description.
-        reportFeedLibraryError(asRuntimeError(error), "");
-    }
+    });
 }
 
 void frmFeeds::WriteFeedLibraryRecord(FeedLibrary& library) {
@@ -608,7 +603,7 @@ void frmFeeds::cmdRemoveFromLibrary_Click() {
     SimulationState& s = state();
     if (s.CurrentFeed < 1 || s.CurrentFeed > s.NumFeeds) return;
     bool removeFromRation = false;
-    try {
+    runLibraryCommand("Error", [&] {
         // The name held in the ration: a name edited in the grid is already there.
         FeedLibrary library = FeedLibrary::open(feedLibraryPath(s.AppPath), OPEN_FOR_WRITING);
         if (!library.findFeedName(s.feed(s.CurrentFeed).FeedName)) {
@@ -632,10 +627,7 @@ void frmFeeds::cmdRemoveFromLibrary_Click() {
             platform::showMessage("Record Removed", MessageIcon::Question, MessageButtons::YesNo,
                                   "Feed removed from Library.  Remove it from the ration as well?") ==
             platform::MessageAnswer::Yes;
-    } catch (const std::exception& error) {
-        reportFeedLibraryError(asRuntimeError(error), "Error");
-        return;
-    }
+    });
     // As the user's own press of the button, with that command's question for the last feed.
     if (removeFromRation) cmdRemoveFeed->click();
 }

@@ -95,6 +95,7 @@ class frmFeeds : public shell::WorkWindow {
     int listPositionOf(const QString& name) const;
     void placeMoveButtons();
     void runCommand(const std::function<void()>& command);
+    bool runLibraryCommand(const std::string& title, const std::function<void()>& command);
     // Writes Feeds(CurrentFeed), with the grid stored into it, into the record `library` has
     // started, and stores the record.
     void WriteFeedLibraryRecord(FeedLibrary& library);

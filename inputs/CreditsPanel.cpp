@@ -1,6 +1,7 @@
 #include "inputs/CreditsPanel.h"
 
 #include "platform/TabControl.h"
+#include "shell/CommandBoundary.h"
 
 #include <QEvent>
 #include <QFont>
@@ -74,7 +75,7 @@ CreditsPanel::CreditsPanel(QWidget* window, platform::TabControl* tabs)
     picEasterEgg->setAccessibleName(QStringLiteral("Click on Picture To Exit"));
     picEasterEgg->hide();
     Timer1 = new QTimer(this);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(Timer1, &QTimer::timeout, this, shell::guarded([this] { Timer1_Timer(); }));
 
     tabs->KeyDown = [this](int16_t& keyCode, int16_t& shift) {
         if (keyCode != KEY_V || !(shift & SHIFT_BIT) || !(shift & CTRL_BIT)) return;

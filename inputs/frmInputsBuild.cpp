@@ -8,6 +8,7 @@
 #include "platform/ControlLabels.h"
 #include "platform/HelpContext.h"
 #include "platform/TabControl.h"
+#include "shell/CommandBoundary.h"
 #include "shell/WorkWindowRegistry.h"
 
 #include <QApplication>
@@ -97,14 +98,14 @@ frmInputs::frmInputs(const duvex::DuvexLibrary& duvex, QWidget* parent)
     // is part of), as What's This shows it.
     auto* fieldHelp = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
     fieldHelp->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(fieldHelp, &QShortcut::activated, this, [this] {
-        for (QWidget* control = QApplication::focusWidget(); control && control != this;
-             control = control->parentWidget())
-            if (platform::helpIdentifier(control) != 0) {
-                platform::showContextHelp(control);
-                return;
-            }
-    });
+    connect(fieldHelp, &QShortcut::activated, this, shell::guarded([this] {
+                for (QWidget* control = QApplication::focusWidget(); control && control != this;
+                     control = control->parentWidget())
+                    if (platform::helpIdentifier(control) != 0) {
+                        platform::showContextHelp(control);
+                        return;
+                    }
+            }));
 }
 
 frmInputs::~frmInputs() = default;

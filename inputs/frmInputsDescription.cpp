@@ -10,6 +10,7 @@
 #include "platform/ClickControls.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TabControl.h"
+#include "shell/CommandBoundary.h"
 #include "state/FieldBinder.h"
 #include "state/SimulationState.h"
 #include "state/Units.h"
@@ -42,17 +43,17 @@ double wholeMonths(float months) {
 } // namespace
 
 void frmInputs::connectHandlers() {
-    InputTabs->Click = [this](int16_t previous) { InputTabs_Click(previous); };
+    InputTabs->Click = shell::guarded([this](int16_t previous) { InputTabs_Click(previous); });
     connectProgramSettings();
     connectManagement();
-    platform::onClick(cboAnimalType, [this] { cboAnimalType_Click(); });
-    platform::onClick(chkUseTargetADG, [this] { chkUseTargetADG_Click(); });
-    txtLactationNumber->events().LostFocus = [this] { txtLactationNumber_LostFocus(); };
-    platform::onClick(chkMWFromBreed, [this] { chkMWFromBreed_Click(); });
-    platform::onClick(chkCBWFromMW, [this] { chkCBWFromMW_Click(); });
-    platform::onClick(lstBreed, [this] { lstBreed_Click(); });
-    platform::onClick(optMilkCrudeProtein, [this] { optMilkCrudeProtein_Click(); });
-    platform::onClick(optMilkTrueProtein, [this] { optMilkTrueProtein_Click(); });
+    platform::onClick(cboAnimalType, shell::guarded([this] { cboAnimalType_Click(); }));
+    platform::onClick(chkUseTargetADG, shell::guarded([this] { chkUseTargetADG_Click(); }));
+    txtLactationNumber->events().LostFocus = shell::guarded([this] { txtLactationNumber_LostFocus(); });
+    platform::onClick(chkMWFromBreed, shell::guarded([this] { chkMWFromBreed_Click(); }));
+    platform::onClick(chkCBWFromMW, shell::guarded([this] { chkCBWFromMW_Click(); }));
+    platform::onClick(lstBreed, shell::guarded([this] { lstBreed_Click(); }));
+    platform::onClick(optMilkCrudeProtein, shell::guarded([this] { optMilkCrudeProtein_Click(); }));
+    platform::onClick(optMilkTrueProtein, shell::guarded([this] { optMilkTrueProtein_Click(); }));
 }
 
 void frmInputs::widenDescriptionLimits() {
@@ -347,10 +348,11 @@ void frmInputs::txtLactationNumber_LostFocus() {
     if (!warning) return;
     // ... and shown once the focus change has finished, unless the box's own range message took
     // the focus back: that entry was not accepted.
-    QTimer::singleShot(0, this, [this, text = *warning] {
-        if (txtLactationNumber->txtValue()->hasFocus()) return;
-        platform::showMessage("Warning", MessageIcon::Information, platform::MessageButtons::Ok, text);
-    });
+    QTimer::singleShot(0, this, shell::guarded([this, text = *warning] {
+                           if (txtLactationNumber->txtValue()->hasFocus()) return;
+                           platform::showMessage("Warning", MessageIcon::Information,
+                                                 platform::MessageButtons::Ok, text);
+                       }));
 }
 
 } // namespace kestrav::inputs

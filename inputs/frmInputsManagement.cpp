@@ -5,6 +5,7 @@
 #include "inputs/frmInputs.h"
 
 #include "platform/ClickControls.h"
+#include "shell/CommandBoundary.h"
 #include "state/FieldBinder.h"
 #include "state/SimulationState.h"
 #include "state/Vocabulary.h"
@@ -178,8 +179,8 @@ void frmInputs::hideGrazing() {
 }
 
 void frmInputs::connectManagement() {
-    platform::onClick(optGrazing, [this] { showGrazing(); });
-    platform::onClick(optNoGrazing, [this] { hideGrazing(); });
+    platform::onClick(optGrazing, shell::guarded([this] { showGrazing(); }));
+    platform::onClick(optNoGrazing, shell::guarded([this] { hideGrazing(); }));
 }
 
 } // namespace kestrav::inputs

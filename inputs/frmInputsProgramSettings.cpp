@@ -6,6 +6,7 @@
 #include "platform/ClickControls.h"
 #include "ration/ResultsPanel.h"
 #include "ration/SummaryItems.h"
+#include "shell/CommandBoundary.h"
 #include "state/SimulationState.h"
 
 #include <QCheckBox>
@@ -139,10 +140,10 @@ void frmInputs::RetrieveProgramSettings() {
 // The units and the basis take effect as soon as they are chosen; what shows them is redrawn the
 // next time it is filled.
 void frmInputs::connectProgramSettings() {
-    platform::onClick(optMetric, [] { state().MetricUnits = true; });
-    platform::onClick(optEnglish, [] { state().MetricUnits = false; });
-    platform::onClick(optDryMatter, [] { state().DryMatterBasis = true; });
-    platform::onClick(optAsFed, [] { state().DryMatterBasis = false; });
+    platform::onClick(optMetric, shell::guarded([] { state().MetricUnits = true; }));
+    platform::onClick(optEnglish, shell::guarded([] { state().MetricUnits = false; }));
+    platform::onClick(optDryMatter, shell::guarded([] { state().DryMatterBasis = true; }));
+    platform::onClick(optAsFed, shell::guarded([] { state().DryMatterBasis = false; }));
 }
 
 } // namespace kestrav::inputs

@@ -4,12 +4,14 @@
 #include "library/FeedCategoryLists.h"
 #include "library/FeedSelectionLayout.h"
 #include "library/FeedValuesTable.h"
+#include "library/LibraryRecordReading.h"
 #include "platform/FeedLibraryRecords.h"
 #include "platform/Grid.h"
 #include "platform/HelpContext.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ResizeForm.h"
 #include "platform/WindowPlacement.h"
+#include "shell/CommandBoundary.h"
 #include "state/ErrorReport.h"
 #include "state/SimulationState.h"
 #include "state/Vocabulary.h"
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <utility>
 
 namespace kestrav::library {
@@ -59,14 +62,6 @@ QString toQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A fault that reaches a handler, in the program's "Error" box.
-void reportError(const std::exception& error) {
-    const auto* runtime = dynamic_cast<const RuntimeError*>(&error);
-    platform::showMessage(
-        "Error", MessageIcon::Critical, MessageButtons::Ok,
-        errorReportText(runtime ? *runtime : RuntimeError(ErrorNumber::InvalidCall, error.what()), ""));
-}
-
 int pixels(double twips, int perPixel) {
     return std::max(0, static_cast<int>(std::nearbyint(twips / perPixel)));
 }
@@ -81,13 +76,6 @@ TwipsSize scaledSize(const platform::TwipsForm& design, const QWidget* widget) {
     for (const platform::TwipsControl& control : design.controls())
         if (control.widget == widget && control.rect) return {control.rect->width, control.rect->height};
     return {};
-}
-
-// A library value read as text; Null reads as empty.
-std::string textField(const FeedLibrary& library, std::string_view column) {
-    const FeedLibraryValue value = library.field(column);
-    const auto* text = std::get_if<std::string>(&value);
-    return text ? *text : std::string();
 }
 
 // An item of a category list, with the position of its library record.
@@ -106,14 +94,10 @@ bool alphabetical(const ListEntry& a, const ListEntry& b) {
 
 frmAddFeed* frmAddFeed::open(QWidget* parent) {
     QWidget* owner = parent ? parent->window() : platform::mainWindow();
-    auto* dialog = new frmAddFeed(owner);
-    try {
-        dialog->Form_Load();
-    } catch (...) {
-        // The library goes with the dialog.
-        delete dialog;
-        throw;
-    }
+    // A failed load deletes the dialog, and the library with it.
+    std::unique_ptr<frmAddFeed> loading(new frmAddFeed(owner));
+    loading->Form_Load();
+    frmAddFeed* dialog = loading.release();
     platform::centreOver(dialog, nullptr);
     dialog->show();
     dialog->raise();
@@ -169,11 +153,8 @@ void frmAddFeed::buildControls() {
         connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 [this, i](const QItemSelection& selected, const QItemSelection&) {
                     if (m_refusing) return;
-                    try {
-                        lstCategory_Click(i, selected);
-                    } catch (const std::exception& error) {
-                        reportError(error);
-                    }
+                    shell::reportingErrors(shell::ErrorBox{.finalLineBreak = false},
+                                           [&] { lstCategory_Click(i, selected); });
                 });
         lblCategory[static_cast<std::size_t>(i)] = label;
         lstCategory[static_cast<std::size_t>(i)] = list;
@@ -274,18 +255,9 @@ void frmAddFeed::fillLists() {
     // An empty table lists nothing.
     if (!library.eof()) library.moveFirst();
     for (int record = 0; !library.eof(); ++record, library.moveNext()) {
-        // A damaged record (a field that does not read as its kind) is left out; the others are
-        // listed, so one bad record never keeps the user from every feed.
-        try {
-            const std::optional<int> list = categoryListOf(textField(library, "Category"));
-            if (!list) continue;
-            const FeedLibraryValue readOnly = library.field("Read Only");
-            const bool userFeed = std::holds_alternative<bool>(readOnly) && !std::get<bool>(readOnly);
-            entries[static_cast<std::size_t>(*list)].push_back(
-                {toQt(feedListItemText(textField(library, "Feed Name"), userFeed)), record});
-        } catch (const RuntimeError& error) {
-            if (error.number() != static_cast<int>(ErrorNumber::TypeMismatch)) throw;
-        }
+        // A damaged record is left out; the others are listed.
+        if (const std::optional<CategoryListItem> item = readCategoryListItem(library))
+            entries[static_cast<std::size_t>(item->list)].push_back({toQt(item->text), record});
     }
     for (int i = 0; i < CATEGORY_LIST_COUNT; ++i) {
         std::vector<ListEntry>& items = entries[static_cast<std::size_t>(i)];
@@ -371,14 +343,13 @@ void frmAddFeed::refuseCalfFeeds(const QItemSelection& selected) {
     // One message however many items one gesture tried to select.
     if (m_refusalPending) return;
     m_refusalPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_refusalPending = false;
-            platform::showMessage("Cannot Select Calf Feeds", MessageIcon::None, MessageButtons::Ok,
-                                  "Calf feeds can only be selected for a 'Young Calf' Animal Type.");
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, shell::guarded([this] {
+                                  m_refusalPending = false;
+                                  platform::showMessage(
+                                      "Cannot Select Calf Feeds", MessageIcon::None, MessageButtons::Ok,
+                                      "Calf feeds can only be selected for a 'Young Calf' Animal Type.");
+                              }),
+                              Qt::QueuedConnection);
 }
 
 bool frmAddFeed::FindFeedRecord(const SelectedFeed& feed) {
@@ -403,12 +374,9 @@ void frmAddFeed::FillFeedValuesGrid() {
     std::vector<FeedValueRow> table(static_cast<std::size_t>(rows));
     table[0] = feedValueHeaderRow();
     for (int i = 1; i < rows; ++i) {
-        try {
-            if (FindFeedRecord(m_selectedFeeds[static_cast<std::size_t>(i - 1)]))
-                table[static_cast<std::size_t>(i)] = readFeedValueRow(*m_dbFeedLibrary);
-        } catch (const RuntimeError&) {
-            // A record that cannot be reached shows an empty row.
-        }
+        table[static_cast<std::size_t>(i)] = readFeedValueRowOrEmpty(*m_dbFeedLibrary, [&] {
+            return FindFeedRecord(m_selectedFeeds[static_cast<std::size_t>(i - 1)]);
+        });
     }
 
     grdFeedValues->setRows(rows);
@@ -509,15 +477,16 @@ void frmAddFeed::closeLibrary() {
     m_databaseOpen = false;
 }
 
+// A failed command closes the library before its box, and the dialog after it.
 void frmAddFeed::runCommand(void (frmAddFeed::*command)()) {
-    try {
-        (this->*command)();
-    } catch (const std::exception& error) {
-        closeLibrary();
-        reportError(error);
-        if (m_appended > 0) feeds::SetUpFeeds(1);
-        close();
-    }
+    shell::reportingErrors(shell::ErrorBox{.finalLineBreak = false,
+                                           .beforeBox = [this] { closeLibrary(); },
+                                           .afterBox =
+                                               [this] {
+                                                   if (m_appended > 0) feeds::SetUpFeeds(1);
+                                                   close();
+                                               }},
+                           [this, command] { (this->*command)(); });
 }
 
 } // namespace kestrav::library

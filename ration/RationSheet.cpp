@@ -7,6 +7,7 @@
 #include "state/Units.h"
 #include "state/Vocabulary.h"
 
+#include <exception>
 #include <string_view>
 
 namespace kestrav::ration {
@@ -114,8 +115,11 @@ bool RationSheet::runAndShow(bool onlyWithIntake) {
                 runModel(m_state);
             else
                 RunComputations(m_state);
-        } catch (const RuntimeError& error) {
-            m_view.showError("Error", errorReportText(error, "The results shown are those of the last run."));
+        } catch (...) {
+            // Any fault of the run, not only the model's own, is reported here and the last
+            // results stay.
+            m_view.showError("Error", errorReportText(asRuntimeError(std::current_exception()),
+                                                      "The results shown are those of the last run."));
             m_runFailed = true;
             return false;
         }

@@ -7,6 +7,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ResizeForm.h"
 #include "ration/RationGridLayout.h"
+#include "shell/CommandBoundary.h"
 #include "shell/WorkWindowRegistry.h"
 #include "state/Units.h"
 #include "state/Vocabulary.h"
@@ -149,18 +150,24 @@ void frmRation::buildControls(const duvex::DuvexLibrary& duvex) {
 }
 
 void frmRation::connectEvents() {
+    using shell::guarded;
+    using shell::runCommand;
     m_grid->BeforeEdit = [this](int row, int col, bool& cancel) {
-        if (!m_sheet.BeforeEdit(row, col)) cancel = true;
+        // A fault keeps the editor shut.
+        cancel = true;
+        runCommand([&] { cancel = !m_sheet.BeforeEdit(row, col); });
     };
     m_grid->ValidateEdit = [this](int row, int col, bool& cancel) {
-        if (!m_sheet.ValidateEdit(row, col, m_grid->EditText().toStdString())) cancel = true;
+        // A fault refuses the text.
+        cancel = true;
+        runCommand([&] { cancel = !m_sheet.ValidateEdit(row, col, m_grid->EditText().toStdString()); });
     };
-    m_grid->AfterEdit = [this](int row, int col) { m_sheet.AfterEdit(row, col); };
-    m_grid->LeaveCell = [this] { m_sheet.LeaveCell(m_grid->Row(), m_grid->Col()); };
-    m_totalIntake->events().GotFocus = [this] { totalIntakeGotFocus(); };
-    m_totalIntake->events().LostFocus = [this] { m_sheet.TotalIntakeLostFocus(); };
-    connect(m_estimate, &QPushButton::clicked, this, [this] { m_sheet.EstimateIntake(); });
-    connect(m_reset, &QPushButton::clicked, this, [this] { m_sheet.ResetIntake(); });
+    m_grid->AfterEdit = guarded([this](int row, int col) { m_sheet.AfterEdit(row, col); });
+    m_grid->LeaveCell = guarded([this] { m_sheet.LeaveCell(m_grid->Row(), m_grid->Col()); });
+    m_totalIntake->events().GotFocus = guarded([this] { totalIntakeGotFocus(); });
+    m_totalIntake->events().LostFocus = guarded([this] { m_sheet.TotalIntakeLostFocus(); });
+    connect(m_estimate, &QPushButton::clicked, this, guarded([this] { m_sheet.EstimateIntake(); }));
+    connect(m_reset, &QPushButton::clicked, this, guarded([this] { m_sheet.ResetIntake(); }));
 }
 
 void frmRation::Form_Load() {

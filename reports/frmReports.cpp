@@ -11,6 +11,7 @@
 #include "reports/ReportList.h"
 #include "reports/ReportSections.h"
 #include "reports/ReportStamp.h"
+#include "shell/CommandBoundary.h"
 #include "shell/WorkWindowRegistry.h"
 #include "state/ErrorReport.h"
 
@@ -74,11 +75,6 @@ std::optional<std::string> choosePrintFile(const SimulationState& s) {
     return platform::withExtension(chosen->fileName, PDF_EXTENSION);
 }
 
-void reportError(const RuntimeError& error, const std::string& lastLine) {
-    platform::showMessage("Error", MessageIcon::Critical, MessageButtons::Ok,
-                          errorReportText(error, lastLine));
-}
-
 } // namespace
 
 frmReports::frmReports(QWidget* parent) : WorkWindow(QString::fromLatin1(shell::REPORTS_KEY), parent) {
@@ -138,14 +134,15 @@ frmReports::frmReports(QWidget* parent) : WorkWindow(QString::fromLatin1(shell::
     platform::offerContextHelp(cmdPrint, platform::help_id::REPORT_PRINT);
     platform::offerContextHelp(cmdPrinterSetup, platform::help_id::REPORT_PRINTER_SETUP);
 
-    connect(cmdPrintPreview, &QPushButton::clicked, this, &frmReports::cmdPrintPreview_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmReports::cmdPrint_Click);
-    connect(cmdPrinterSetup, &QPushButton::clicked, this, &frmReports::cmdPrinterSetup_Click);
-    connect(cmdPreviousPage, &QPushButton::clicked, this, [this] { stepPreviewPage(-1); });
-    connect(cmdNextPage, &QPushButton::clicked, this, [this] { stepPreviewPage(1); });
-    connect(txtPage, &QSpinBox::valueChanged, vp, &ReportPreview::setPreviewPage);
-    connect(vp, &ReportPreview::previewPageChanged, this, &frmReports::updatePageControls);
-    connect(vp, &ReportPreview::printFinished, this, &frmReports::printFinished);
+    using shell::guarded;
+    connect(cmdPrintPreview, &QPushButton::clicked, this, guarded(this, &frmReports::cmdPrintPreview_Click));
+    connect(cmdPrint, &QPushButton::clicked, this, guarded(this, &frmReports::cmdPrint_Click));
+    connect(cmdPrinterSetup, &QPushButton::clicked, this, guarded(this, &frmReports::cmdPrinterSetup_Click));
+    connect(cmdPreviousPage, &QPushButton::clicked, this, guarded([this] { stepPreviewPage(-1); }));
+    connect(cmdNextPage, &QPushButton::clicked, this, guarded([this] { stepPreviewPage(1); }));
+    connect(txtPage, &QSpinBox::valueChanged, vp, guarded([this](int page) { vp->setPreviewPage(page); }));
+    connect(vp, &ReportPreview::previewPageChanged, this, guarded(this, &frmReports::updatePageControls));
+    connect(vp, &ReportPreview::printFinished, this, guarded([this](bool ok) { printFinished(ok); }));
     updatePageControls();
 }
 
@@ -155,12 +152,13 @@ void frmReports::Form_Load() {
     placeInClientArea();
     platform::ResizeForm(designTable());
     SetUpReports();
-    try {
-        WaitCursor wait;
-        RunComputations(state());
-    } catch (const RuntimeError& error) {
-        reportError(error, "The reports show the results of the last complete run.");
-    }
+    shell::reportingErrors(
+        shell::ErrorBox{.lastLine = "The reports show the results of the last complete run.",
+                        .finalLineBreak = false},
+        [] {
+            WaitCursor wait;
+            RunComputations(state());
+        });
     state().CurrentForm = shell::REPORTS_KEY;
 }
 
@@ -224,23 +222,17 @@ void frmReports::buildReport(bool preview) {
 }
 
 bool frmReports::generateGuarded() {
-    std::optional<RuntimeError> failure;
-    {
-        WaitCursor wait;
-        try {
-            m_frame->GenerateReport(reportListItems());
-        } catch (const RuntimeError& error) {
-            failure = error;
-        } catch (const std::exception& error) {
-            failure = RuntimeError(ErrorNumber::InvalidCall, error.what());
-        }
-        if (failure) {
-            vp->document().AbandonDoc();
-            hidePreview();
-        }
-    }
-    if (failure) reportError(*failure, "The report was not built.");
-    return !failure;
+    return shell::reportingErrors(shell::ErrorBox{.lastLine = "The report was not built.",
+                                                  .finalLineBreak = false,
+                                                  .beforeBox =
+                                                      [this] {
+                                                          vp->document().AbandonDoc();
+                                                          hidePreview();
+                                                      }},
+                                  [this] {
+                                      WaitCursor wait;
+                                      m_frame->GenerateReport(reportListItems());
+                                  });
 }
 
 void frmReports::cmdPrinterSetup_Click() {

@@ -1,6 +1,5 @@
 #include "shell/CommandBoundary.h"
 
-#include "common/RuntimeError.h"
 #include "platform/MessageBoxes.h"
 #include "state/ErrorReport.h"
 
@@ -8,38 +7,31 @@
 
 namespace kestrav::shell {
 
-namespace {
-
-constexpr const char* COMMAND_FAILURE_TITLE = "Error";
-
-RuntimeError asRuntimeError(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const RuntimeError& runtime) {
-        return runtime;
-    } catch (const std::exception& other) {
-        return RuntimeError(ErrorNumber::InvalidCall, other.what());
-    } catch (...) {
-        return RuntimeError(ErrorNumber::InvalidCall);
-    }
-}
-
-} // namespace
-
-bool reportingErrors(const char* title, const std::string& lastLine, const std::function<void()>& command) {
+bool reportingErrors(const ErrorBox& box, const std::function<void()>& command) {
     try {
         command();
         return true;
     } catch (...) {
-        std::string text = errorReportText(asRuntimeError(std::current_exception()), lastLine);
-        if (lastLine.empty()) text += "\r";
-        platform::showMessage(title, MessageIcon::Critical, platform::MessageButtons::Ok, text);
+        const RuntimeError error = asRuntimeError(std::current_exception());
+        if (box.beforeBox) box.beforeBox();
+        if (!box.ownBox || !box.ownBox(error)) {
+            std::string text = errorReportText(error, box.lastLine);
+            if (box.finalLineBreak) text += "\r";
+            platform::showMessage(box.title.empty() ? error.description() : box.title, MessageIcon::Critical,
+                                  platform::MessageButtons::Ok, text);
+        }
+        if (box.afterBox) box.afterBox();
         return false;
     }
 }
 
+bool reportingErrors(const char* title, const std::string& lastLine, const std::function<void()>& command) {
+    return reportingErrors(ErrorBox{.title = title, .lastLine = lastLine, .finalLineBreak = lastLine.empty()},
+                           command);
+}
+
 void runCommand(const std::function<void()>& command) {
-    reportingErrors(COMMAND_FAILURE_TITLE, {}, command);
+    reportingErrors(ErrorBox{}, command);
 }
 
 } // namespace kestrav::shell

@@ -2,6 +2,7 @@
 
 #include "platform/TwipsGeometry.h"
 #include "platform/WindowPlacement.h"
+#include "shell/CommandBoundary.h"
 #include "shell/ProgramVersion.h"
 #include "shell/WorkWindow.h"
 #include "state/SimulationState.h"
@@ -89,13 +90,11 @@ void frmParent::changeEvent(QEvent* event) {
 void frmParent::scheduleSizeRule() {
     if (state().ProgramLoading || m_sizeRulePending || m_ending) return;
     m_sizeRulePending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_sizeRulePending = false;
-            applySizeRule();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, guarded([this] {
+                                  m_sizeRulePending = false;
+                                  applySizeRule();
+                              }),
+                              Qt::QueuedConnection);
 }
 
 void frmParent::applySizeRule() {

@@ -65,13 +65,11 @@ void frmParent::closeWorkWindow(const QString& key) {
         }
     };
     // The window is gone afterwards even when its unload handler fails.
-    try {
-        window->Form_Unload();
-    } catch (...) {
-        destroy();
-        throw;
-    }
-    destroy();
+    struct DestroyedOnExit {
+        const decltype(destroy)& run;
+        ~DestroyedOnExit() { run(); }
+    } const destroyedOnExit{destroy};
+    window->Form_Unload();
 }
 
 void frmParent::openWorkWindow(const QString& key) {

@@ -1,5 +1,7 @@
 #include "state/ErrorReport.h"
 
+#include <new>
+
 namespace kestrav {
 
 std::string errorReportText(const RuntimeError& error, const std::string& lastLine) {
@@ -8,6 +10,20 @@ std::string errorReportText(const RuntimeError& error, const std::string& lastLi
                        "\rError Description :  " + error.description();
     if (!lastLine.empty()) text += "\r\r" + lastLine;
     return text;
+}
+
+RuntimeError asRuntimeError(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const RuntimeError& runtime) {
+        return runtime;
+    } catch (const std::bad_alloc&) {
+        return outOfMemoryError();
+    } catch (const std::exception& other) {
+        return RuntimeError(ErrorNumber::InvalidCall, other.what());
+    } catch (...) {
+        return RuntimeError(ErrorNumber::InvalidCall);
+    }
 }
 
 RuntimeError outOfMemoryError() {

@@ -245,6 +245,22 @@ TEST_F(BatchWindowTest, EmptyListIsRefusedBeforeTheSaveDialog) {
     EXPECT_FALSE(std::filesystem::exists(results()));
 }
 
+TEST_F(BatchWindowTest, AFaultInACommandIsReportedAndTheWindowGoesOn) {
+    auto window = openWindow();
+    window->show();
+    messages.expect("Welcome to the Batch File Utility!");
+    processEventsUntil([&] { return messages.pending() == 0; });
+    failInBox("No Files To Run", "list lost");
+    QTest::mouseClick(window->cmdRun, Qt::LeftButton);
+    EXPECT_EQ(messages.shown().back().title, "Error");
+    EXPECT_EQ(messages.shown().back().text, "Error Number :   5\rError Description :  list lost\r");
+    EXPECT_TRUE(window->isVisible());
+
+    messages.expect("No Files To Run");
+    QTest::mouseClick(window->cmdRun, Qt::LeftButton);
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(BatchWindowTest, CancelledSaveDialogKeepsTheWindowAndItsList) {
     cow("A.orv");
     auto window = openWindow();

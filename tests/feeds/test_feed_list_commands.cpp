@@ -71,6 +71,21 @@ TEST_F(RemoveFeedTest, TheLastFeedJustAddedIsRemovedOnlyAfterOk) {
     EXPECT_EQ(state().TotalDMI, 0.0f);
 }
 
+TEST_F(RemoveFeedTest, AFaultInTheCommandIsReportedAndTheWindowGoesOn) {
+    openWith({makeHay("Only", 2)});
+    state().NewFeedIndex = 1;
+    failInBox("Warning", "no answer");
+    QTest::mouseClick(window().cmdRemoveFeed, Qt::LeftButton);
+    EXPECT_EQ(messages.shown().back().title, "Error");
+    EXPECT_EQ(messages.shown().back().icon, MessageIcon::Critical);
+    EXPECT_EQ(messages.shown().back().text, "Error Number :   5\rError Description :  no answer");
+    EXPECT_EQ(state().NumFeeds, 1);
+
+    messages.expect("Warning", MessageAnswer::Ok);
+    QTest::mouseClick(window().cmdRemoveFeed, Qt::LeftButton);
+    EXPECT_EQ(state().NumFeeds, 0);
+}
+
 TEST_F(FeedsWindowTest, MovesAtTheEndsAndWithoutASelectionDoNothing) {
     openWith({makeHay("A"), makeHay("B"), makeHay("C")});
     const std::vector<std::string> order{"A", "B", "C"};

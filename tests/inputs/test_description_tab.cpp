@@ -159,6 +159,23 @@ TEST_F(InputsTest, LactationNumberIsCheckedAgainstTheAges) {
     }
 }
 
+TEST_F(InputsTest, AFaultInAHandlerIsReportedAndTheWindowGoesOn) {
+    state().Age = 54;
+    state().AgeAtFirstCalving = 24;
+    state().CalvingInterval = 12;
+    openInputs(1);
+    failInBox("Warning", "check lost");
+    typeInto("txtLactationNumber", "2");
+    ASSERT_TRUE(processEventsUntil([&] { return messages.pending() == 0; }));
+    EXPECT_EQ(messages.shown().back().title, "Error");
+    EXPECT_EQ(messages.shown().back().text, "Error Number :   5\rError Description :  check lost\r");
+
+    messages.expect("Warning");
+    typeInto("txtLactationNumber", "4");
+    ASSERT_TRUE(processEventsUntil([&] { return messages.pending() == 0; }));
+    EXPECT_EQ(state().LactationNumber, 4);
+}
+
 TEST_F(InputsTest, TheCheckUsesTheAgesTheTabShowsAndSkipsARejectedEntry) {
     state().Age = 65;
     openInputs(1);

@@ -75,6 +75,21 @@ TEST_F(FeedSelectionTest, AUsersFeedIsFoundByItsOwnName) {
     EXPECT_TRUE(state().feed(2).ReadOnly);
 }
 
+TEST_F(FeedSelectionTest, AFaultInAListClickIsReportedAndTheDialogGoesOn) {
+    openWith({makeHay("Hay")});
+    state().AnimalType = std::string(AnimalTypes::LactatingCow);
+    pressAdd();
+    failInBox("Cannot Select Calf Feeds", "list lost");
+    click(8, "Calf Starter");
+    EXPECT_EQ(messages.shown().back().title, "Error");
+    EXPECT_EQ(messages.shown().back().text, "Error Number :   5\rError Description :  list lost\r");
+    ASSERT_TRUE(dialogOpen());
+
+    click(0, "Grass Hay, Mature");
+    EXPECT_TRUE(isSelected(0, "Grass Hay, Mature"));
+    dialog().cmdCancel->click();
+}
+
 TEST_F(FeedSelectionTest, CalfFeedsAreRefusedForEveryOtherAnimal) {
     openWith({makeHay("Hay")});
     for (std::string_view type :

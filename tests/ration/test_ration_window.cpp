@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 namespace kestrav::testing {
 namespace {
@@ -312,6 +313,27 @@ TEST_F(RationWindowTest, EstimateIsRefusedWithoutARation) {
     window->cmdEstimateIntake()->click();
     EXPECT_EQ(cell(2, 1), "0.000");
     EXPECT_EQ(box(), "0.000 kg/day");
+}
+
+TEST_F(RationWindowTest, AFaultInACommandIsReportedAndTheWindowGoesOn) {
+    // A fault in the command itself, outside any run.
+    SimulationState s = cowWith({makeFeed("Hay", "Grass/Legume Forage", 0)});
+    open(s);
+    failInBox("No Ration Specified", "no ration");
+    QTest::mouseClick(window->cmdEstimateIntake(), Qt::LeftButton);
+    EXPECT_EQ(messages.shown().back().title, "Error");
+    EXPECT_EQ(messages.shown().back().text, "Error Number :   5\rError Description :  no ration\r");
+    EXPECT_EQ(box(), "0.000 kg/day");
+
+    // A fault of any kind in a run keeps the last results.
+    newSession();
+    open(cowWith({HAY, CORN}, true, false));
+    window->sheet().runModel = [](SimulationState&) { throw std::runtime_error("run lost"); };
+    messages.expect("Error");
+    QTest::mouseClick(window->cmdEstimateIntake(), Qt::LeftButton);
+    EXPECT_EQ(messages.shown().back().text, "Error Number :   5\rError Description :  run lost\r\r"
+                                            "The results shown are those of the last run.");
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(RationWindowTest, EstimateIsDisabledForAYoungCalf) {

@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <set>
+#include <stdexcept>
 
 namespace kestrav::testing {
 namespace {
@@ -311,6 +312,25 @@ TEST_F(ReportsWindowTest, AFailedBuildIsAbandonedReportedAndRestoresTheCursor) {
         EXPECT_TRUE(w.vp->isHidden());
     }
     EXPECT_TRUE(printed.empty());
+}
+
+TEST_F(ReportsWindowTest, AFaultInACommandIsReportedAndTheWindowGoesOn) {
+    frmReports& w = openReports();
+    ReportPreview::setPrinterDialogSeam(
+        [](QPrinter&, QWidget*) -> bool { throw std::runtime_error("no printer"); });
+    messages.expect("Error");
+    QTest::mouseClick(w.cmdPrinterSetup, Qt::LeftButton);
+    EXPECT_EQ(messages.shown().back().text, "Error Number :   5\rError Description :  no printer\r");
+
+    // The window goes on; a fault after the print is reported as well.
+    tick(w, {3});
+    QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
+    EXPECT_FALSE(w.vp->isHidden());
+    printSucceeds = false;
+    failInBox("Error", "printer jammed");
+    printReport(w);
+    EXPECT_EQ(messages.shown().back().text, "Error Number :   5\rError Description :  printer jammed\r");
+    EXPECT_FALSE(w.vp->isHidden());
 }
 
 TEST_F(ReportsWindowTest, AFailedPrintIsReportedAndThePreviewStays) {

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,6 +132,19 @@ class ShellTest : public ::testing::Test {
         return {{"Go To menu", [&main] { main.mnuRation->trigger(); }},
                 {"F-key", [&main] { QTest::keyClick(&main, Qt::Key_F9); }},
                 {"toolbar", [&main] { main.toolbarButton(shell::INPUTS_KEY)->trigger(); }}};
+    }
+
+    // The next box titled `title` fails while it is open, as a fault in the command that showed it
+    // would: it throws std::runtime_error(`what`), not a RuntimeError. The command's boundary then
+    // reports the fault in the program's "Error" box, which is scripted here.
+    void failInBox(std::string title, std::string what) {
+        messages.whileOpen = [armed = std::make_shared<bool>(true), title = std::move(title),
+                              what = std::move(what)](const platform::MessageRequest& m) {
+            if (!*armed || m.title != title) return;
+            *armed = false;
+            throw std::runtime_error(what);
+        };
+        messages.expect("Error");
     }
 
     // Runs the event loop until `done` holds or two seconds have passed.

@@ -14,14 +14,18 @@ using namespace kestrav::testing;
 
 namespace {
 
-// A ration window whose loading meets a model fault.
+// A ration window whose loading meets a fault: `fail` throws it.
 class FaultingWorkWindow : public shell::WorkWindow {
   public:
-    FaultingWorkWindow() : WorkWindow(shell::RATION_KEY) {}
+    explicit FaultingWorkWindow(std::function<void()> fail)
+        : WorkWindow(shell::RATION_KEY), m_fail(std::move(fail)) {}
     void Form_Load() override {
         placeInClientArea();
-        throw RuntimeError(ErrorNumber::DivisionByZero);
+        m_fail();
     }
+
+  private:
+    std::function<void()> m_fail;
 };
 
 class CommandBoundaryTest : public ShellTest {};
@@ -49,16 +53,84 @@ TEST_F(CommandBoundaryTest, ReportsAnErrorInTheErrorBoxAndStopsIt) {
     EXPECT_EQ(messages.shown().size(), 2u);
 }
 
+TEST_F(CommandBoundaryTest, TheBoxTakesItsTitleLastLineAndLineBreakAndRunsWhatComesAround) {
+    const std::function<void()> fail = [] { throw std::runtime_error("disk gone"); };
+    const std::string reported = "Error Number :   5\rError Description :  disk gone";
+    struct {
+        const char* name;
+        shell::ErrorBox box;
+        const char* title;
+        std::string text;
+    } cases[] = {
+        {"the program's box", {}, "Error", reported + "\r"},
+        {"a title and a last line",
+         {.title = "Error Saving File", .lastLine = "Not saved.", .finalLineBreak = false},
+         "Error Saving File",
+         reported + "\r\rNot saved."},
+        {"without the final line break", {.finalLineBreak = false}, "Error", reported},
+        {"the error's own description as the title", {.title = ""}, "disk gone", reported + "\r"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> order;
+        c.box.beforeBox = [&] { order.push_back("before, " + std::to_string(messages.shown().size())); };
+        c.box.afterBox = [&] { order.push_back("after, " + std::to_string(messages.shown().size())); };
+        const std::size_t shown = messages.shown().size();
+        messages.expect(c.title);
+        EXPECT_FALSE(shell::reportingErrors(c.box, fail));
+        ASSERT_EQ(messages.shown().size(), shown + 1);
+        EXPECT_EQ(messages.shown().back().text, c.text);
+        EXPECT_EQ(order, (std::vector<std::string>{"before, " + std::to_string(shown),
+                                                   "after, " + std::to_string(shown + 1)}));
+    }
+
+    // A box of its own takes the place of the usual one for the errors it claims.
+    const shell::ErrorBox own{.ownBox = [](const RuntimeError& error) {
+        if (error.number() != static_cast<int>(ErrorNumber::FileNotFound)) return false;
+        platform::showMessage("Missing", MessageIcon::Critical, platform::MessageButtons::Ok, "gone");
+        return true;
+    }};
+    messages.expect("Missing");
+    EXPECT_FALSE(shell::reportingErrors(own, [] { throw RuntimeError(ErrorNumber::FileNotFound); }));
+    messages.expect("Error");
+    EXPECT_FALSE(shell::reportingErrors(own, fail));
+    EXPECT_EQ(messages.shown().back().text, reported + "\r");
+
+    // Nothing shows and nothing runs around a command that succeeds.
+    bool ran = false;
+    const std::size_t shown = messages.shown().size();
+    EXPECT_TRUE(shell::reportingErrors(shell::ErrorBox{.afterBox = [&] { ran = true; }}, [] {}));
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(messages.shown().size(), shown);
+}
+
 TEST_F(CommandBoundaryTest, AFaultInAToolbarOrMenuCommandNeverLeavesTheSlot) {
-    shell::registerWorkWindow(shell::RATION_KEY, [] { return new FaultingWorkWindow; });
-    shell::frmParent& window = openMainWindow(shell::FEEDS_KEY);
-    for (QAction* command : {window.toolbarButton(shell::RATION_KEY), window.mnuRation}) {
-        SCOPED_TRACE(command->objectName().toStdString());
-        window.openWorkWindow(shell::FEEDS_KEY);
-        messages.expect("Error");
-        EXPECT_NO_THROW(command->trigger());
-        EXPECT_EQ(messages.shown().back().text,
-                  "Error Number :   11\rError Description :  Division by zero\r");
+    struct {
+        const char* name;
+        std::function<void()> fail;
+        const char* text;
+    } faults[] = {
+        {"model fault", [] { throw RuntimeError(ErrorNumber::DivisionByZero); },
+         "Error Number :   11\rError Description :  Division by zero\r"},
+        {"other exception", [] { throw std::runtime_error("no window"); },
+         "Error Number :   5\rError Description :  no window\r"},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        shell::registerWorkWindow(shell::RATION_KEY,
+                                  [fail = fault.fail] { return new FaultingWorkWindow(fail); });
+        shell::frmParent& window = openMainWindow(shell::FEEDS_KEY);
+        for (QAction* command : {window.toolbarButton(shell::RATION_KEY), window.mnuRation}) {
+            SCOPED_TRACE(command->objectName().toStdString());
+            window.openWorkWindow(shell::FEEDS_KEY);
+            messages.expect("Error");
+            EXPECT_NO_THROW(command->trigger());
+            EXPECT_EQ(messages.shown().back().text, fault.text);
+        }
+        // The program goes on: the next command works.
+        window.mnuFeeds->trigger();
+        EXPECT_EQ(window.frontWorkWindow()->key(), QString::fromLatin1(shell::FEEDS_KEY));
+        newSession();
     }
 }
 
