@@ -100,6 +100,8 @@ void frmRation::buildControls(const duvex::DuvexLibrary& duvex) {
     m_totalIntake->txtValue()->setAccessibleName(QStringLiteral("Total Intake"));
     box->setAccessibleName(QStringLiteral("Total Intake"));
     m_predIntakeLabel->setBuddy(m_totalIntake->txtValue());
+    QObject::connect(m_totalIntake->txtValue(), &QLineEdit::textEdited, this,
+                     [this] { m_totalEdited = true; });
     table.add(box, ControlKind::NumericBox, {3570, 5400, 1500, 330}, DESIGN_FONT_SIZE);
 
     m_estimate = new QPushButton(QStringLiteral("&Estimate Intake"), this);
@@ -165,7 +167,7 @@ void frmRation::connectEvents() {
     m_grid->AfterEdit = guarded([this](int row, int col) { m_sheet.AfterEdit(row, col); });
     m_grid->LeaveCell = guarded([this] { m_sheet.LeaveCell(m_grid->Row(), m_grid->Col()); });
     m_totalIntake->events().GotFocus = guarded([this] { totalIntakeGotFocus(); });
-    m_totalIntake->events().LostFocus = guarded([this] { m_sheet.TotalIntakeLostFocus(); });
+    m_totalIntake->events().LostFocus = guarded([this] { totalIntakeLostFocus(); });
     connect(m_estimate, &QPushButton::clicked, this, guarded([this] { m_sheet.EstimateIntake(); }));
     connect(m_reset, &QPushButton::clicked, this, guarded([this] { m_sheet.ResetIntake(); }));
 }
@@ -203,11 +205,23 @@ void frmRation::FillRationInput() {
 }
 
 void frmRation::totalIntakeGotFocus() {
+    const QString shown = m_totalIntake->Text(); // the bare number, as the box shows it on entry
     m_sheet.TotalIntakeGotFocus();
+    // A total the sheet took from the grid just now is new: leaving the box applies it.
+    m_totalOnEntry = m_totalIntake->Text() == shown ? shown : QString();
+    m_totalEdited = false;
     // The box shows its number selected for typing over, also after the sheet rewrote it.
     const QString number = m_totalIntake->ClearUnits(m_totalIntake->Text());
     m_totalIntake->SetSelStart(0);
     m_totalIntake->SetSelLength(static_cast<int32_t>(number.size()));
+}
+
+void frmRation::totalIntakeLostFocus() {
+    if (!m_totalEdited && !m_totalOnEntry.isEmpty()) {
+        m_totalIntake->SetText(m_totalOnEntry + ' ' + m_totalIntake->Units());
+        return;
+    }
+    m_sheet.TotalIntakeLostFocus();
 }
 
 void frmRation::setRowCount(int rows) {

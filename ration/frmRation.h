@@ -65,9 +65,14 @@ class frmRation : public shell::WorkWindow, private RationView {
     void connectEvents();
     void layOutGrid();
     void totalIntakeGotFocus();
+    void totalIntakeLostFocus();
 
     platform::Grid* m_grid = nullptr;
     duvex::OrvNumTextboxInterface* m_totalIntake = nullptr;
+    // The total as the box showed it when it took the focus, and whether the user has edited it
+    // since: a total left as it was is put back whole, not rounded to the box's digits and applied.
+    QString m_totalOnEntry;
+    bool m_totalEdited = false;
     QPushButton* m_estimate = nullptr;
     QPushButton* m_reset = nullptr;
     QLabel* m_basisLabel = nullptr;

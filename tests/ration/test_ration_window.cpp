@@ -221,11 +221,21 @@ TEST_F(RationWindowTest, TotalsAboveOneHundredShowAndApplyUnchanged) {
     hay.Amount = 30;
     open(cowWith({hay}, false, false));
     EXPECT_EQ(box(), "165.346 lbs/day");
+    const std::string quantity = cell(2, 1);
+    // Leaving the box untouched applies nothing: every digit stays.
     focusBox();
     leaveBox();
-    EXPECT_EQ(box(), "165.35 lbs/day");
-    EXPECT_EQ(cell(2, 1), "165.350");
-    EXPECT_NEAR(state().TotalDMI, 30, 1e-3);
+    EXPECT_EQ(box(), "165.346 lbs/day");
+    EXPECT_EQ(cell(2, 1), quantity);
+    EXPECT_EQ(runs, 0);
+    EXPECT_FLOAT_EQ(state().Feeds[0].Amount, 30);
+    // A total typed over is applied as typed.
+    focusBox();
+    QTest::keyClicks(window->txtTotalIntake()->txtValue(), QStringLiteral("200"));
+    leaveBox();
+    EXPECT_EQ(box(), "200.00 lbs/day");
+    EXPECT_EQ(cell(2, 1), "200.000");
+    EXPECT_GT(runs, 0);
 }
 
 TEST_F(RationWindowTest, LeavingTheProgramWindowIsNoNewTotal) {
