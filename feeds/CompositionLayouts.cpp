@@ -28,11 +28,12 @@ template <std::size_t N> constexpr std::array<CompositionRow, N> layoutOf(FeedGr
         row.label = label;
         row.limits = field.editLimits;
         row.recomputesEnergy = field.recomputesEnergy;
-        if (const auto* text = std::get_if<std::string FeedRecord::*>(&field.member)) {
-            row.field = *text;
+        // holds_alternative and get, not get_if: see holds() on building tables at compile time.
+        if (std::holds_alternative<std::string FeedRecord::*>(field.member)) {
+            row.field = std::get<std::string FeedRecord::*>(field.member);
             row.format = CellFormat::Text;
-        } else if (const auto* number = std::get_if<float FeedRecord::*>(&field.member)) {
-            row.field = *number;
+        } else if (std::holds_alternative<float FeedRecord::*>(field.member)) {
+            row.field = std::get<float FeedRecord::*>(field.member);
             if (field.gridDecimals != 2 && field.gridDecimals != 4)
                 throw "the grid shows two or four decimals";
             row.format = field.gridDecimals == 4 ? CellFormat::FourDecimals : CellFormat::TwoDecimals;

@@ -20,8 +20,9 @@ template <typename... Ts> struct Overloaded : Ts... { using Ts::operator()...; }
 // True when `field` holds exactly `member`.
 template <typename Owner, typename T>
 constexpr bool holds(const FieldMember<Owner>& field, T Owner::*member) {
-    const auto* held = std::get_if<T Owner::*>(&field);
-    return held && *held == member;
+    // No get_if: a sanitizer build does not take an object's address as non-null in a constant
+    // expression, and the feed layouts are built from this at compile time.
+    return std::holds_alternative<T Owner::*>(field) && std::get<T Owner::*>(field) == member;
 }
 
 // How a value is kept on its line of a simulation file: by the member's type, or, for a float
