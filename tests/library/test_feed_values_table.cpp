@@ -88,15 +88,16 @@ TEST(FeedSelectionLayoutTest, TheDesignSizeGivesTheDesignPlaces) {
     const FeedSelectionLayout layout = layOutFeedSelection({12000, 9000}, sizes);
 
     EXPECT_EQ(layout.addButton.left, 3445);
-    EXPECT_EQ(layout.addButton.top, 7755);
+    // A dialog's margin (300) below the buttons.
+    EXPECT_EQ(layout.addButton.top, 8205);
     EXPECT_EQ(layout.cancelButton.left, 6500);
-    EXPECT_EQ(layout.cancelButton.top, 7755);
+    EXPECT_EQ(layout.cancelButton.top, 8205);
     EXPECT_EQ(layout.grid.left, 300);
     EXPECT_EQ(layout.grid.width, 11400);
     EXPECT_EQ(layout.grid.height, 1575);
-    EXPECT_EQ(layout.grid.top, 5680);
+    EXPECT_EQ(layout.grid.top, 6130);
     EXPECT_EQ(layout.columnGap, 750);
-    EXPECT_FLOAT_EQ(layout.rowGap, (5680 - 3 * 1755) / 4.0f);
+    EXPECT_FLOAT_EQ(layout.rowGap, (6130 - 3 * 1755) / 4.0f);
     EXPECT_EQ(layout.labels[4].left, 3000 + 2 * 750);
     EXPECT_FLOAT_EQ(layout.labels[4].top, 1755 + 2 * layout.rowGap);
     EXPECT_FLOAT_EQ(layout.lists[4].top, layout.labels[4].top + 345);
