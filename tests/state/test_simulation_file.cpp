@@ -4,6 +4,7 @@
 #include "state/FeedFields.h"
 #include "state/InputFields.h"
 #include "state/SimulationFile.h"
+#include "support/CommaLocale.h"
 #include "support/ErrorOf.h"
 #include "support/FileTestSupport.h"
 #include "support/StateBuilders.h"
@@ -486,20 +487,8 @@ TEST_F(SimulationFileTest, FailedSaveKeepsTheOldFile) {
 // A Qt program takes the C library's locale from the environment; a comma locale must change
 // nothing in the file.
 TEST_F(SimulationFileTest, DecimalPointWhateverTheLocale) {
-    struct RestoreLocale {
-        ~RestoreLocale() { std::setlocale(LC_ALL, "C"); }
-    } restore;
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
-        const std::string locales = m_folder.file("locales");
-        std::filesystem::create_directories(locales);
-        const std::string command =
-            "localedef -i de_DE -f UTF-8 '" + locales + "/de_DE.UTF-8' >/dev/null 2>&1";
-        [[maybe_unused]] const int status = std::system(command.c_str()); // warnings give a non-zero status
-        ::setenv("LOCPATH", locales.c_str(), 1);
-        const bool available = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-        ::unsetenv("LOCPATH");
-        if (!available) GTEST_SKIP() << "no locale with a decimal comma";
-    }
+    const CommaLocale locale(m_folder.file("locales"));
+    if (!locale.available()) GTEST_SKIP() << "no locale with a decimal comma";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     SimulationState s = withFeeds(makeLactatingCow(), {makeFeed("Hay", "Grass/Legume Forage", 12.75f)});
     const std::string bytes = saved(s);

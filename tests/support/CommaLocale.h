@@ -8,8 +8,9 @@
 namespace kestrav::testing {
 
 // While alive, the C library's locale is German, with a decimal comma (as a Qt program takes it
-// from the environment); the locale is compiled into `scratchFolder` when the system lacks it.
-// available() is false when no such locale can be had.
+// from the environment); the locale is compiled into `scratchFolder` when the system lacks it, with
+// the Latin-1 character map, which compiles in a third of the time of UTF-8's and gives the same
+// numbers. available() is false when no such locale can be had.
 class CommaLocale {
   public:
     explicit CommaLocale(const std::string& scratchFolder) {
@@ -19,10 +20,10 @@ class CommaLocale {
         }
         std::filesystem::create_directories(scratchFolder);
         const std::string command =
-            "localedef -i de_DE -f UTF-8 '" + scratchFolder + "/de_DE.UTF-8' >/dev/null 2>&1";
+            "localedef -i de_DE -f ISO-8859-1 '" + scratchFolder + "/de_DE.ISO-8859-1' >/dev/null 2>&1";
         [[maybe_unused]] const int status = std::system(command.c_str()); // warnings give a non-zero status
         ::setenv("LOCPATH", scratchFolder.c_str(), 1);
-        m_available = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+        m_available = std::setlocale(LC_ALL, "de_DE.ISO-8859-1") != nullptr;
         ::unsetenv("LOCPATH");
     }
     ~CommaLocale() { std::setlocale(LC_ALL, "C"); }
