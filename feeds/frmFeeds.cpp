@@ -309,6 +309,10 @@ void frmFeeds::Form_Unload() {
     storeShownFeed();
 }
 
+void frmFeeds::storeIntoState() {
+    if (state().NumFeeds > 0) commitShownFeed();
+}
+
 void frmFeeds::commitShownFeed() {
     grdFeedData->commitPendingEdit();
     // The selection always moves, so the click handler stores the grid.

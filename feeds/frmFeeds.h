@@ -34,9 +34,11 @@ class frmFeeds : public shell::WorkWindow {
 
     void Form_Load() override;
     void Form_Unload() override;
-    // The main window's commit: the open editor first, then the grid into its feed by a move of
-    // the list selection; the first feed ends selected and shown.
-    void commitShownFeed() override;
+    // The main window's commit: commitShownFeed while the ration has feeds.
+    void storeIntoState() override;
+    // The open editor first, then the grid into its feed by a move of the list selection; the first
+    // feed ends selected and shown.
+    void commitShownFeed();
 
     // Rebuilds the list, shows Feeds(Index) in the grid and selects it; 0 shows no feed.
     void SetUpFeeds(int16_t Index);

@@ -162,6 +162,10 @@ void frmReports::Form_Load() {
     state().CurrentForm = shell::REPORTS_KEY;
 }
 
+void frmReports::refreshFromState() {
+    SetUpReports();
+}
+
 void frmReports::SetUpReports() {
     lstReportComponents->clear();
     for (const ReportListItem& entry : SetUpReportList(state())) {
