@@ -10,9 +10,6 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace kestrav {
-class FeedLibrary;
-}
 namespace kestrav::platform {
 class Grid;
 }
@@ -98,9 +95,6 @@ class frmFeeds : public shell::WorkWindow {
     void placeMoveButtons();
     void runCommand(const std::function<void()>& command);
     bool runLibraryCommand(const std::string& title, const std::function<void()>& command);
-    // Writes Feeds(CurrentFeed), with the grid stored into it, into the record `library` has
-    // started, and stores the record.
-    void WriteFeedLibraryRecord(FeedLibrary& library);
 
     bool Loading = false;
     bool Reselecting = false;
