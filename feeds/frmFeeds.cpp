@@ -4,10 +4,9 @@
 #include "feeds/CompositionLayouts.h"
 #include "feeds/CompositionRecompute.h"
 #include "feeds/FeedLibraryMessages.h"
+#include "feeds/FeedLibraryUpkeep.h"
 #include "feeds/FeedsWindow.h"
 #include "feeds/MoveButtonIcons.h"
-#include "platform/FeedLibrary.h"
-#include "platform/FeedLibraryRecords.h"
 #include "platform/Grid.h"
 #include "platform/HelpContext.h"
 #include "platform/MessageBoxes.h"
@@ -68,7 +67,7 @@ constexpr int CENTRED = 4;
 constexpr int MOVE_ICON_MARGIN_PX = 8;
 
 int twipsPerPixelY() {
-    return std::max(1, static_cast<int>(std::nearbyint(platform::screenMetrics().twipsPerPixelY)));
+    return platform::wholeTwipsPerPixel(platform::screenMetrics().twipsPerPixelY);
 }
 
 int roundToWhole(double value) {
@@ -97,11 +96,17 @@ void showEditMessage(const EditMessage& message) {
                           message.withCancel ? MessageButtons::OkCancel : MessageButtons::Ok, message.text);
 }
 
-// "Read Only" False exactly; a Null or any other value protects the record.
-bool isUserRecord(const FeedLibrary& library) {
-    const FeedLibraryValue readOnly = library.field("Read Only");
-    const bool* flag = std::get_if<bool>(&readOnly);
-    return flag && !*flag;
+// The upkeep commands' boxes, shown through the program's message boxes.
+bool showUpkeepMessage(const UpkeepMessage& message) {
+    static constexpr MessageButtons BUTTONS[] = {MessageButtons::Ok, MessageButtons::OkCancel,
+                                                 MessageButtons::YesNo};
+    const platform::MessageAnswer answer = platform::showMessage(
+        message.title, message.icon, BUTTONS[static_cast<int>(message.buttons)], message.text);
+    return answer == platform::MessageAnswer::Yes || answer == platform::MessageAnswer::Ok;
+}
+
+FeedLibraryUpkeep libraryUpkeep() {
+    return FeedLibraryUpkeep(feedLibraryFileStore(state().AppPath), showUpkeepMessage);
 }
 
 } // namespace
@@ -309,6 +314,10 @@ void frmFeeds::Form_Unload() {
     storeShownFeed();
 }
 
+void frmFeeds::storeIntoState() {
+    if (state().NumFeeds > 0) commitShownFeed();
+}
+
 void frmFeeds::commitShownFeed() {
     grdFeedData->commitPendingEdit();
     // The selection always moves, so the click handler stores the grid.
@@ -419,7 +428,7 @@ void frmFeeds::placeMoveButtons() {
     double upHeight = cmdMoveUp->height() * perPixel;
     double downHeight = cmdMoveDown->height() * perPixel;
     if (0.7 * listHeight < upHeight + downHeight) upHeight = downHeight = 0.35 * listHeight;
-    const auto pixels = [perPixel](double twips) { return std::max(0, roundToWhole(twips / perPixel)); };
+    const auto pixels = [perPixel](double twips) { return platform::twipsToPixelSize(twips, perPixel); };
     cmdMoveUp->setGeometry(cmdMoveUp->x(), pixels(listTop), cmdMoveUp->width(), pixels(upHeight));
     cmdMoveDown->setGeometry(cmdMoveDown->x(), pixels(listTop + listHeight - downHeight),
                              cmdMoveDown->width(), pixels(downHeight));
@@ -517,8 +526,7 @@ void frmFeeds::grdFeedData_AfterEdit(int Row, int /*Col*/) {
 void frmFeeds::cmdAddFeed_Click() {
     runLibraryCommand("Error", [this] {
         // Proves that the library opens; nothing is read.
-        FeedLibrary library = FeedLibrary::open(feedLibraryPath(state().AppPath), OPEN_FOR_READING);
-        library.close();
+        libraryUpkeep().proveLibraryOpens();
         // The dialog appends feeds and shows the first: what was typed into the grid is kept first.
         storeShownFeed();
         if (const FeedSelectionOpener& open = feedSelectionOpener()) open(this);
@@ -557,46 +565,18 @@ void frmFeeds::cmdRemoveFeed_Click() {
         SetUpFeeds(static_cast<int16_t>(s.CurrentFeed - 1));
 }
 
-// The library stays open, exclusively, while the questions wait; every way out closes it.
 void frmFeeds::cmdSaveFeedToLibrary_Click() {
     SimulationState& s = state();
     if (s.CurrentFeed < 1 || s.CurrentFeed > s.NumFeeds) return;
     // The title of a fault's box is the error's own description.
     runLibraryCommand("", [this, &s] {
         grdFeedData->commitPendingEdit();
-        RetrieveFeedData(s.CurrentFeed);
-        FeedLibrary library = FeedLibrary::open(feedLibraryPath(s.AppPath), OPEN_FOR_WRITING);
-        if (!library.findFeedName(s.feed(s.CurrentFeed).FeedName)) {
-            if (platform::showMessage("Create New Feed?", MessageIcon::Question, MessageButtons::YesNo,
-                                      "You are about to create a new feed in the Feed Library.  Continue?") ==
-                platform::MessageAnswer::Yes) {
-                library.addNew();
-                WriteFeedLibraryRecord(library);
-            }
-            library.close();
-            return;
-        }
-        if (isUserRecord(library)) {
-            if (platform::showMessage("Replace Feed Record?", MessageIcon::Question, MessageButtons::YesNo,
-                                      "A feed with this name already exists.  Replace it?") !=
-                platform::MessageAnswer::Yes)
-                return;
-            library.edit();
-            WriteFeedLibraryRecord(library);
-            library.close();
-            SetUpFeeds(s.CurrentFeed);
-            return;
-        }
-        platform::showMessage("Feed Already Exists", MessageIcon::Critical, MessageButtons::Ok,
-                              "A feed with this name already exists and cannot be altered.\r"
-                              "Please assign it a new name and try again.");
+        const FeedLibraryUpkeep::SaveOutcome outcome = libraryUpkeep().saveFeed([this, &s]() -> FeedRecord& {
+            RetrieveFeedData(s.CurrentFeed);
+            return s.feed(s.CurrentFeed);
+        });
+        if (outcome == FeedLibraryUpkeep::SaveOutcome::Replaced) SetUpFeeds(s.CurrentFeed);
     });
-}
-
-void frmFeeds::WriteFeedLibraryRecord(FeedLibrary& library) {
-    SimulationState& s = state();
-    RetrieveFeedData(s.CurrentFeed);
-    writeFeedLibraryRecord(library, s.feed(s.CurrentFeed));
 }
 
 void frmFeeds::cmdRemoveFromLibrary_Click() {
@@ -605,28 +585,7 @@ void frmFeeds::cmdRemoveFromLibrary_Click() {
     bool removeFromRation = false;
     runLibraryCommand("Error", [&] {
         // The name held in the ration: a name edited in the grid is already there.
-        FeedLibrary library = FeedLibrary::open(feedLibraryPath(s.AppPath), OPEN_FOR_WRITING);
-        if (!library.findFeedName(s.feed(s.CurrentFeed).FeedName)) {
-            platform::showMessage("Record Not Present", MessageIcon::None, MessageButtons::Ok,
-                                  "This feed does not exist in the Feed Library.");
-            return;
-        }
-        if (!isUserRecord(library)) {
-            platform::showMessage(
-                "Cannot Delete Record", MessageIcon::None, MessageButtons::Ok,
-                "This feed is one of the Feed Library default feeds and cannot be deleted.");
-            return;
-        }
-        if (platform::showMessage("Confirm Delete", MessageIcon::None, MessageButtons::OkCancel,
-                                  "Are you sure you wish to delete this feed from Feed Library?") !=
-            platform::MessageAnswer::Ok)
-            return;
-        library.remove();
-        library.close();
-        removeFromRation =
-            platform::showMessage("Record Removed", MessageIcon::Question, MessageButtons::YesNo,
-                                  "Feed removed from Library.  Remove it from the ration as well?") ==
-            platform::MessageAnswer::Yes;
+        removeFromRation = libraryUpkeep().removeFeed(s.feed(s.CurrentFeed).FeedName);
     });
     // As the user's own press of the button, with that command's question for the last feed.
     if (removeFromRation) cmdRemoveFeed->click();

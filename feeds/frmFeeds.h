@@ -10,9 +10,6 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace kestrav {
-class FeedLibrary;
-}
 namespace kestrav::platform {
 class Grid;
 }
@@ -34,9 +31,11 @@ class frmFeeds : public shell::WorkWindow {
 
     void Form_Load() override;
     void Form_Unload() override;
-    // The main window's commit: the open editor first, then the grid into its feed by a move of
-    // the list selection; the first feed ends selected and shown.
-    void commitShownFeed() override;
+    // The main window's commit: commitShownFeed while the ration has feeds.
+    void storeIntoState() override;
+    // The open editor first, then the grid into its feed by a move of the list selection; the first
+    // feed ends selected and shown.
+    void commitShownFeed();
 
     // Rebuilds the list, shows Feeds(Index) in the grid and selects it; 0 shows no feed.
     void SetUpFeeds(int16_t Index);
@@ -96,9 +95,6 @@ class frmFeeds : public shell::WorkWindow {
     void placeMoveButtons();
     void runCommand(const std::function<void()>& command);
     bool runLibraryCommand(const std::string& title, const std::function<void()>& command);
-    // Writes Feeds(CurrentFeed), with the grid stored into it, into the record `library` has
-    // started, and stores the record.
-    void WriteFeedLibraryRecord(FeedLibrary& library);
 
     bool Loading = false;
     bool Reselecting = false;

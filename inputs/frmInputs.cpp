@@ -4,6 +4,7 @@
 #include "numbox/OrvNumTextboxInterface.h"
 #include "platform/ResizeForm.h"
 #include "platform/TabControl.h"
+#include "state/InputTab.h"
 #include "state/SimulationState.h"
 #include "state/Vocabulary.h"
 
@@ -87,6 +88,33 @@ void frmInputs::retrieveTab(int tab) {
     // The controls of a tab not filled since the window loaded still hold their design settings.
     if (tab < 0 || tab >= static_cast<int>(m_filled.size()) || !m_filled[tab]) return;
     retrieveInputTab(tab);
+}
+
+void frmInputs::storeIntoState() {
+    retrieveShownInputTab();
+}
+
+void frmInputs::refreshFromState() {
+    SetUpInputs();
+}
+
+void frmInputs::retrieveInputTab(int tab) {
+    switch (static_cast<InputTab>(tab)) {
+    case InputTab::ProgramSettings:
+        RetrieveProgramSettings();
+        break;
+    case InputTab::AnimalDescription:
+        RetrieveDescription();
+        break;
+    case InputTab::Production:
+        RetrieveProduction();
+        break;
+    case InputTab::Management:
+        RetrieveManagement();
+        break;
+    default:
+        break;
+    }
 }
 
 int frmInputs::shownInputTab() const {

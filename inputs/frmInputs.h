@@ -51,15 +51,23 @@ class frmInputs : public shell::WorkWindow {
     void Form_Load() override;
     void Form_Unload() override;
 
-    // Shows the tab `CurrentInputTab` and fills it.
-    void SetUpInputs() override;
-    // Write one tab back into the state; nothing while the program is loading.
-    void RetrieveProgramSettings() override;
-    void RetrieveDescription() override;
-    void RetrieveProduction() override;
-    void RetrieveManagement() override;
-    int shownInputTab() const override;
+    // Writes the tab on show back (the main window's commit).
+    void storeIntoState() override;
+    // Shows the tab `CurrentInputTab` again and fills it.
+    void refreshFromState() override;
     void selectInputTab(int tab) override;
+
+    // Shows the tab `CurrentInputTab` and fills it.
+    void SetUpInputs();
+    // Write one tab back into the state; nothing while the program is loading.
+    void RetrieveProgramSettings();
+    void RetrieveDescription();
+    void RetrieveProduction();
+    void RetrieveManagement();
+    int shownInputTab() const;
+    // The write-back of the tab on show, or of tab 0..3, by the four Retrieve procedures.
+    void retrieveShownInputTab() { retrieveInputTab(shownInputTab()); }
+    void retrieveInputTab(int tab);
 
     platform::TabControl* InputTabs = nullptr;
 

@@ -2,10 +2,9 @@
 
 #include "feeds/FeedsWindow.h"
 #include "library/FeedCategoryLists.h"
+#include "library/FeedSelection.h"
 #include "library/FeedSelectionLayout.h"
 #include "library/FeedValuesTable.h"
-#include "library/LibraryRecordReading.h"
-#include "platform/FeedLibraryRecords.h"
 #include "platform/Grid.h"
 #include "platform/HelpContext.h"
 #include "platform/MessageBoxes.h"
@@ -62,13 +61,11 @@ QString toQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-int pixels(double twips, int perPixel) {
-    return std::max(0, static_cast<int>(std::nearbyint(twips / perPixel)));
-}
+using platform::twipsToPixelSize;
 
 void place(QWidget* widget, const TwipsRect& r, int perPixelX, int perPixelY) {
-    widget->setGeometry(pixels(r.left, perPixelX), pixels(r.top, perPixelY), pixels(r.width, perPixelX),
-                        pixels(r.height, perPixelY));
+    widget->setGeometry(twipsToPixelSize(r.left, perPixelX), twipsToPixelSize(r.top, perPixelY),
+                        twipsToPixelSize(r.width, perPixelX), twipsToPixelSize(r.height, perPixelY));
 }
 
 // The scaled size of a control of the design table.
@@ -78,16 +75,9 @@ TwipsSize scaledSize(const platform::TwipsForm& design, const QWidget* widget) {
     return {};
 }
 
-// An item of a category list, with the position of its library record.
-struct ListEntry {
-    QString text;
-    int record = 0;
-};
-
-// Alphabetical whatever the letter case; names that differ only in case keep a fixed order.
-bool alphabetical(const ListEntry& a, const ListEntry& b) {
-    const int order = QString::compare(a.text, b.text, Qt::CaseInsensitive);
-    return order != 0 ? order < 0 : a.text < b.text;
+// Alphabetical whatever the letter case, as Qt compares texts.
+int caselessCompare(const std::string& a, const std::string& b) {
+    return QString::compare(toQt(a), toQt(b), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -238,7 +228,6 @@ void frmAddFeed::Form_Load() {
     m_databaseOpen = true;
     fillLists();
 
-    m_selectedFeeds.clear();
     QFont big = lblNoFeedsSelected->font();
     big.setPointSizeF(NO_FEEDS_FONT_SIZE);
     lblNoFeedsSelected->setFont(big);
@@ -246,35 +235,24 @@ void frmAddFeed::Form_Load() {
     grdFeedValues->setVisible(false);
     lblNoFeedsSelected->setVisible(true);
     cmdAddFeed->setEnabled(false);
-    m_isYoungCalf = state().AnimalType == AnimalTypes::YoungCalf;
 }
 
 void frmAddFeed::fillLists() {
-    FeedLibrary& library = *m_dbFeedLibrary;
-    std::array<std::vector<ListEntry>, CATEGORY_LIST_COUNT> entries;
-    // An empty table lists nothing.
-    if (!library.eof()) library.moveFirst();
-    for (int record = 0; !library.eof(); ++record, library.moveNext()) {
-        // A damaged record is left out; the others are listed.
-        if (const std::optional<CategoryListItem> item = readCategoryListItem(library))
-            entries[static_cast<std::size_t>(item->list)].push_back({toQt(item->text), record});
-    }
+    m_selection.emplace(readLibraryFeeds(*m_dbFeedLibrary), caselessCompare,
+                        state().AnimalType == AnimalTypes::YoungCalf);
     for (int i = 0; i < CATEGORY_LIST_COUNT; ++i) {
-        std::vector<ListEntry>& items = entries[static_cast<std::size_t>(i)];
-        std::stable_sort(items.begin(), items.end(), alphabetical);
         QListWidget* list = lstCategory[static_cast<std::size_t>(i)];
-        for (const ListEntry& entry : items) {
-            auto* item = new QListWidgetItem(entry.text, list);
-            item->setData(Qt::UserRole, entry.record);
-            item->setToolTip(entry.text);
+        for (const ListEntry& entry : m_selection->entries(i)) {
+            auto* item = new QListWidgetItem(toQt(entry.text), list);
+            item->setToolTip(item->text());
         }
     }
 }
 
 void frmAddFeed::layOutControls() {
     const platform::ScreenMetrics screen = platform::screenMetrics();
-    const int perPixelX = std::max(1, static_cast<int>(std::nearbyint(screen.twipsPerPixelX)));
-    const int perPixelY = std::max(1, static_cast<int>(std::nearbyint(screen.twipsPerPixelY)));
+    const int perPixelX = platform::wholeTwipsPerPixel(screen.twipsPerPixelX);
+    const int perPixelY = platform::wholeTwipsPerPixel(screen.twipsPerPixelY);
     FeedSelectionSizes sizes;
     sizes.label = scaledSize(m_design, lblCategory[0]);
     sizes.list = scaledSize(m_design, lstCategory[0]);
@@ -287,10 +265,10 @@ void frmAddFeed::layOutControls() {
     // As high as the lists need, as large as the screen allows.
     const QSize screenRoom = platform::availableScreenSize() -
                              QSize(platform::SCREEN_FRAME_ALLOWANCE_PX, platform::SCREEN_FRAME_ALLOWANCE_PX);
-    const int widthPx = std::min(pixels(m_design.outer.width, perPixelX), screenRoom.width());
-    const int heightPx =
-        std::min(pixels(std::max(m_design.outer.height, feedSelectionMinimumHeight(sizes)), perPixelY),
-                 screenRoom.height());
+    const int widthPx = std::min(twipsToPixelSize(m_design.outer.width, perPixelX), screenRoom.width());
+    const int heightPx = std::min(
+        twipsToPixelSize(std::max(m_design.outer.height, feedSelectionMinimumHeight(sizes)), perPixelY),
+        screenRoom.height());
     setFixedSize(widthPx, heightPx);
 
     const FeedSelectionLayout layout = layOutFeedSelection(
@@ -302,12 +280,14 @@ void frmAddFeed::layOutControls() {
     place(cmdAddFeed, layout.addButton, perPixelX, perPixelY);
     place(cmdCancel, layout.cancelButton, perPixelX, perPixelY);
     // The grid's height is its own (the fill sets it).
-    grdFeedValues->setGeometry(pixels(layout.grid.left, perPixelX), pixels(layout.grid.top, perPixelY),
-                               pixels(layout.grid.width, perPixelX), grdFeedValues->height());
+    grdFeedValues->setGeometry(twipsToPixelSize(layout.grid.left, perPixelX),
+                               twipsToPixelSize(layout.grid.top, perPixelY),
+                               twipsToPixelSize(layout.grid.width, perPixelX), grdFeedValues->height());
     // The message stands where the grid will, whatever the dialog's height.
     const QSize message = lblNoFeedsSelected->size().expandedTo(lblNoFeedsSelected->sizeHint());
-    const QRect room(pixels(layout.grid.left, perPixelX), pixels(layout.grid.top, perPixelY),
-                     pixels(layout.grid.width, perPixelX), pixels(layout.grid.height, perPixelY));
+    const QRect room(
+        twipsToPixelSize(layout.grid.left, perPixelX), twipsToPixelSize(layout.grid.top, perPixelY),
+        twipsToPixelSize(layout.grid.width, perPixelX), twipsToPixelSize(layout.grid.height, perPixelY));
     lblNoFeedsSelected->setGeometry(
         QRect(QPoint(), message).translated(room.center() - QRect(QPoint(), message).center()));
 }
@@ -315,18 +295,18 @@ void frmAddFeed::layOutControls() {
 // ---- selecting ------------------------------------------------------------------------------------
 
 void frmAddFeed::lstCategory_Click(int Index, const QItemSelection& selected) {
-    if (!m_isYoungCalf && Index == CALF_FEEDS_LIST && !selected.isEmpty()) {
+    if (m_selection->refuses(Index) && !selected.isEmpty()) {
         refuseCalfFeeds(selected);
         return;
     }
-    m_selectedFeeds.clear();
-    for (QListWidget* list : lstCategory)
-        for (int row = 0; row < list->count(); ++row)
-            if (const QListWidgetItem* item = list->item(row); item->isSelected())
-                m_selectedFeeds.push_back({item->text().toStdString(), item->data(Qt::UserRole).toInt()});
-    if (!m_selectedFeeds.empty()) {
+    std::array<std::vector<int>, CATEGORY_LIST_COUNT> rows;
+    for (std::size_t i = 0; i < lstCategory.size(); ++i)
+        for (const QModelIndex& index : lstCategory[i]->selectionModel()->selectedIndexes())
+            rows[i].push_back(index.row());
+    m_selection->select(rows);
+    if (const std::optional<std::string> caption = m_selection->addCaption()) {
         cmdAddFeed->setEnabled(true);
-        cmdAddFeed->setText(NumSelected() == 1 ? QStringLiteral("&Add Feed") : QStringLiteral("&Add Feeds"));
+        cmdAddFeed->setText(toQt(*caption));
         cmdAddFeed->setAccessibleName(cmdAddFeed->text().remove(QLatin1Char('&')));
     } else {
         // The caption stays as it was.
@@ -352,16 +332,8 @@ void frmAddFeed::refuseCalfFeeds(const QItemSelection& selected) {
                               Qt::QueuedConnection);
 }
 
-bool frmAddFeed::FindFeedRecord(const SelectedFeed& feed) {
-    FeedLibrary& library = *m_dbFeedLibrary;
-    library.moveFirst();
-    for (int record = 0; record < feed.record && !library.eof(); ++record)
-        library.moveNext();
-    return !library.eof();
-}
-
 void frmAddFeed::FillFeedValuesGrid() {
-    if (m_selectedFeeds.empty()) {
+    if (m_selection->selected().empty()) {
         grdFeedValues->setVisible(false);
         lblNoFeedsSelected->setVisible(true);
         return;
@@ -369,15 +341,8 @@ void frmAddFeed::FillFeedValuesGrid() {
     grdFeedValues->setVisible(true);
     lblNoFeedsSelected->setVisible(false);
 
-    // Every value is read before the grid is touched.
-    const int rows = NumSelected() + 1;
-    std::vector<FeedValueRow> table(static_cast<std::size_t>(rows));
-    table[0] = feedValueHeaderRow();
-    for (int i = 1; i < rows; ++i) {
-        table[static_cast<std::size_t>(i)] = readFeedValueRowOrEmpty(*m_dbFeedLibrary, [&] {
-            return FindFeedRecord(m_selectedFeeds[static_cast<std::size_t>(i - 1)]);
-        });
-    }
+    const std::vector<FeedValueRow> table = m_selection->valuesTable();
+    const int rows = static_cast<int>(table.size());
 
     grdFeedValues->setRows(rows);
     grdFeedValues->setCols(FEED_VALUE_COLUMN_COUNT);
@@ -407,9 +372,8 @@ void frmAddFeed::fitValuesGridHeight() {
     int rowsHeight = 0;
     for (int r = 0; r < grid.rowCount(); ++r)
         rowsHeight += grid.rowHeight(r);
-    const int perPixelY =
-        std::max(1, static_cast<int>(std::nearbyint(platform::screenMetrics().twipsPerPixelY)));
-    const int room = cmdAddFeed->y() - pixels(GRID_BUTTON_SPACE / 2, perPixelY) - grid.y();
+    const int perPixelY = platform::wholeTwipsPerPixel(platform::screenMetrics().twipsPerPixelY);
+    const int room = cmdAddFeed->y() - twipsToPixelSize(GRID_BUTTON_SPACE / 2, perPixelY) - grid.y();
     const bool scrollsDown = rowsHeight + frame + bar > room;
     int columnsWidth = 0;
     for (int c = 0; c < grid.columnCount(); ++c)
@@ -423,37 +387,11 @@ void frmAddFeed::fitValuesGridHeight() {
 // ---- adding and leaving -----------------------------------------------------------------------------
 
 void frmAddFeed::cmdAddFeed_Click() {
-    SimulationState& s = state();
-    const std::vector<SelectedFeed> chosen = m_selectedFeeds;
-    const int count = static_cast<int>(chosen.size());
-    for (int i = 0; i < count; ++i) {
-        if (!FindFeedRecord(chosen[static_cast<std::size_t>(i)])) continue;
-        FeedRecord feed = readFeedLibraryRecord(*m_dbFeedLibrary);
-        bool duplicate = false;
-        for (int j = 1; j <= s.NumFeeds; ++j)
-            if (s.feed(j).FeedName == feed.FeedName) duplicate = true;
-        if (duplicate) {
-            platform::showMessage("Feed Already Selected", MessageIcon::Critical, MessageButtons::Ok,
-                                  "'" + feed.FeedName + "'  is already in the ration.");
-            if (i == count - 1) {
-                // The dialog stays open with the library; the feeds window shows what was added.
-                if (m_appended > 0) feeds::SetUpFeeds(1);
-                return;
-            }
-            continue;
-        }
-        if (s.NumFeeds >= MAX_FEEDS) {
-            const bool last = i == count - 1;
-            platform::showMessage(
-                "Too Many Feeds", MessageIcon::Critical, MessageButtons::Ok,
-                "The ration already holds " + std::to_string(MAX_FEEDS) + " feeds, the most it can hold.\r'" +
-                    feed.FeedName + "'" +
-                    (last ? " was not added." : " and the feeds selected after it were not added."));
-            break;
-        }
-        s.appendFeed(std::move(feed));
-        s.NewFeedIndex = s.NumFeeds;
-        ++m_appended;
+    platform::MessageBoxFileSink messages;
+    if (!m_selection->addTo(state(), messages)) {
+        // The dialog stays open with the library; the feeds window shows what was added.
+        if (m_selection->appended() > 0) feeds::SetUpFeeds(1);
+        return;
     }
     closeLibrary();
     feeds::SetUpFeeds(1);
@@ -483,7 +421,8 @@ void frmAddFeed::runCommand(void (frmAddFeed::*command)()) {
                                            .beforeBox = [this] { closeLibrary(); },
                                            .afterBox =
                                                [this] {
-                                                   if (m_appended > 0) feeds::SetUpFeeds(1);
+                                                   if (m_selection && m_selection->appended() > 0)
+                                                       feeds::SetUpFeeds(1);
                                                    close();
                                                }},
                            [this, command] { (this->*command)(); });

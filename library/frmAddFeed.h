@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/FeedSelection.h"
 #include "platform/FeedLibrary.h"
 #include "platform/TwipsGeometry.h"
 
@@ -49,16 +50,10 @@ class frmAddFeed : public QWidget {
     QPushButton* cmdAddFeed = nullptr;
     QPushButton* cmdCancel = nullptr;
 
-    // One selected list item: its text and the position of its record in the table's stored order.
-    struct SelectedFeed {
-        std::string text;
-        int record = 0;
-    };
     // The selected items: list 0 to list 8, each list in its own order.
-    const std::vector<SelectedFeed>& SelectedFeeds() const { return m_selectedFeeds; }
-    int NumSelected() const { return static_cast<int>(m_selectedFeeds.size()); }
+    const std::vector<SelectedFeed>& SelectedFeeds() const { return m_selection->selected(); }
+    int NumSelected() const { return static_cast<int>(SelectedFeeds().size()); }
     bool DatabaseOpen() const { return m_databaseOpen; }
-    bool IsYoungCalf() const { return m_isYoungCalf; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -71,8 +66,6 @@ class frmAddFeed : public QWidget {
     void layOutControls();
     void FillFeedValuesGrid();
     void fitValuesGridHeight();
-    // Moves the library to the record of a list item; false when it is not there.
-    bool FindFeedRecord(const SelectedFeed& feed);
     void closeLibrary();
     // Refuses a calf feed chosen for another animal type: the items are unselected at once, the
     // message follows once the list has finished with the key or click.
@@ -83,13 +76,11 @@ class frmAddFeed : public QWidget {
     platform::TwipsForm m_design;
     std::optional<FeedLibrary> m_dbFeedLibrary;
     bool m_databaseOpen = false;
-    bool m_isYoungCalf = false;
+    // The library's records, read once as the dialog loads, and what the user has chosen.
+    std::optional<FeedSelection> m_selection;
     // While the dialog itself unselects refused items.
     bool m_refusing = false;
     bool m_refusalPending = false;
-    // Feeds this dialog has appended to the ration.
-    int m_appended = 0;
-    std::vector<SelectedFeed> m_selectedFeeds;
 };
 
 } // namespace kestrav::library

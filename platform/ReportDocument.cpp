@@ -463,12 +463,4 @@ void ReportDocument::drawTableRow(int row, double top, double height, const std:
     }
 }
 
-void ReportDocument::setZoomMode(int mode) {
-    if (mode >= int(ZoomMode::Percentage) && mode <= int(ZoomMode::PageWidth)) m_zoomMode = ZoomMode(mode);
-}
-
-void ReportDocument::setZoom(int percent) {
-    m_zoom = std::clamp(percent, MIN_ZOOM_PERCENT, MAX_ZOOM_PERCENT);
-}
-
 } // namespace kestrav

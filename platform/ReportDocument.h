@@ -35,8 +35,6 @@ constexpr double DEFAULT_MARGIN_BOTTOM = 1080;
 
 // Preview zoom modes.
 enum class ZoomMode : int { Percentage = 0, Thumbnail = 1, TwoPages = 2, WholePage = 3, PageWidth = 4 };
-constexpr int MIN_ZOOM_PERCENT = 10;
-constexpr int MAX_ZOOM_PERCENT = 400;
 
 // Settings of the table being defined (the numbers are the control's setting codes).
 enum class TableSetting : int {
@@ -216,13 +214,6 @@ class ReportDocument {
     int TableBorder() const { return m_tableBorder; }
     void setTableBorder(int code) { m_tableBorder = code; }
 
-    // --- Preview zoom ---
-    ZoomMode zoomMode() const { return m_zoomMode; }
-    void setZoomMode(int mode);
-    int Zoom() const { return m_zoom; }
-    // Clamped to MIN_ZOOM_PERCENT .. MAX_ZOOM_PERCENT.
-    void setZoom(int percent);
-
   private:
     struct Run {
         QString text;
@@ -284,9 +275,6 @@ class ReportDocument {
     bool m_inTable = false;
     Table m_table;
     int m_tableBorder = BORDER_NONE;
-
-    ZoomMode m_zoomMode = ZoomMode::WholePage;
-    int m_zoom = 100;
 };
 
 } // namespace kestrav

@@ -60,6 +60,14 @@ constexpr double MIN_SCALE = 0.002; // pixels per twip, so a tiny viewport still
 
 } // namespace
 
+void PreviewZoom::setZoomMode(int mode) {
+    if (mode >= int(ZoomMode::Percentage) && mode <= int(ZoomMode::PageWidth)) m_zoomMode = ZoomMode(mode);
+}
+
+void PreviewZoom::setZoom(int percent) {
+    m_zoom = std::clamp(percent, MIN_ZOOM_PERCENT, MAX_ZOOM_PERCENT);
+}
+
 double previewScale(ZoomMode mode, int zoomPercent, QSizeF viewport, QSizeF page, double dpi) {
     const double gap = PREVIEW_GAP;
     const double width = viewport.width(), height = viewport.height();
@@ -200,8 +208,8 @@ void ReportPreview::refresh() {
         return;
     }
     const ReportPage& shown = pages[std::size_t(m_previewPage - 1)];
-    const ZoomMode mode = m_document.zoomMode();
-    m_scale = previewScale(mode, m_document.Zoom(), view, QSizeF(shown.width, shown.height), logicalDpiX());
+    const ZoomMode mode = m_zoom.zoomMode();
+    m_scale = previewScale(mode, m_zoom.Zoom(), view, QSizeF(shown.width, shown.height), logicalDpiX());
 
     std::vector<int> indexes;
     if (mode == ZoomMode::Thumbnail) {
@@ -256,7 +264,7 @@ void ReportPreview::paintPages(QPainter& painter) const {
 }
 
 void ReportPreview::keyPressEvent(QKeyEvent* event) {
-    const int step = m_document.zoomMode() == ZoomMode::TwoPages ? 2 : 1;
+    const int step = m_zoom.zoomMode() == ZoomMode::TwoPages ? 2 : 1;
     switch (event->key()) {
     case Qt::Key_PageDown:
         setPreviewPage(m_previewPage + step);

@@ -11,8 +11,26 @@
 class QPrinter;
 
 // The print and preview control: it holds the report document, shows the finished document on screen
-// with the document's zoom, or sends it to the printer, and offers the printer set-up dialog.
+// with its zoom, or sends it to the printer, and offers the printer set-up dialog.
 namespace kestrav {
+
+constexpr int MIN_ZOOM_PERCENT = 10;
+constexpr int MAX_ZOOM_PERCENT = 400;
+
+// The preview's zoom: a mode, and the percentage the Percentage mode shows.
+class PreviewZoom {
+  public:
+    ZoomMode zoomMode() const { return m_zoomMode; }
+    // A number of no mode is ignored.
+    void setZoomMode(int mode);
+    int Zoom() const { return m_zoom; }
+    // Clamped to MIN_ZOOM_PERCENT .. MAX_ZOOM_PERCENT.
+    void setZoom(int percent);
+
+  private:
+    ZoomMode m_zoomMode = ZoomMode::WholePage;
+    int m_zoom = 100;
+};
 
 // Pixels per twip for a page of `page` twips in a viewport of `viewport` pixels at `dpi`.
 double previewScale(ZoomMode mode, int zoomPercent, QSizeF viewport, QSizeF page, double dpi);
@@ -42,6 +60,9 @@ class ReportPreview : public QScrollArea {
 
     ReportDocument& document() { return m_document; }
     const ReportDocument& document() const { return m_document; }
+    // How the pages are shown; refresh() shows a change.
+    PreviewZoom& zoom() { return m_zoom; }
+    const PreviewZoom& zoom() const { return m_zoom; }
 
     // Page shown, from 1; clamped to the document's pages.
     int PreviewPage() const { return m_previewPage; }
@@ -81,6 +102,7 @@ class ReportPreview : public QScrollArea {
     void paintPages(QPainter& painter) const;
 
     ReportDocument m_document;
+    PreviewZoom m_zoom;
     Canvas* m_canvas;
     int m_previewPage = 1;
     double m_scale = 1;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrav::platform {
@@ -11,10 +12,6 @@ namespace {
 
 std::optional<ScreenMetrics> g_screenOverride;
 QPointer<QWidget> g_clientArea;
-
-int pixels(float twips, int twipsPerPixel) {
-    return static_cast<int>(std::nearbyint(static_cast<double>(twips) / twipsPerPixel));
-}
 
 } // namespace
 
@@ -34,6 +31,18 @@ ScreenMetrics screenMetrics() {
 
 void setScreenMetricsOverride(std::optional<ScreenMetrics> metrics) {
     g_screenOverride = metrics;
+}
+
+int wholeTwipsPerPixel(double twipsPerPixel) {
+    return std::max(1, static_cast<int>(std::nearbyint(twipsPerPixel)));
+}
+
+int twipsToPixels(double twips, int twipsPerPixel) {
+    return static_cast<int>(std::nearbyint(twips / twipsPerPixel));
+}
+
+int twipsToPixelSize(double twips, int twipsPerPixel) {
+    return std::max(0, twipsToPixels(twips, twipsPerPixel));
 }
 
 void setClientAreaWidget(QWidget* area) {
@@ -68,8 +77,9 @@ void TwipsForm::apply(int twipsPerPixelX, int twipsPerPixelY) const {
         if (control.rect) {
             const TwipsRect& r = *control.rect;
             const float left = r.left < 0 ? r.left + OFF_TAB_OFFSET : r.left;
-            control.widget->setGeometry(pixels(left, twipsPerPixelX), pixels(r.top, twipsPerPixelY),
-                                        pixels(r.width, twipsPerPixelX), pixels(r.height, twipsPerPixelY));
+            control.widget->setGeometry(
+                twipsToPixels(left, twipsPerPixelX), twipsToPixels(r.top, twipsPerPixelY),
+                twipsToPixels(r.width, twipsPerPixelX), twipsToPixels(r.height, twipsPerPixelY));
         }
         if (control.fontSize) {
             QFont font = control.widget->font();

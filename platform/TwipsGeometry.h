@@ -27,6 +27,12 @@ ScreenMetrics screenMetrics();
 // Installs a fake screen for every later screenMetrics(); std::nullopt restores the real one.
 void setScreenMetricsOverride(std::optional<ScreenMetrics> metrics);
 
+// Twips a pixel as the layouts divide by them: whole (halves to even) and at least 1.
+int wholeTwipsPerPixel(double twipsPerPixel);
+// `twips` in whole pixels (halves to even) at `twipsPerPixel`; a size never below 0.
+int twipsToPixels(double twips, int twipsPerPixel);
+int twipsToPixelSize(double twips, int twipsPerPixel);
+
 struct TwipsSize {
     float width = 0;
     float height = 0;

@@ -195,6 +195,10 @@ void frmRation::Form_Unload() {
     m_grid->LeaveCell = nullptr;
 }
 
+void frmRation::storeIntoState() {
+    RetrieveRation();
+}
+
 void frmRation::RetrieveRation() {
     m_grid->commitPendingEdit();
     m_sheet.RetrieveRation();

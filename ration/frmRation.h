@@ -33,9 +33,11 @@ class frmRation : public shell::WorkWindow, private RationView {
 
     void Form_Load() override;
     void Form_Unload() override;
+    // The main window's commit: RetrieveRation.
+    void storeIntoState() override;
     // Commits an open grid editor first: the main window's save and exit commands store what the
     // user typed last.
-    void RetrieveRation() override;
+    void RetrieveRation();
     void FillRationInput();
 
     // The controls, for tests.

@@ -41,8 +41,9 @@ std::optional<ReportSection> sectionForItem(std::string_view itemText) {
     return std::nullopt;
 }
 
-ReportFrame::ReportFrame(ReportDocument& document, SimulationState& state)
-    : m_document(document), m_state(state), m_clock([] { return QDateTime::currentDateTime(); }) {}
+ReportFrame::ReportFrame(ReportDocument& document, SimulationState& state, PreviewZoom* previewZoom)
+    : m_document(document), m_state(state), m_previewZoom(previewZoom),
+      m_clock([] { return QDateTime::currentDateTime(); }) {}
 
 void ReportFrame::setSectionWriter(ReportSection section, SectionWriter writer) {
     m_writers[section] = std::move(writer);
@@ -71,9 +72,11 @@ void ReportFrame::SetUpPrinter() {
     doc.setHeader({ReportStampPart{"Non-Empty"}, ReportStampPart{}, ReportStampPart{}});
     doc.setFooter({ReportStampPart{"Non-Empty"}, ReportStampPart{}, ReportStampPart{}});
     doc.setHeaderFont(HeaderFontName, HeaderFontSize);
-    const ZoomSetting zoom = zoomFromSetting(m_state.DefaultZoom);
-    doc.setZoomMode(int(zoom.mode));
-    if (zoom.mode == ZoomMode::Percentage) doc.setZoom(zoom.percent);
+    if (m_previewZoom) {
+        const ZoomSetting zoom = zoomFromSetting(m_state.DefaultZoom);
+        m_previewZoom->setZoomMode(int(zoom.mode));
+        if (zoom.mode == ZoomMode::Percentage) m_previewZoom->setZoom(zoom.percent);
+    }
     doc.StartDoc();
 }
 

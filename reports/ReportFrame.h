@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ReportDocument.h"
+#include "platform/ReportPreview.h"
 #include "state/SimulationState.h"
 
 #include <QDateTime>
@@ -46,7 +47,8 @@ class ReportFrame {
   public:
     using SectionWriter = std::function<void()>;
 
-    ReportFrame(ReportDocument& document, SimulationState& state);
+    // The set-up gives `previewZoom`, when there is one, the zoom of the settings.
+    ReportFrame(ReportDocument& document, SimulationState& state, PreviewZoom* previewZoom = nullptr);
 
     ReportDocument& document() { return m_document; }
     SimulationState& simulation() { return m_state; }
@@ -94,6 +96,7 @@ class ReportFrame {
   private:
     ReportDocument& m_document;
     SimulationState& m_state;
+    PreviewZoom* m_previewZoom;
     std::map<ReportSection, SectionWriter> m_writers;
     std::function<QDateTime()> m_clock;
 };

@@ -102,7 +102,7 @@ frmReports::frmReports(QWidget* parent) : WorkWindow(QString::fromLatin1(shell::
     vp->setObjectName(QStringLiteral("vp"));
     vp->setAccessibleName(QStringLiteral("Report Preview"));
     vp->hide();
-    m_frame = std::make_unique<ReportFrame>(vp->document(), state());
+    m_frame = std::make_unique<ReportFrame>(vp->document(), state(), &vp->zoom());
     installSectionWriters(*m_frame);
 
     // The design surface is 12000 x 9000 twips: the list and commands on the left, the preview on
@@ -160,6 +160,10 @@ void frmReports::Form_Load() {
             RunComputations(state());
         });
     state().CurrentForm = shell::REPORTS_KEY;
+}
+
+void frmReports::refreshFromState() {
+    SetUpReports();
 }
 
 void frmReports::SetUpReports() {
@@ -261,7 +265,7 @@ void frmReports::hidePreview() {
 }
 
 void frmReports::stepPreviewPage(int direction) {
-    const int step = vp->document().zoomMode() == ZoomMode::TwoPages ? 2 : 1;
+    const int step = vp->zoom().zoomMode() == ZoomMode::TwoPages ? 2 : 1;
     vp->setPreviewPage(vp->PreviewPage() + direction * step);
 }
 

@@ -26,8 +26,10 @@ class frmReports : public shell::WorkWindow {
     ~frmReports() override;
 
     void Form_Load() override;
+    // The main window's refill: SetUpReports.
+    void refreshFromState() override;
     // Lists the sections of the animal type with the remembered ticks, hides the preview, portrait.
-    void SetUpReports() override;
+    void SetUpReports();
 
     void cmdPrintPreview_Click();
     void cmdPrint_Click();

@@ -17,7 +17,6 @@ PlaceholderWorkWindow::PlaceholderWorkWindow(const QString& key, QWidget* parent
 void PlaceholderWorkWindow::Form_Load() {
     placeInClientArea();
     platform::ResizeForm(designTable());
-    m_shownTab = state().CurrentInputTab;
     state().CurrentForm = key().toStdString();
 }
 

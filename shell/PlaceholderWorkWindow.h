@@ -14,12 +14,9 @@ class PlaceholderWorkWindow : public WorkWindow {
     explicit PlaceholderWorkWindow(const QString& key, QWidget* parent = nullptr);
 
     void Form_Load() override;
-    int shownInputTab() const override { return m_shownTab; }
-    void selectInputTab(int tab) override { m_shownTab = tab; }
 
   private:
     QLabel* m_title = nullptr;
-    int m_shownTab = 0;
 };
 
 } // namespace kestrav::shell

@@ -138,10 +138,8 @@ bool ExitProgram() {
 
     // A window that has closed stored itself as it closed; only one still open is stored here.
     frmParent* mainWindow = ShellSession::current().existingMainWindow();
-    if (WorkWindow* front = mainWindow ? mainWindow->frontWorkWindow() : nullptr) {
-        if (s.CurrentForm == INPUTS_KEY && front->key() == INPUTS_KEY) front->retrieveShownInputTab();
-        if (s.CurrentForm == RATION_KEY && front->key() == RATION_KEY) front->RetrieveRation();
-    }
+    WorkWindow* front = mainWindow ? mainWindow->frontWorkWindow() : nullptr;
+    if (front && s.CurrentForm == front->key().toStdString()) front->storeIntoState();
 
     // Each write is tried on its own, so one failing does not skip the other.
     std::vector<std::string> failures;

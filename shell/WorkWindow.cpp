@@ -1,7 +1,5 @@
 #include "shell/WorkWindow.h"
 
-#include "state/InputTab.h"
-
 #include <QMdiSubWindow>
 
 namespace kestrav::shell {
@@ -13,25 +11,6 @@ bool isWorkWindowKey(const QString& key) {
 WorkWindow::WorkWindow(const QString& key, QWidget* parent) : QWidget(parent), m_key(key), m_design(this) {
     setObjectName(key);
     setWindowTitle(key);
-}
-
-void WorkWindow::retrieveInputTab(int tab) {
-    switch (static_cast<InputTab>(tab)) {
-    case InputTab::ProgramSettings:
-        RetrieveProgramSettings();
-        break;
-    case InputTab::AnimalDescription:
-        RetrieveDescription();
-        break;
-    case InputTab::Production:
-        RetrieveProduction();
-        break;
-    case InputTab::Management:
-        RetrieveManagement();
-        break;
-    default:
-        break;
-    }
 }
 
 void WorkWindow::placeInClientArea() {

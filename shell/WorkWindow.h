@@ -20,7 +20,8 @@ bool isWorkWindowKey(const QString& key);
 // A work window: one of the four windows the main window shows one at a time in its client area.
 // The main window creates it through the registry, calls Form_Load once, and Form_Unload before
 // deleting it. A window fills itself from the state as it loads and stores into the state as it
-// unloads; the main window calls the hooks below on the front window by its key.
+// unloads; in between the main window asks the window in front, whichever it is, to store into or
+// refresh from the state.
 class WorkWindow : public QWidget {
     Q_OBJECT
   public:
@@ -34,27 +35,13 @@ class WorkWindow : public QWidget {
     // Unload handler: store the controls into the state (the windows that commit on closing).
     virtual void Form_Unload() {}
 
-    // Inputs window: fill the tab `CurrentInputTab`; write one tab back; the tab shown, and
-    // selecting one (which runs the window's own tab change).
-    virtual void SetUpInputs() {}
-    virtual void RetrieveProgramSettings() {}
-    virtual void RetrieveDescription() {}
-    virtual void RetrieveProduction() {}
-    virtual void RetrieveManagement() {}
-    virtual int shownInputTab() const { return 0; }
+    // The main window's commit before a save, a new simulation or the exit: what the window shows
+    // and has not stored yet goes into the state. Nothing for a window that stores every change.
+    virtual void storeIntoState() {}
+    // The main window's refill of the window it has just reopened after a cancelled exit.
+    virtual void refreshFromState() {}
+    // The "Go To" menu's input tab items: shows tab 0..3 (only the inputs window has tabs).
     virtual void selectInputTab(int /*tab*/) {}
-    // Feeds window: store the composition shown into its feed (the window stores it when its list
-    // selection moves), as the main window's commit before a save.
-    virtual void commitShownFeed() {}
-    // Ration window: read the grid back into the ration.
-    virtual void RetrieveRation() {}
-    // Reports window: list the report sections for the animal type.
-    virtual void SetUpReports() {}
-
-    // The inputs window's write-back of its shown tab, or of tab 0..3, by the four Retrieve
-    // procedures.
-    void retrieveShownInputTab() { retrieveInputTab(shownInputTab()); }
-    void retrieveInputTab(int tab);
 
   protected:
     // Puts the window at the top left of the main window's client area with the area's height and

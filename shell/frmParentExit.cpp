@@ -48,16 +48,10 @@ void frmParent::MDIForm_Unload(bool& Cancel) {
 }
 
 void frmParent::reopenAfterCancelledExit() {
-    const QString key = QString::fromStdString(state().CurrentForm);
-    if (key == FEEDS_KEY || key == RATION_KEY) {
-        openWorkWindow(key);
-    } else if (key == REPORTS_KEY) {
-        openWorkWindow(key);
-        if (m_front) m_front->SetUpReports();
-    } else {
-        openWorkWindow(INPUTS_KEY);
-        if (m_front) m_front->SetUpInputs();
-    }
+    QString key = QString::fromStdString(state().CurrentForm);
+    if (!isWorkWindowKey(key)) key = INPUTS_KEY;
+    openWorkWindow(key);
+    if (m_front) m_front->refreshFromState();
 }
 
 } // namespace kestrav::shell

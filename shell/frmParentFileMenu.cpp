@@ -72,15 +72,7 @@ FileDialogRequest saveDialogRequest(const SimulationState& s) {
 } // namespace
 
 void frmParent::commitFrontWindow() {
-    WorkWindow* front = m_front;
-    if (!front) return;
-    const std::string& current = state().CurrentForm;
-    if (current == INPUTS_KEY && front->key() == INPUTS_KEY)
-        front->retrieveShownInputTab();
-    else if (current == FEEDS_KEY && front->key() == FEEDS_KEY && state().NumFeeds > 0)
-        front->commitShownFeed();
-    else if (current == RATION_KEY && front->key() == RATION_KEY)
-        front->RetrieveRation();
+    if (m_front && state().CurrentForm == m_front->key().toStdString()) m_front->storeIntoState();
 }
 
 void frmParent::saveToItsFile() {

@@ -296,18 +296,12 @@ TEST(ReportDocumentPages, EndDocHandsTheDocumentOn) {
     EXPECT_EQ(finished, 1);
 }
 
-TEST(ReportDocumentSettings, FontSizeStopsAtItsFloorAndZoomIsClamped) {
+TEST(ReportDocumentSettings, FontSizeStopsAtItsFloor) {
     ReportDocument doc;
     for (float asked : {12.f, 4.5f, 4.f, 3.f, 0.f, -1.f}) {
         SCOPED_TRACE(asked);
         doc.setFontSize(asked);
         EXPECT_EQ(doc.FontSize(), std::max(asked, MIN_FONT_SIZE));
-    }
-    const int zoomCases[][2] = {{75, 75}, {10, 10}, {9, 10}, {1, 10}, {400, 400}, {401, 400}, {32767, 400}};
-    for (const auto& c : zoomCases) {
-        SCOPED_TRACE(c[0]);
-        doc.setZoom(c[0]);
-        EXPECT_EQ(doc.Zoom(), c[1]);
     }
 }
 

@@ -63,10 +63,20 @@ TEST(ReportPreviewScale, EachZoomModeFitsThePageItsWay) {
         << "never zero or negative";
 }
 
+TEST(ReportPreviewZoom, ZoomIsClamped) {
+    PreviewZoom zoom;
+    const int zoomCases[][2] = {{75, 75}, {10, 10}, {9, 10}, {1, 10}, {400, 400}, {401, 400}, {32767, 400}};
+    for (const auto& c : zoomCases) {
+        SCOPED_TRACE(c[0]);
+        zoom.setZoom(c[0]);
+        EXPECT_EQ(zoom.Zoom(), c[1]);
+    }
+}
+
 TEST_F(SeamReset, FinishedDocumentShowsItsPagesByZoomMode) {
     ReportPreview preview;
     preview.resize(900, 700);
-    preview.document().setZoomMode(int(ZoomMode::WholePage));
+    preview.zoom().setZoomMode(int(ZoomMode::WholePage));
     fillDocument(preview, 3);
     EXPECT_EQ(preview.pageCount(), 3);
     EXPECT_EQ(preview.PreviewPage(), 1);
@@ -86,7 +96,7 @@ TEST_F(SeamReset, FinishedDocumentShowsItsPagesByZoomMode) {
                  {ZoomMode::Percentage, 1}};
     for (const auto& m : modes) {
         SCOPED_TRACE(int(m.mode));
-        preview.document().setZoomMode(int(m.mode));
+        preview.zoom().setZoomMode(int(m.mode));
         preview.refresh();
         EXPECT_EQ(preview.placedPages().size(), m.shown);
     }

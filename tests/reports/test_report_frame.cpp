@@ -42,7 +42,8 @@ std::vector<ReportListItem> listWithTicks(const std::vector<std::string>& texts,
 struct FrameFixture : ::testing::Test {
     SimulationState state = makeLactatingCow();
     ReportDocument doc;
-    ReportFrame frame{doc, state};
+    PreviewZoom previewZoom;
+    ReportFrame frame{doc, state, &previewZoom};
 
     FrameFixture() {
         frame.setClock([] { return FIXED_NOW; });
@@ -99,10 +100,10 @@ TEST_F(FrameFixture, DefaultZoomGivesTheModeAndAClampedPercentage) {
         EXPECT_EQ(zoom.mode, c.mode);
         EXPECT_EQ(zoom.percent, c.parsed);
         state.DefaultZoom = c.setting;
-        doc.setZoom(100);
+        previewZoom.setZoom(100);
         frame.SetUpPrinter();
-        EXPECT_EQ(doc.zoomMode(), c.mode);
-        EXPECT_EQ(doc.Zoom(), c.shown);
+        EXPECT_EQ(previewZoom.zoomMode(), c.mode);
+        EXPECT_EQ(previewZoom.Zoom(), c.shown);
     }
 }
 

@@ -28,7 +28,8 @@
 
 namespace kestrav::testing {
 
-// A work window that records its handlers and hooks as "<key>:<what>" and stores nothing.
+// A work window that records its handlers, and the procedures the real window of its key runs to
+// store into and refresh from the state, as "<key>:<what>"; it stores nothing.
 class RecordingWorkWindow : public shell::WorkWindow {
   public:
     RecordingWorkWindow(const QString& key, std::vector<std::string>& log) : WorkWindow(key), m_log(log) {}
@@ -40,14 +41,16 @@ class RecordingWorkWindow : public shell::WorkWindow {
         state().CurrentForm = key().toStdString();
     }
     void Form_Unload() override { record("Unload"); }
-    void SetUpInputs() override { record("SetUpInputs"); }
-    void RetrieveProgramSettings() override { record("RetrieveProgramSettings"); }
-    void RetrieveDescription() override { record("RetrieveDescription"); }
-    void RetrieveProduction() override { record("RetrieveProduction"); }
-    void RetrieveManagement() override { record("RetrieveManagement"); }
-    void RetrieveRation() override { record("RetrieveRation"); }
-    void SetUpReports() override { record("SetUpReports"); }
-    int shownInputTab() const override { return m_tab; }
+    void storeIntoState() override {
+        static constexpr const char* RETRIEVE_TAB[] = {"RetrieveProgramSettings", "RetrieveDescription",
+                                                       "RetrieveProduction", "RetrieveManagement"};
+        if (key() == shell::INPUTS_KEY && m_tab >= 0 && m_tab < 4) record(RETRIEVE_TAB[m_tab]);
+        if (key() == shell::RATION_KEY) record("RetrieveRation");
+    }
+    void refreshFromState() override {
+        if (key() == shell::INPUTS_KEY) record("SetUpInputs");
+        if (key() == shell::REPORTS_KEY) record("SetUpReports");
+    }
     void selectInputTab(int tab) override {
         m_tab = tab;
         record("Tab" + std::to_string(tab));

@@ -1,0 +1,255 @@
+// The feed library upkeep commands over a fake store: which questions they ask, what reaches the
+// store, and that every way out lets go of it.
+#include "feeds/FeedLibraryUpkeep.h"
+#include "support/ErrorOf.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kestrav::testing {
+namespace {
+
+using feeds::FeedLibraryStore;
+using feeds::FeedLibraryUpkeep;
+using feeds::UpkeepMessage;
+using Outcome = FeedLibraryUpkeep::SaveOutcome;
+using Log = std::vector<std::string>;
+
+// The library as a map of names to "the user's own record", and a log of what the commands did.
+struct FakeLibrary {
+    std::map<std::string, bool> records;
+    Log log;
+    // Raised by opening, or by the next write.
+    std::optional<ErrorNumber> openFails;
+    std::optional<ErrorNumber> writeFails;
+    // Values of the records written.
+    std::map<std::string, float> copper;
+};
+
+class FakeStore : public FeedLibraryStore {
+  public:
+    explicit FakeStore(FakeLibrary& library) : m_library(library) {}
+    ~FakeStore() override { m_library.log.push_back("released"); }
+    bool findFeedName(std::string_view name) override {
+        m_found = std::string(name);
+        return m_library.records.count(m_found) > 0;
+    }
+    bool isUserRecord() const override { return m_library.records.at(m_found); }
+    void addRecord(FeedRecord& feed) override { write("add", feed); }
+    void replaceRecord(FeedRecord& feed) override { write("replace", feed); }
+    void removeRecord() override {
+        m_library.records.erase(m_found);
+        m_library.log.push_back("remove " + m_found);
+    }
+    void close() override { m_library.log.push_back("close"); }
+
+  private:
+    void write(const std::string& how, FeedRecord& feed) {
+        if (m_library.writeFails) throw RuntimeError(*m_library.writeFails);
+        m_library.records[feed.FeedName] = true;
+        m_library.copper[feed.FeedName] = feed.Cu;
+        feed.ReadOnly = false;
+        m_library.log.push_back(how + " " + feed.FeedName);
+    }
+    FakeLibrary& m_library;
+    std::string m_found;
+};
+
+// A row of a command's table: the feed named, the answers given, what the command returns, what
+// reached the store and the titles of the boxes shown.
+template <class Result> struct UpkeepCase {
+    const char* name;
+    const char* feedName;
+    std::deque<bool> answers;
+    Result result;
+    Log log;
+    std::vector<std::string> titles;
+};
+
+class UpkeepCommands : public ::testing::Test {
+  protected:
+    // A default feed and one of the user's own.
+    void SetUp() override { library.records = {{"Default Hay", false}, {"My Hay", true}}; }
+    FeedLibraryUpkeep upkeep() {
+        return FeedLibraryUpkeep(
+            [this](FeedLibraryOpening how) -> std::unique_ptr<FeedLibraryStore> {
+                if (library.openFails) throw RuntimeError(*library.openFails);
+                library.log.push_back(how.readOnly ? "open for reading" : "open for writing");
+                return std::make_unique<FakeStore>(library);
+            },
+            [this](const UpkeepMessage& m) {
+                shown.push_back(m);
+                const bool yes = !answers.empty() && answers.front();
+                if (!answers.empty()) answers.pop_front();
+                return yes;
+            });
+    }
+    // A fresh library, feed and log for one case of a table, answering the questions with `next`.
+    void startCase(std::deque<bool> next) {
+        SetUp();
+        library.log.clear();
+        shown.clear();
+        feed = FeedRecord{};
+        feedTaken = 0;
+        answers = std::move(next);
+    }
+    Outcome save() {
+        return upkeep().saveFeed([this]() -> FeedRecord& {
+            ++feedTaken;
+            return feed;
+        });
+    }
+    std::vector<std::string> titles() const {
+        std::vector<std::string> t;
+        for (const UpkeepMessage& m : shown)
+            t.push_back(m.title);
+        return t;
+    }
+
+    FakeLibrary library;
+    std::deque<bool> answers;
+    std::vector<UpkeepMessage> shown;
+    FeedRecord feed;
+    int feedTaken = 0;
+};
+
+TEST_F(UpkeepCommands, SavingAsksByWhatTheLibraryHoldsUnderTheName) {
+    using Case = UpkeepCase<Outcome>;
+    const Case cases[] = {
+        {"new name, yes",
+         "Fresh Hay",
+         {true},
+         Outcome::Added,
+         {"open for writing", "add Fresh Hay", "close", "released"},
+         {"Create New Feed?"}},
+        {"new name, no",
+         "Fresh Hay",
+         {false},
+         Outcome::Unchanged,
+         {"open for writing", "close", "released"},
+         {"Create New Feed?"}},
+        {"user's record, yes",
+         "My Hay",
+         {true},
+         Outcome::Replaced,
+         {"open for writing", "replace My Hay", "close", "released"},
+         {"Replace Feed Record?"}},
+        {"user's record, no",
+         "My Hay",
+         {false},
+         Outcome::Unchanged,
+         {"open for writing", "released"},
+         {"Replace Feed Record?"}},
+        {"default feed",
+         "Default Hay",
+         {},
+         Outcome::Unchanged,
+         {"open for writing", "released"},
+         {"Feed Already Exists"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startCase(c.answers);
+        feed.FeedName = c.feedName;
+        feed.Cu = 12.5f;
+        feed.ReadOnly = true;
+        EXPECT_EQ(save(), c.result);
+        EXPECT_EQ(library.log, c.log);
+        EXPECT_EQ(titles(), c.titles);
+        // What is written is the feed as shown after the question; a feed not written stays as it was.
+        const bool written = c.result != Outcome::Unchanged;
+        EXPECT_EQ(feedTaken, written ? 2 : 1);
+        EXPECT_EQ(feed.ReadOnly, !written);
+        if (written) {
+            EXPECT_EQ(library.copper.at(c.feedName), 12.5f);
+        }
+    }
+}
+
+TEST_F(UpkeepCommands, TheSaveMessagesReadAsTheProgramShowsThem) {
+    feed.FeedName = "Default Hay";
+    save();
+    feed.FeedName = "Fresh Hay";
+    save();
+    feed.FeedName = "My Hay";
+    save();
+    EXPECT_EQ(shown, (std::vector<UpkeepMessage>{
+                         {"Feed Already Exists", MessageIcon::Critical, feeds::UpkeepButtons::Ok,
+                          "A feed with this name already exists and cannot be altered.\r"
+                          "Please assign it a new name and try again."},
+                         {"Create New Feed?", MessageIcon::Question, feeds::UpkeepButtons::YesNo,
+                          "You are about to create a new feed in the Feed Library.  Continue?"},
+                         {"Replace Feed Record?", MessageIcon::Question, feeds::UpkeepButtons::YesNo,
+                          "A feed with this name already exists.  Replace it?"}}));
+}
+
+TEST_F(UpkeepCommands, RemovingDeletesOnlyTheUsersOwnRecordAfterConfirmation) {
+    using Case = UpkeepCase<bool>;
+    const Case cases[] = {
+        {"not present", "Nowhere Hay", {}, false, {"open for writing", "released"}, {"Record Not Present"}},
+        {"default feed",
+         "Default Hay",
+         {},
+         false,
+         {"open for writing", "released"},
+         {"Cannot Delete Record"}},
+        {"cancelled", "My Hay", {false}, false, {"open for writing", "released"}, {"Confirm Delete"}},
+        {"removed, kept in the ration",
+         "My Hay",
+         {true, false},
+         false,
+         {"open for writing", "remove My Hay", "close", "released"},
+         {"Confirm Delete", "Record Removed"}},
+        {"removed from both",
+         "My Hay",
+         {true, true},
+         true,
+         {"open for writing", "remove My Hay", "close", "released"},
+         {"Confirm Delete", "Record Removed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startCase(c.answers);
+        EXPECT_EQ(upkeep().removeFeed(c.feedName), c.result);
+        EXPECT_EQ(library.log, c.log);
+        EXPECT_EQ(titles(), c.titles);
+        EXPECT_EQ(library.records.count("Default Hay"), 1u);
+    }
+    EXPECT_EQ(shown.back().text, "Feed removed from Library.  Remove it from the ration as well?");
+    EXPECT_EQ(shown.front().buttons, feeds::UpkeepButtons::OkCancel);
+}
+
+// A fault goes on to the window's boundary, which reports it; the store is let go of first and
+// nothing more is asked.
+TEST_F(UpkeepCommands, AFaultReachesTheCallerAndTheStoreIsLetGo) {
+    library.openFails = ErrorNumber::FeedLibraryNotFound;
+    EXPECT_EQ(errorOf([&] { upkeep().proveLibraryOpens(); }),
+              static_cast<int>(ErrorNumber::FeedLibraryNotFound));
+    EXPECT_EQ(errorOf([&] { save(); }), static_cast<int>(ErrorNumber::FeedLibraryNotFound));
+    EXPECT_EQ(errorOf([&] { upkeep().removeFeed("My Hay"); }),
+              static_cast<int>(ErrorNumber::FeedLibraryNotFound));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(library.log.empty());
+
+    library.openFails.reset();
+    upkeep().proveLibraryOpens();
+    EXPECT_EQ(library.log, (Log{"open for reading", "close", "released"}));
+
+    library.log.clear();
+    library.writeFails = FeedLibraryErrors::ReadOnly;
+    feed.FeedName = "Fresh Hay";
+    answers = {true};
+    EXPECT_EQ(errorOf([&] { save(); }), static_cast<int>(FeedLibraryErrors::ReadOnly));
+    EXPECT_EQ(library.log, (Log{"open for writing", "released"}));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Create New Feed?"}));
+}
+
+} // namespace
+} // namespace kestrav::testing
