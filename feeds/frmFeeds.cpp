@@ -1,22 +1,22 @@
 #include "feeds/frmFeeds.h"
 
+#include "dialogs/MessageBoxes.h"
 #include "feeds/CompositionEditRules.h"
 #include "feeds/CompositionLayouts.h"
 #include "feeds/CompositionRecompute.h"
 #include "feeds/FeedLibraryMessages.h"
 #include "feeds/FeedsWindow.h"
 #include "feeds/MoveButtonIcons.h"
-#include "platform/FeedLibrary.h"
-#include "platform/FeedLibraryRecords.h"
-#include "platform/Grid.h"
-#include "platform/HelpContext.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ResizeForm.h"
+#include "feedstore/FeedLibrary.h"
+#include "feedstore/FeedLibraryRecords.h"
+#include "help/HelpContext.h"
 #include "shell/CommandBoundary.h"
 #include "state/ErrorReport.h"
 #include "state/FeedRecordRules.h"
 #include "state/SimulationState.h"
 #include "state/Vocabulary.h"
+#include "widgets/Grid.h"
+#include "widgets/ResizeForm.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -36,8 +36,8 @@ namespace kestrav::feeds {
 
 namespace {
 
-using platform::ControlKind;
-using platform::MessageButtons;
+using dialogs::MessageButtons;
+using widgets::ControlKind;
 
 QPointer<frmFeeds> g_current;
 
@@ -68,7 +68,7 @@ constexpr int CENTRED = 4;
 constexpr int MOVE_ICON_MARGIN_PX = 8;
 
 int twipsPerPixelY() {
-    return std::max(1, static_cast<int>(std::nearbyint(platform::screenMetrics().twipsPerPixelY)));
+    return std::max(1, static_cast<int>(std::nearbyint(widgets::screenMetrics().twipsPerPixelY)));
 }
 
 int roundToWhole(double value) {
@@ -82,24 +82,24 @@ QString toQt(const std::string& text) {
 // The composition grid as the edit rules see it: labels in column 0, values in column 1.
 class GridCells : public CompositionCells {
   public:
-    explicit GridCells(platform::Grid& grid) : m_grid(grid) {}
+    explicit GridCells(widgets::Grid& grid) : m_grid(grid) {}
     int rows() const override { return m_grid.Rows(); }
     std::string label(int row) const override { return m_grid.CellText(row, 0).toStdString(); }
     std::string value(int row) const override { return m_grid.CellText(row, 1).toStdString(); }
     void setValue(int row, const std::string& text) override { m_grid.setCellText(row, 1, toQt(text)); }
 
   private:
-    platform::Grid& m_grid;
+    widgets::Grid& m_grid;
 };
 
 void showEditMessage(const EditMessage& message) {
-    platform::showMessage(message.title, message.icon,
-                          message.withCancel ? MessageButtons::OkCancel : MessageButtons::Ok, message.text);
+    dialogs::showMessage(message.title, message.icon,
+                         message.withCancel ? MessageButtons::OkCancel : MessageButtons::Ok, message.text);
 }
 
 // "Read Only" False exactly; a Null or any other value protects the record.
-bool isUserRecord(const FeedLibrary& library) {
-    const FeedLibraryValue readOnly = library.field("Read Only");
+bool isUserRecord(const feedstore::FeedLibrary& library) {
+    const feedstore::FeedLibraryValue readOnly = library.field("Read Only");
     const bool* flag = std::get_if<bool>(&readOnly);
     return flag && !*flag;
 }
@@ -166,7 +166,7 @@ void frmFeeds::buildControls() {
     fraFeedComponents->setObjectName(QStringLiteral("fraFeedComponents"));
     fraFeedComponents->setAccessibleName(QStringLiteral("Feed Components"));
     lblFeedComponents = caption(fraFeedComponents, "lblFeedComponents", QStringLiteral("Feed Components"));
-    grdFeedData = new platform::Grid(fraFeedComponents);
+    grdFeedData = new widgets::Grid(fraFeedComponents);
     grdFeedData->setObjectName(QStringLiteral("grdFeedData"));
     grdFeedData->setAccessibleName(QStringLiteral("Feed Components"));
     grdFeedData->setCols(2);
@@ -176,7 +176,7 @@ void frmFeeds::buildControls() {
 
     // The design table, in the order of the window's controls; places inside a frame are relative
     // to the frame.
-    platform::TwipsForm& design = designTable();
+    widgets::TwipsForm& design = designTable();
     design.add(fraFeedsCollection, ControlKind::Plain, {300, 200, 5205, 6800}, std::nullopt);
     design.add(lblFeedsList, ControlKind::Plain, {300, 240, 4000, 330}, FONT_SIZE);
     design.add(lstFeeds, ControlKind::Plain, {300, 600, 4000, 2940}, FONT_SIZE);
@@ -204,7 +204,7 @@ void frmFeeds::buildControls() {
                                                  {fraFeedComponents, HELP_FEED_COMPONENTS},
                                                  {grdFeedData, HELP_COMPOSITION_GRID}};
     for (const auto& [control, id] : helpOnly)
-        platform::setHelpIdentifier(control, id);
+        help::setHelpIdentifier(control, id);
     const std::pair<QWidget*, int> rightClickHelp[] = {
         {cmdAddFeed, HELP_ADD_FEED},
         {cmdMoveDown, HELP_MOVE_DOWN},
@@ -217,7 +217,7 @@ void frmFeeds::buildControls() {
         {lstFeeds, HELP_FEED_LIST},
     };
     for (const auto& [control, id] : rightClickHelp)
-        platform::offerContextHelp(control, id);
+        help::offerContextHelp(control, id);
 
     // The picture buttons have no mnemonic: keys of their own, anywhere in the window.
     for (const auto& [keys, target] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Up), cmdMoveUp},
@@ -282,7 +282,7 @@ void frmFeeds::Form_Load() {
     SimulationState& s = state();
     Loading = true;
     placeInClientArea();
-    platform::ResizeForm(designTable());
+    widgets::ResizeForm(designTable());
     if (s.NumFeeds > 0) {
         s.CurrentFeedName = s.feed(1).FeedName;
         SetUpFeeds(1);
@@ -517,7 +517,8 @@ void frmFeeds::grdFeedData_AfterEdit(int Row, int /*Col*/) {
 void frmFeeds::cmdAddFeed_Click() {
     runLibraryCommand("Error", [this] {
         // Proves that the library opens; nothing is read.
-        FeedLibrary library = FeedLibrary::open(feedLibraryPath(state().AppPath), OPEN_FOR_READING);
+        feedstore::FeedLibrary library = feedstore::FeedLibrary::open(
+            feedstore::feedLibraryPath(state().AppPath), feedstore::OPEN_FOR_READING);
         library.close();
         // The dialog appends feeds and shows the first: what was typed into the grid is kept first.
         storeShownFeed();
@@ -529,10 +530,10 @@ void frmFeeds::cmdRemoveFeed_Click() {
     SimulationState& s = state();
     if (s.NumFeeds == 0) return;
     if (s.NumFeeds == 1 && s.NewFeedIndex == 1) {
-        const platform::MessageAnswer answer =
-            platform::showMessage("Warning", MessageIcon::Critical, MessageButtons::OkCancel,
-                                  "You are about to remove your last feed.  Continue?");
-        if (answer != platform::MessageAnswer::Ok) return;
+        const dialogs::MessageAnswer answer =
+            dialogs::showMessage("Warning", MessageIcon::Critical, MessageButtons::OkCancel,
+                                 "You are about to remove your last feed.  Continue?");
+        if (answer != dialogs::MessageAnswer::Ok) return;
     }
     const int removed = s.CurrentFeed;
     if (removed < 1 || removed > s.NumFeeds) return;
@@ -565,11 +566,12 @@ void frmFeeds::cmdSaveFeedToLibrary_Click() {
     runLibraryCommand("", [this, &s] {
         grdFeedData->commitPendingEdit();
         RetrieveFeedData(s.CurrentFeed);
-        FeedLibrary library = FeedLibrary::open(feedLibraryPath(s.AppPath), OPEN_FOR_WRITING);
+        feedstore::FeedLibrary library =
+            feedstore::FeedLibrary::open(feedstore::feedLibraryPath(s.AppPath), feedstore::OPEN_FOR_WRITING);
         if (!library.findFeedName(s.feed(s.CurrentFeed).FeedName)) {
-            if (platform::showMessage("Create New Feed?", MessageIcon::Question, MessageButtons::YesNo,
-                                      "You are about to create a new feed in the Feed Library.  Continue?") ==
-                platform::MessageAnswer::Yes) {
+            if (dialogs::showMessage("Create New Feed?", MessageIcon::Question, MessageButtons::YesNo,
+                                     "You are about to create a new feed in the Feed Library.  Continue?") ==
+                dialogs::MessageAnswer::Yes) {
                 library.addNew();
                 WriteFeedLibraryRecord(library);
             }
@@ -577,9 +579,9 @@ void frmFeeds::cmdSaveFeedToLibrary_Click() {
             return;
         }
         if (isUserRecord(library)) {
-            if (platform::showMessage("Replace Feed Record?", MessageIcon::Question, MessageButtons::YesNo,
-                                      "A feed with this name already exists.  Replace it?") !=
-                platform::MessageAnswer::Yes)
+            if (dialogs::showMessage("Replace Feed Record?", MessageIcon::Question, MessageButtons::YesNo,
+                                     "A feed with this name already exists.  Replace it?") !=
+                dialogs::MessageAnswer::Yes)
                 return;
             library.edit();
             WriteFeedLibraryRecord(library);
@@ -587,16 +589,16 @@ void frmFeeds::cmdSaveFeedToLibrary_Click() {
             SetUpFeeds(s.CurrentFeed);
             return;
         }
-        platform::showMessage("Feed Already Exists", MessageIcon::Critical, MessageButtons::Ok,
-                              "A feed with this name already exists and cannot be altered.\r"
-                              "Please assign it a new name and try again.");
+        dialogs::showMessage("Feed Already Exists", MessageIcon::Critical, MessageButtons::Ok,
+                             "A feed with this name already exists and cannot be altered.\r"
+                             "Please assign it a new name and try again.");
     });
 }
 
-void frmFeeds::WriteFeedLibraryRecord(FeedLibrary& library) {
+void frmFeeds::WriteFeedLibraryRecord(feedstore::FeedLibrary& library) {
     SimulationState& s = state();
     RetrieveFeedData(s.CurrentFeed);
-    writeFeedLibraryRecord(library, s.feed(s.CurrentFeed));
+    feedstore::writeFeedLibraryRecord(library, s.feed(s.CurrentFeed));
 }
 
 void frmFeeds::cmdRemoveFromLibrary_Click() {
@@ -605,28 +607,28 @@ void frmFeeds::cmdRemoveFromLibrary_Click() {
     bool removeFromRation = false;
     runLibraryCommand("Error", [&] {
         // The name held in the ration: a name edited in the grid is already there.
-        FeedLibrary library = FeedLibrary::open(feedLibraryPath(s.AppPath), OPEN_FOR_WRITING);
+        feedstore::FeedLibrary library =
+            feedstore::FeedLibrary::open(feedstore::feedLibraryPath(s.AppPath), feedstore::OPEN_FOR_WRITING);
         if (!library.findFeedName(s.feed(s.CurrentFeed).FeedName)) {
-            platform::showMessage("Record Not Present", MessageIcon::None, MessageButtons::Ok,
-                                  "This feed does not exist in the Feed Library.");
+            dialogs::showMessage("Record Not Present", MessageIcon::None, MessageButtons::Ok,
+                                 "This feed does not exist in the Feed Library.");
             return;
         }
         if (!isUserRecord(library)) {
-            platform::showMessage(
-                "Cannot Delete Record", MessageIcon::None, MessageButtons::Ok,
-                "This feed is one of the Feed Library default feeds and cannot be deleted.");
+            dialogs::showMessage("Cannot Delete Record", MessageIcon::None, MessageButtons::Ok,
+                                 "This feed is one of the Feed Library default feeds and cannot be deleted.");
             return;
         }
-        if (platform::showMessage("Confirm Delete", MessageIcon::None, MessageButtons::OkCancel,
-                                  "Are you sure you wish to delete this feed from Feed Library?") !=
-            platform::MessageAnswer::Ok)
+        if (dialogs::showMessage("Confirm Delete", MessageIcon::None, MessageButtons::OkCancel,
+                                 "Are you sure you wish to delete this feed from Feed Library?") !=
+            dialogs::MessageAnswer::Ok)
             return;
         library.remove();
         library.close();
         removeFromRation =
-            platform::showMessage("Record Removed", MessageIcon::Question, MessageButtons::YesNo,
-                                  "Feed removed from Library.  Remove it from the ration as well?") ==
-            platform::MessageAnswer::Yes;
+            dialogs::showMessage("Record Removed", MessageIcon::Question, MessageButtons::YesNo,
+                                 "Feed removed from Library.  Remove it from the ration as well?") ==
+            dialogs::MessageAnswer::Yes;
     });
     // As the user's own press of the button, with that command's question for the last feed.
     if (removeFromRation) cmdRemoveFeed->click();

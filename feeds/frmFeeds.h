@@ -10,10 +10,10 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace kestrav {
+namespace kestrav::feedstore {
 class FeedLibrary;
 }
-namespace kestrav::platform {
+namespace kestrav::widgets {
 class Grid;
 }
 
@@ -75,7 +75,7 @@ class frmFeeds : public shell::WorkWindow {
     QPushButton* cmdRemoveFromLibrary = nullptr;
     QGroupBox* fraFeedComponents = nullptr;
     QLabel* lblFeedComponents = nullptr;
-    platform::Grid* grdFeedData = nullptr;
+    widgets::Grid* grdFeedData = nullptr;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -98,7 +98,7 @@ class frmFeeds : public shell::WorkWindow {
     bool runLibraryCommand(const std::string& title, const std::function<void()>& command);
     // Writes Feeds(CurrentFeed), with the grid stored into it, into the record `library` has
     // started, and stores the record.
-    void WriteFeedLibraryRecord(FeedLibrary& library);
+    void WriteFeedLibraryRecord(feedstore::FeedLibrary& library);
 
     bool Loading = false;
     bool Reselecting = false;

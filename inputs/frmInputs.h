@@ -29,7 +29,7 @@ struct InputField;
 enum class LimitsFor;
 } // namespace kestrav
 
-namespace kestrav::platform {
+namespace kestrav::widgets {
 class TabControl;
 }
 
@@ -61,7 +61,7 @@ class frmInputs : public shell::WorkWindow {
     int shownInputTab() const override;
     void selectInputTab(int tab) override;
 
-    platform::TabControl* InputTabs = nullptr;
+    widgets::TabControl* InputTabs = nullptr;
 
     // A control by its design name ("txtAge", "cboSumRes(3)"); nullptr for none.
     QWidget* control(std::string_view name) const;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/FeedLibrary.h"
-#include "platform/TwipsGeometry.h"
+#include "feedstore/FeedLibrary.h"
+#include "widgets/TwipsGeometry.h"
 
 #include <QWidget>
 
@@ -16,7 +16,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 
-namespace kestrav::platform {
+namespace kestrav::widgets {
 class Grid;
 }
 
@@ -44,7 +44,7 @@ class frmAddFeed : public QWidget {
     // Controls, by their names.
     std::array<QLabel*, 9> lblCategory{};
     std::array<QListWidget*, 9> lstCategory{};
-    platform::Grid* grdFeedValues = nullptr;
+    widgets::Grid* grdFeedValues = nullptr;
     QLabel* lblNoFeedsSelected = nullptr;
     QPushButton* cmdAddFeed = nullptr;
     QPushButton* cmdCancel = nullptr;
@@ -80,8 +80,8 @@ class frmAddFeed : public QWidget {
     // A fault in a command: reported, and the dialog closes with the library.
     void runCommand(void (frmAddFeed::*command)());
 
-    platform::TwipsForm m_design;
-    std::optional<FeedLibrary> m_dbFeedLibrary;
+    widgets::TwipsForm m_design;
+    std::optional<feedstore::FeedLibrary> m_dbFeedLibrary;
     bool m_databaseOpen = false;
     bool m_isYoungCalf = false;
     // While the dialog itself unselects refused items.

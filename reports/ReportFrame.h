@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ReportDocument.h"
+#include "reportengine/ReportDocument.h"
 #include "state/SimulationState.h"
 
 #include <QDateTime>
@@ -46,9 +46,9 @@ class ReportFrame {
   public:
     using SectionWriter = std::function<void()>;
 
-    ReportFrame(ReportDocument& document, SimulationState& state);
+    ReportFrame(reportengine::ReportDocument& document, SimulationState& state);
 
-    ReportDocument& document() { return m_document; }
+    reportengine::ReportDocument& document() { return m_document; }
     SimulationState& simulation() { return m_state; }
 
     // A section without a writer writes nothing.
@@ -84,7 +84,7 @@ class ReportFrame {
 
     // Window variables, as the section writers use them.
     bool RestoreOrientation = false;
-    int16_t UserOrientation = ORIENTATION_PORTRAIT;
+    int16_t UserOrientation = reportengine::ORIENTATION_PORTRAIT;
     std::string BodyFontName;
     float BodyFontSize = 12;
     std::string HeaderFontName;
@@ -92,7 +92,7 @@ class ReportFrame {
     std::vector<std::string> ColumnSamples;
 
   private:
-    ReportDocument& m_document;
+    reportengine::ReportDocument& m_document;
     SimulationState& m_state;
     std::map<ReportSection, SectionWriter> m_writers;
     std::function<QDateTime()> m_clock;
