@@ -3,8 +3,8 @@
 #include "batch/FolderTree.h"
 #include "batch/RunBatchFiles.h"
 #include "common/RuntimeError.h"
-#include "platform/FileDialogs.h"
-#include "platform/MessageBoxes.h"
+#include "dialogs/FileDialogs.h"
+#include "dialogs/MessageBoxes.h"
 #include "shell/CommandBoundary.h"
 #include "shell/WorkWindow.h"
 #include "shell/WorkWindowRegistry.h"
@@ -34,8 +34,8 @@ namespace kestrav::batch {
 
 namespace {
 
-using platform::MessageAnswer;
-using platform::MessageButtons;
+using dialogs::MessageAnswer;
+using dialogs::MessageButtons;
 
 constexpr const char* WELCOME_TITLE = "Welcome to the Batch File Utility!";
 constexpr const char* WELCOME_TEXT =
@@ -73,7 +73,7 @@ constexpr int PROGRESS_DELAY_MS = 500;
 constexpr int PROGRESS_REFRESH_MS = 50;
 
 void tell(const char* title, MessageIcon icon, const std::string& text) {
-    platform::showMessage(title, icon, MessageButtons::Ok, text);
+    dialogs::showMessage(title, icon, MessageButtons::Ok, text);
 }
 
 // Runs a part of the batch run: a fault is shown in the "Error Running Batch Files" box, the
@@ -83,7 +83,7 @@ bool reportingRunErrors(const std::function<void()>& part) {
 }
 
 bool confirmed(const char* text) {
-    return platform::showMessage(REMOVAL_TITLE, MessageIcon::Question, MessageButtons::OkCancel, text) ==
+    return dialogs::showMessage(REMOVAL_TITLE, MessageIcon::Question, MessageButtons::OkCancel, text) ==
            MessageAnswer::Ok;
 }
 
@@ -245,7 +245,7 @@ void frmBatchOps::showEvent(QShowEvent* event) {
 }
 
 void frmBatchOps::Form_Activate() {
-    platform::showMessage(WELCOME_TITLE, MessageIcon::Information, MessageButtons::Ok, WELCOME_TEXT);
+    dialogs::showMessage(WELCOME_TITLE, MessageIcon::Information, MessageButtons::Ok, WELCOME_TEXT);
 }
 
 void frmBatchOps::DirList_Change(const QString& folder) {
@@ -296,13 +296,13 @@ void frmBatchOps::cmdReturn_Click() {
 }
 
 std::string frmBatchOps::chooseResultsFile() {
-    platform::FileDialogRequest request;
-    request.kind = platform::FileDialogKind::Save;
+    dialogs::FileDialogRequest request;
+    request.kind = dialogs::FileDialogKind::Save;
     request.initialFolder = state().SimulationFolder;
     request.filter = RESULTS_FILTER;
     request.filterIndex = 2;
     for (;;) {
-        const std::optional<platform::FileDialogResult> chosen = platform::showFileDialog(request);
+        const std::optional<dialogs::FileDialogResult> chosen = dialogs::showFileDialog(request);
         if (!chosen) return {};
         // The path is used as chosen: a name typed without an extension gets none.
         const std::string& path = chosen->fileName;
@@ -312,9 +312,9 @@ std::string frmBatchOps::chooseResultsFile() {
             continue;
         }
         if (QFileInfo::exists(QString::fromStdString(path)) &&
-            platform::showMessage(REPLACE_TITLE, MessageIcon::Question, MessageButtons::YesNo,
-                                  QDir::toNativeSeparators(QString::fromStdString(path)).toStdString() +
-                                      " already exists.\rDo you want to replace it?") != MessageAnswer::Yes)
+            dialogs::showMessage(REPLACE_TITLE, MessageIcon::Question, MessageButtons::YesNo,
+                                 QDir::toNativeSeparators(QString::fromStdString(path)).toStdString() +
+                                     " already exists.\rDo you want to replace it?") != MessageAnswer::Yes)
             continue;
         return path;
     }
@@ -341,7 +341,7 @@ bool frmBatchOps::runInto(const std::string& path) {
         progress.setMinimumDuration(PROGRESS_DELAY_MS);
         QElapsedTimer sinceRefresh;
         sinceRefresh.start();
-        platform::MessageBoxFileSink sink;
+        dialogs::MessageBoxFileSink sink;
         outcome = RunBatchFiles(state(), BatchFiles, path, sink, [&](std::size_t done, std::size_t total) {
             if (done == total || sinceRefresh.elapsed() >= PROGRESS_REFRESH_MS) {
                 progress.setLabelText(QStringLiteral("Running batch file %1 of %2...")

@@ -2,20 +2,22 @@
 // Ration" in the feeds window to the dialog shown with its nine lists filled (the library checked,
 // opened, walked and laid out, the dialog painted); and one click in a list to the values grid
 // refilled for that many selected feeds.
+#include "dialogs/MessageBoxes.h"
 #include "feeds/FeedsWindow.h"
 #include "feeds/frmFeeds.h"
+#include "feedstore/FeedLibrary.h"
 #include "library/FeedSelectionDialog.h"
 #include "library/frmAddFeed.h"
-#include "platform/FeedLibrary.h"
-#include "platform/Grid.h"
-#include "platform/MessageBoxes.h"
-#include "platform/TwipsGeometry.h"
 #include "shell/ShellSession.h"
 #include "shell/frmParent.h"
 #include "state/Defaults.h"
 #include "state/SimulationState.h"
+#include "widgets/Grid.h"
+#include "widgets/TwipsGeometry.h"
 
 #include "OffscreenBenchmarkMain.h"
+#include "support/PlaceholderWorkWindow.h"
+#include "support/ScriptedMessageBoxes.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -35,13 +37,14 @@ using namespace kestrav;
 class FeedsWindowSession {
   public:
     FeedsWindowSession() {
-        platform::setScreenMetricsOverride(platform::ScreenMetrics{1280, 1024, 15, 15});
+        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{1280, 1024, 15, 15});
         state() = SimulationState{};
         SetDefaultProgramSettings(state());
         applyFactoryDefaultSimulation(state());
         state().AppPath = m_folder.path().toStdString();
         state().CurrentForm = "Feeds";
-        std::filesystem::copy_file(KESTRAV_SHIPPED_FEED_LIBRARY, feedLibraryPath(state().AppPath));
+        std::filesystem::copy_file(KESTRAV_SHIPPED_FEED_LIBRARY, feedstore::feedLibraryPath(state().AppPath));
+        testing::registerPlaceholderWorkWindows();
         feeds::registerFeedsWindow();
         library::registerFeedSelectionDialog();
         m_session.emplace();
@@ -52,14 +55,14 @@ class FeedsWindowSession {
     ~FeedsWindowSession() {
         delete library::frmAddFeed::current();
         m_session.reset();
-        platform::setScreenMetricsOverride(std::nullopt);
+        widgets::setScreenMetricsOverride(std::nullopt);
     }
     feeds::frmFeeds* window() const { return feeds::frmFeeds::current(); }
     bool quiet() const { return m_messages.shown().empty(); }
 
   private:
     QTemporaryDir m_folder;
-    platform::ScriptedMessageBoxes m_messages;
+    testing::ScriptedMessageBoxes m_messages;
     std::optional<shell::ShellSession> m_session;
 };
 

@@ -1,13 +1,15 @@
 // The inputs window, offscreen in the real main window: the time from pressing F4 (Go To > Animal
 // Description, from another work window) to the tab shown, and from a change of animal type to the
 // window redrawn.
+#include "dialogs/MessageBoxes.h"
 #include "inputs/frmInputs.h"
-#include "platform/MessageBoxes.h"
-#include "platform/TwipsGeometry.h"
 #include "shell/ShellSession.h"
 #include "shell/frmParent.h"
 #include "state/Defaults.h"
 #include "state/SimulationState.h"
+#include "support/PlaceholderWorkWindow.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "widgets/TwipsGeometry.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,7 +28,7 @@ using namespace kestrav;
 // A started program: factory state, the main window open on `currentForm`, 1000 x 750 pixels.
 struct Program {
     explicit Program(const char* currentForm) {
-        platform::setScreenMetricsOverride(platform::ScreenMetrics{1250, 938, 15, 15});
+        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{1250, 938, 15, 15});
         state() = SimulationState{};
         SetDefaultProgramSettings(state());
         applyFactoryDefaultSimulation(state());
@@ -43,7 +45,7 @@ struct Program {
     }
     ~Program() {
         session.reset();
-        platform::setScreenMetricsOverride(std::nullopt);
+        widgets::setScreenMetricsOverride(std::nullopt);
     }
     QTemporaryDir folder;
     std::optional<shell::ShellSession> session;
@@ -73,7 +75,7 @@ void BM_AnimalTypeChangeToRedrawn(benchmark::State& bench) {
     if (!program.main) return bench.SkipWithError("main window not active");
     auto* inputs = dynamic_cast<kestrav::inputs::frmInputs*>(program.main->frontWorkWindow());
     auto* types = qobject_cast<QComboBox*>(inputs->control("cboAnimalType"));
-    platform::ScriptedMessageBoxes messages;
+    testing::ScriptedMessageBoxes messages;
     const char* const order[] = {"Dry Cow", "Replacement Heifer", "Young Calf", "Lactating Cow"};
     int next = 0;
     for (auto _ : bench) {
@@ -99,6 +101,7 @@ BENCHMARK(BM_AnimalTypeChangeToRedrawn)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    kestrav::testing::registerPlaceholderWorkWindows();
     if (!kestrav::inputs::registerInputsWindow(DUVEX_PROGRAM_DIR)) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,14 +2,16 @@
 // to the results panel refreshed (totals, read-back, two model runs, the panel), with the repaint
 // that follows (repaint:1) and without it (repaint:0).
 #include "TwelveFeedCow.h"
-#include "platform/Grid.h"
-#include "platform/MessageBoxes.h"
-#include "platform/TwipsGeometry.h"
+#include "dialogs/MessageBoxes.h"
 #include "ration/frmRation.h"
 #include "shell/ShellSession.h"
 #include "shell/frmParent.h"
+#include "widgets/Grid.h"
+#include "widgets/TwipsGeometry.h"
 
 #include "OffscreenBenchmarkMain.h"
+#include "support/PlaceholderWorkWindow.h"
+#include "support/ScriptedMessageBoxes.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,8 +27,9 @@ using namespace kestrav;
 
 void BM_QuantityEditToPanelRefreshed_12Feeds(benchmark::State& bench) {
     QTemporaryDir folder;
-    platform::setScreenMetricsOverride(platform::ScreenMetrics{1280, 1024, 15, 15});
-    platform::ScriptedMessageBoxes messages;
+    widgets::setScreenMetricsOverride(widgets::ScreenMetrics{1280, 1024, 15, 15});
+    testing::ScriptedMessageBoxes messages;
+    testing::registerPlaceholderWorkWindows();
     if (!ration::registerRationWindow(QStringLiteral(DUVEX_PROGRAM_DIR))) {
         bench.SkipWithError("the control library did not load");
         return;
@@ -42,7 +45,7 @@ void BM_QuantityEditToPanelRefreshed_12Feeds(benchmark::State& bench) {
         return;
     }
     QApplication::processEvents();
-    platform::Grid* grid = window->grdRation();
+    widgets::Grid* grid = window->grdRation();
     const QString quantities[] = {QStringLiteral("4.5"), QStringLiteral("4.25")};
     const bool repaint = bench.range(0) != 0;
     int next = 0;
@@ -55,7 +58,7 @@ void BM_QuantityEditToPanelRefreshed_12Feeds(benchmark::State& bench) {
     }
     if (!messages.shown().empty()) bench.SkipWithError("a message box was shown");
     session.reset();
-    platform::setScreenMetricsOverride(std::nullopt);
+    widgets::setScreenMetricsOverride(std::nullopt);
 }
 BENCHMARK(BM_QuantityEditToPanelRefreshed_12Feeds)
     ->ArgName("repaint")

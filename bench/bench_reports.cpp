@@ -3,7 +3,7 @@
 
 #include "TwelveFeedCow.h"
 #include "model/Model.h"
-#include "platform/ReportRenderer.h"
+#include "reportengine/ReportRenderer.h"
 #include "reports/ReportFrame.h"
 #include "reports/ReportList.h"
 #include "reports/ReportSections.h"
@@ -38,7 +38,7 @@ std::vector<ReportListItem> everySection(const SimulationState& s) {
 void pageModel(benchmark::State& bench, bool full) {
     SimulationState s = reportedCow();
     const std::vector<ReportListItem> items = full ? everySection(s) : SUMMARY_ONLY;
-    ReportDocument doc;
+    reportengine::ReportDocument doc;
     ReportFrame frame(doc, s);
     installSectionWriters(frame);
     for (auto _ : bench) {
@@ -50,14 +50,14 @@ void pageModel(benchmark::State& bench, bool full) {
 
 void pdf(benchmark::State& bench, bool full) {
     SimulationState s = reportedCow();
-    ReportDocument doc;
+    reportengine::ReportDocument doc;
     ReportFrame frame(doc, s);
     installSectionWriters(frame);
     frame.GenerateReport(full ? everySection(s) : SUMMARY_ONLY);
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");
     for (auto _ : bench)
-        if (!writeReportPdf(doc, path)) bench.SkipWithError("the PDF was not written");
+        if (!reportengine::writeReportPdf(doc, path)) bench.SkipWithError("the PDF was not written");
     bench.counters["pages"] = doc.CurrentPage();
 }
 

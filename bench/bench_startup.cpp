@@ -1,14 +1,16 @@
 // Time from accepting the terms of use to the main window shown with its first work window, on a
 // first start (no settings file, no default simulation), offscreen.
-#include "platform/MessageBoxes.h"
-#include "platform/TwipsGeometry.h"
+#include "dialogs/MessageBoxes.h"
 #include "shell/ShellSession.h"
 #include "shell/StartUp.h"
 #include "shell/frmParent.h"
 #include "shell/frmSplash.h"
 #include "state/SimulationState.h"
+#include "widgets/TwipsGeometry.h"
 
 #include "OffscreenBenchmarkMain.h"
+#include "support/PlaceholderWorkWindow.h"
+#include "support/ScriptedMessageBoxes.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -24,11 +26,12 @@ using namespace kestrav;
 
 void BM_AcceptToMainWindowShown(benchmark::State& bench) {
     QTemporaryDir folder;
-    platform::setScreenMetricsOverride(platform::ScreenMetrics{1280, 1024, 15, 15});
+    widgets::setScreenMetricsOverride(widgets::ScreenMetrics{1280, 1024, 15, 15});
+    testing::registerPlaceholderWorkWindows();
     for (auto _ : bench) {
         bench.PauseTiming();
         state() = SimulationState{};
-        platform::ScriptedMessageBoxes messages;
+        testing::ScriptedMessageBoxes messages;
         messages.expect("Default Program Settings Data File Not Found");
         messages.expect("Default Simulation Data File Not Found");
         std::optional<shell::ShellSession> session(std::in_place);
@@ -47,7 +50,7 @@ void BM_AcceptToMainWindowShown(benchmark::State& bench) {
         session.reset();
         bench.ResumeTiming();
     }
-    platform::setScreenMetricsOverride(std::nullopt);
+    widgets::setScreenMetricsOverride(std::nullopt);
 }
 BENCHMARK(BM_AcceptToMainWindowShown)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,7 @@
 #include "feeds/FeedLibraryMessages.h"
 
-#include "platform/FeedLibrary.h"
-#include "platform/MessageBoxes.h"
+#include "dialogs/MessageBoxes.h"
+#include "feedstore/FeedLibrary.h"
 #include "state/SimulationState.h"
 
 namespace kestrav::feeds {
@@ -12,15 +12,15 @@ std::string feedLibraryNotFoundText(const std::string& appPath) {
            appPath +
            "\r\r"
            "2. If the name has been changed, please rename it :  " +
-           std::string(FEED_LIBRARY_FILE_NAME) +
+           std::string(feedstore::FEED_LIBRARY_FILE_NAME) +
            "\r\r"
            "3.  If the Library has been lost, please re-install the program to get a new copy.";
 }
 
 bool reportedAsMissingLibrary(const RuntimeError& error) {
     if (error.number() != static_cast<int>(ErrorNumber::FeedLibraryNotFound)) return false;
-    platform::showMessage("Cannot Find Feed Library", MessageIcon::Critical, platform::MessageButtons::Ok,
-                          feedLibraryNotFoundText(state().AppPath));
+    dialogs::showMessage("Cannot Find Feed Library", MessageIcon::Critical, dialogs::MessageButtons::Ok,
+                         feedLibraryNotFoundText(state().AppPath));
     return true;
 }
 

@@ -1,11 +1,18 @@
 #include "feeds/FeedLibraryUpkeep.h"
 
-#include "platform/FeedLibraryRecords.h"
+#include "feedstore/FeedLibraryRecords.h"
 
 #include <utility>
 #include <variant>
 
 namespace kestrav::feeds {
+
+using feedstore::FeedLibrary;
+using feedstore::FeedLibraryOpening;
+using feedstore::FeedLibraryValue;
+using feedstore::feedLibraryPath;
+using feedstore::OPEN_FOR_READING;
+using feedstore::OPEN_FOR_WRITING;
 
 namespace {
 
@@ -20,11 +27,11 @@ class FeedLibraryFileStore : public FeedLibraryStore {
     }
     void addRecord(FeedRecord& feed) override {
         m_library.addNew();
-        writeFeedLibraryRecord(m_library, feed);
+        feedstore::writeFeedLibraryRecord(m_library, feed);
     }
     void replaceRecord(FeedRecord& feed) override {
         m_library.edit();
-        writeFeedLibraryRecord(m_library, feed);
+        feedstore::writeFeedLibraryRecord(m_library, feed);
     }
     void removeRecord() override { m_library.remove(); }
     void close() override { m_library.close(); }

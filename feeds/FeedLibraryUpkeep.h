@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FeedLibrary.h"
+#include "feedstore/FeedLibrary.h"
 #include "state/FeedRecord.h"
 #include "state/FileMessages.h"
 
@@ -34,7 +34,7 @@ class FeedLibraryStore {
 };
 
 // Opens the store for reading or for writing; a missing library is FeedLibraryNotFound.
-using OpenFeedLibraryStore = std::function<std::unique_ptr<FeedLibraryStore>(FeedLibraryOpening how)>;
+using OpenFeedLibraryStore = std::function<std::unique_ptr<FeedLibraryStore>(feedstore::FeedLibraryOpening how)>;
 
 // The feed library file in `appPath`.
 OpenFeedLibraryStore feedLibraryFileStore(const std::string& appPath);

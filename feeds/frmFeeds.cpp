@@ -1,5 +1,6 @@
 #include "feeds/frmFeeds.h"
 
+#include "dialogs/MessageBoxes.h"
 #include "feeds/CompositionEditRules.h"
 #include "feeds/CompositionLayouts.h"
 #include "feeds/CompositionRecompute.h"
@@ -7,15 +8,17 @@
 #include "feeds/FeedLibraryUpkeep.h"
 #include "feeds/FeedsWindow.h"
 #include "feeds/MoveButtonIcons.h"
-#include "platform/Grid.h"
-#include "platform/HelpContext.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ResizeForm.h"
+#include "widgets/Grid.h"
+#include "help/HelpContext.h"
+#include "dialogs/MessageBoxes.h"
+#include "widgets/ResizeForm.h"
 #include "shell/CommandBoundary.h"
 #include "state/ErrorReport.h"
 #include "state/FeedRecordRules.h"
 #include "state/SimulationState.h"
 #include "state/Vocabulary.h"
+#include "widgets/Grid.h"
+#include "widgets/ResizeForm.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -35,8 +38,8 @@ namespace kestrav::feeds {
 
 namespace {
 
-using platform::ControlKind;
-using platform::MessageButtons;
+using dialogs::MessageButtons;
+using widgets::ControlKind;
 
 QPointer<frmFeeds> g_current;
 
@@ -67,7 +70,7 @@ constexpr int CENTRED = 4;
 constexpr int MOVE_ICON_MARGIN_PX = 8;
 
 int twipsPerPixelY() {
-    return platform::wholeTwipsPerPixel(platform::screenMetrics().twipsPerPixelY);
+    return widgets::wholeTwipsPerPixel(widgets::screenMetrics().twipsPerPixelY);
 }
 
 int roundToWhole(double value) {
@@ -81,28 +84,28 @@ QString toQt(const std::string& text) {
 // The composition grid as the edit rules see it: labels in column 0, values in column 1.
 class GridCells : public CompositionCells {
   public:
-    explicit GridCells(platform::Grid& grid) : m_grid(grid) {}
+    explicit GridCells(widgets::Grid& grid) : m_grid(grid) {}
     int rows() const override { return m_grid.Rows(); }
     std::string label(int row) const override { return m_grid.CellText(row, 0).toStdString(); }
     std::string value(int row) const override { return m_grid.CellText(row, 1).toStdString(); }
     void setValue(int row, const std::string& text) override { m_grid.setCellText(row, 1, toQt(text)); }
 
   private:
-    platform::Grid& m_grid;
+    widgets::Grid& m_grid;
 };
 
 void showEditMessage(const EditMessage& message) {
-    platform::showMessage(message.title, message.icon,
-                          message.withCancel ? MessageButtons::OkCancel : MessageButtons::Ok, message.text);
+    dialogs::showMessage(message.title, message.icon,
+                         message.withCancel ? MessageButtons::OkCancel : MessageButtons::Ok, message.text);
 }
 
 // The upkeep commands' boxes, shown through the program's message boxes.
 bool showUpkeepMessage(const UpkeepMessage& message) {
     static constexpr MessageButtons BUTTONS[] = {MessageButtons::Ok, MessageButtons::OkCancel,
                                                  MessageButtons::YesNo};
-    const platform::MessageAnswer answer = platform::showMessage(
+    const dialogs::MessageAnswer answer = dialogs::showMessage(
         message.title, message.icon, BUTTONS[static_cast<int>(message.buttons)], message.text);
-    return answer == platform::MessageAnswer::Yes || answer == platform::MessageAnswer::Ok;
+    return answer == dialogs::MessageAnswer::Yes || answer == dialogs::MessageAnswer::Ok;
 }
 
 FeedLibraryUpkeep libraryUpkeep() {
@@ -171,7 +174,7 @@ void frmFeeds::buildControls() {
     fraFeedComponents->setObjectName(QStringLiteral("fraFeedComponents"));
     fraFeedComponents->setAccessibleName(QStringLiteral("Feed Components"));
     lblFeedComponents = caption(fraFeedComponents, "lblFeedComponents", QStringLiteral("Feed Components"));
-    grdFeedData = new platform::Grid(fraFeedComponents);
+    grdFeedData = new widgets::Grid(fraFeedComponents);
     grdFeedData->setObjectName(QStringLiteral("grdFeedData"));
     grdFeedData->setAccessibleName(QStringLiteral("Feed Components"));
     grdFeedData->setCols(2);
@@ -181,7 +184,7 @@ void frmFeeds::buildControls() {
 
     // The design table, in the order of the window's controls; places inside a frame are relative
     // to the frame.
-    platform::TwipsForm& design = designTable();
+    widgets::TwipsForm& design = designTable();
     design.add(fraFeedsCollection, ControlKind::Plain, {300, 200, 5205, 6800}, std::nullopt);
     design.add(lblFeedsList, ControlKind::Plain, {300, 240, 4000, 330}, FONT_SIZE);
     design.add(lstFeeds, ControlKind::Plain, {300, 600, 4000, 2940}, FONT_SIZE);
@@ -209,7 +212,7 @@ void frmFeeds::buildControls() {
                                                  {fraFeedComponents, HELP_FEED_COMPONENTS},
                                                  {grdFeedData, HELP_COMPOSITION_GRID}};
     for (const auto& [control, id] : helpOnly)
-        platform::setHelpIdentifier(control, id);
+        help::setHelpIdentifier(control, id);
     const std::pair<QWidget*, int> rightClickHelp[] = {
         {cmdAddFeed, HELP_ADD_FEED},
         {cmdMoveDown, HELP_MOVE_DOWN},
@@ -222,7 +225,7 @@ void frmFeeds::buildControls() {
         {lstFeeds, HELP_FEED_LIST},
     };
     for (const auto& [control, id] : rightClickHelp)
-        platform::offerContextHelp(control, id);
+        help::offerContextHelp(control, id);
 
     // The picture buttons have no mnemonic: keys of their own, anywhere in the window.
     for (const auto& [keys, target] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Up), cmdMoveUp},
@@ -287,7 +290,7 @@ void frmFeeds::Form_Load() {
     SimulationState& s = state();
     Loading = true;
     placeInClientArea();
-    platform::ResizeForm(designTable());
+    widgets::ResizeForm(designTable());
     if (s.NumFeeds > 0) {
         s.CurrentFeedName = s.feed(1).FeedName;
         SetUpFeeds(1);
@@ -428,7 +431,7 @@ void frmFeeds::placeMoveButtons() {
     double upHeight = cmdMoveUp->height() * perPixel;
     double downHeight = cmdMoveDown->height() * perPixel;
     if (0.7 * listHeight < upHeight + downHeight) upHeight = downHeight = 0.35 * listHeight;
-    const auto pixels = [perPixel](double twips) { return platform::twipsToPixelSize(twips, perPixel); };
+    const auto pixels = [perPixel](double twips) { return widgets::twipsToPixelSize(twips, perPixel); };
     cmdMoveUp->setGeometry(cmdMoveUp->x(), pixels(listTop), cmdMoveUp->width(), pixels(upHeight));
     cmdMoveDown->setGeometry(cmdMoveDown->x(), pixels(listTop + listHeight - downHeight),
                              cmdMoveDown->width(), pixels(downHeight));
@@ -537,10 +540,10 @@ void frmFeeds::cmdRemoveFeed_Click() {
     SimulationState& s = state();
     if (s.NumFeeds == 0) return;
     if (s.NumFeeds == 1 && s.NewFeedIndex == 1) {
-        const platform::MessageAnswer answer =
-            platform::showMessage("Warning", MessageIcon::Critical, MessageButtons::OkCancel,
-                                  "You are about to remove your last feed.  Continue?");
-        if (answer != platform::MessageAnswer::Ok) return;
+        const dialogs::MessageAnswer answer =
+            dialogs::showMessage("Warning", MessageIcon::Critical, MessageButtons::OkCancel,
+                                 "You are about to remove your last feed.  Continue?");
+        if (answer != dialogs::MessageAnswer::Ok) return;
     }
     const int removed = s.CurrentFeed;
     if (removed < 1 || removed > s.NumFeeds) return;

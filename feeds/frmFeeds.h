@@ -10,7 +10,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace kestrav::platform {
+namespace kestrav::widgets {
 class Grid;
 }
 
@@ -74,7 +74,7 @@ class frmFeeds : public shell::WorkWindow {
     QPushButton* cmdRemoveFromLibrary = nullptr;
     QGroupBox* fraFeedComponents = nullptr;
     QLabel* lblFeedComponents = nullptr;
-    platform::Grid* grdFeedData = nullptr;
+    widgets::Grid* grdFeedData = nullptr;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

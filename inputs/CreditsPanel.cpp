@@ -1,7 +1,7 @@
 #include "inputs/CreditsPanel.h"
 
-#include "platform/TabControl.h"
 #include "shell/CommandBoundary.h"
+#include "widgets/TabControl.h"
 
 #include <QEvent>
 #include <QFont>
@@ -59,7 +59,7 @@ QPixmap drawPicture() {
 
 } // namespace
 
-CreditsPanel::CreditsPanel(QWidget* window, platform::TabControl* tabs)
+CreditsPanel::CreditsPanel(QWidget* window, widgets::TabControl* tabs)
     : QObject(window), m_window(window), m_tabs(tabs) {
     lblEasterEgg = new QLabel(window);
     lblEasterEgg->setObjectName(QStringLiteral("lblEasterEgg"));

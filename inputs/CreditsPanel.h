@@ -9,7 +9,7 @@ class QLabel;
 class QTimer;
 class QWidget;
 
-namespace kestrav::platform {
+namespace kestrav::widgets {
 class TabControl;
 }
 
@@ -25,7 +25,7 @@ class CreditsPanel : public QObject {
     static constexpr int TICK_MILLISECONDS = 1000;
     static constexpr const char* CREDIT_LINE = "Kestrav development team";
 
-    CreditsPanel(QWidget* window, platform::TabControl* tabs);
+    CreditsPanel(QWidget* window, widgets::TabControl* tabs);
 
     bool isOpen() const;
     void open();
@@ -46,7 +46,7 @@ class CreditsPanel : public QObject {
     void placeControls();
 
     QWidget* m_window;
-    platform::TabControl* m_tabs;
+    widgets::TabControl* m_tabs;
     // Where the focus was before opening: the panel takes it off the hidden boxes.
     QPointer<QWidget> m_focusBefore;
 };

@@ -7,7 +7,7 @@ namespace kestrav::inputs {
 namespace {
 
 using K = InputKind;
-using R = platform::TwipsRect;
+using R = widgets::TwipsRect;
 namespace f = fields;
 
 // Rows of the layout: a box 315 twips high every 480 twips, its label 30 twips lower.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inputs/StateField.h"
-#include "platform/TwipsGeometry.h"
+#include "widgets/TwipsGeometry.h"
 
 #include <optional>
 #include <span>
@@ -40,10 +40,10 @@ struct NumericBoxDesign {
 struct InputControl {
     const char* name;
     InputKind kind;
-    const char* caption;      // frames, labels, check boxes and options; empty for the others
-    int16_t tab;              // index of the tab page that holds it
-    const char* container;    // name of its frame; nullptr on the tab page itself
-    platform::TwipsRect rect; // twips, relative to its container
+    const char* caption;     // frames, labels, check boxes and options; empty for the others
+    int16_t tab;             // index of the tab page that holds it
+    const char* container;   // name of its frame; nullptr on the tab page itself
+    widgets::TwipsRect rect; // twips, relative to its container
     int helpId;
     bool rightClickHelp; // offers the "What's This?" pop-up on a right click
     // What names the control for assistive technology: the caption of this label control, or, when
@@ -67,6 +67,6 @@ inline constexpr const char* INPUT_TAB_CAPTIONS[INPUT_TAB_COUNT] = {
 
 // The tab control's design place on the window. Its height is taken against the resizing's design
 // height of a tab control (7380 twips), of which it fills the same share of the window's height.
-inline constexpr platform::TwipsRect INPUT_TABS_RECT{120, 120, 11760, 7160};
+inline constexpr widgets::TwipsRect INPUT_TABS_RECT{120, 120, 11760, 7160};
 
 } // namespace kestrav::inputs

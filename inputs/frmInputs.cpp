@@ -2,11 +2,13 @@
 #include "inputs/frmInputs.h"
 
 #include "numbox/OrvNumTextboxInterface.h"
-#include "platform/ResizeForm.h"
-#include "platform/TabControl.h"
+#include "widgets/ResizeForm.h"
+#include "widgets/TabControl.h"
 #include "state/InputTab.h"
 #include "state/SimulationState.h"
 #include "state/Vocabulary.h"
+#include "widgets/ResizeForm.h"
+#include "widgets/TabControl.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -32,7 +34,7 @@ bool isCalfOnlyRefusedTab(int tab) {
 
 void frmInputs::Form_Load() {
     placeInClientArea();
-    platform::ResizeForm(designTable());
+    widgets::ResizeForm(designTable());
     SetUpInputs();
     state().CurrentForm = shell::INPUTS_KEY;
 }

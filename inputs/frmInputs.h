@@ -29,7 +29,7 @@ struct InputField;
 enum class LimitsFor;
 } // namespace kestrav
 
-namespace kestrav::platform {
+namespace kestrav::widgets {
 class TabControl;
 }
 
@@ -69,7 +69,7 @@ class frmInputs : public shell::WorkWindow {
     void retrieveShownInputTab() { retrieveInputTab(shownInputTab()); }
     void retrieveInputTab(int tab);
 
-    platform::TabControl* InputTabs = nullptr;
+    widgets::TabControl* InputTabs = nullptr;
 
     // A control by its design name ("txtAge", "cboSumRes(3)"); nullptr for none.
     QWidget* control(std::string_view name) const;

@@ -3,13 +3,13 @@
 #include "inputs/InputControls.h"
 #include "inputs/frmInputs.h"
 
+#include "help/HelpContext.h"
 #include "numbox/DuvexHost.h"
 #include "numbox/VariantMapPropertyBag.h"
-#include "platform/ControlLabels.h"
-#include "platform/HelpContext.h"
-#include "platform/TabControl.h"
 #include "shell/CommandBoundary.h"
 #include "shell/WorkWindowRegistry.h"
+#include "widgets/ControlLabels.h"
+#include "widgets/TabControl.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,15 +68,15 @@ void applyDesign(duvex::OrvNumTextboxInterface& box, const InputControl& row) {
     box.ReadProperties(bag);
 }
 
-platform::ControlKind resizeKind(InputKind kind) {
+widgets::ControlKind resizeKind(InputKind kind) {
     switch (kind) {
     case InputKind::DropDownList:
     case InputKind::EditableCombo:
-        return platform::ControlKind::ComboBox;
+        return widgets::ControlKind::ComboBox;
     case InputKind::NumericBox:
-        return platform::ControlKind::NumericBox;
+        return widgets::ControlKind::NumericBox;
     default:
-        return platform::ControlKind::Plain;
+        return widgets::ControlKind::Plain;
     }
 }
 
@@ -101,8 +101,8 @@ frmInputs::frmInputs(const duvex::DuvexLibrary& duvex, QWidget* parent)
     connect(fieldHelp, &QShortcut::activated, this, shell::guarded([this] {
                 for (QWidget* control = QApplication::focusWidget(); control && control != this;
                      control = control->parentWidget())
-                    if (platform::helpIdentifier(control) != 0) {
-                        platform::showContextHelp(control);
+                    if (help::helpIdentifier(control) != 0) {
+                        help::showContextHelp(control);
                         return;
                     }
             }));
@@ -111,14 +111,14 @@ frmInputs::frmInputs(const duvex::DuvexLibrary& duvex, QWidget* parent)
 frmInputs::~frmInputs() = default;
 
 void frmInputs::buildControls(const duvex::DuvexLibrary& duvex) {
-    InputTabs = new platform::TabControl(this);
+    InputTabs = new widgets::TabControl(this);
     InputTabs->setObjectName(QStringLiteral("InputTabs"));
     std::array<QWidget*, INPUT_TAB_COUNT> pages{};
     for (int tab = 0; tab < INPUT_TAB_COUNT; ++tab) {
         pages[tab] = new QWidget;
         InputTabs->addTab(pages[tab], qText(INPUT_TAB_CAPTIONS[tab]));
     }
-    designTable().add(InputTabs, platform::ControlKind::TabControl, INPUT_TABS_RECT);
+    designTable().add(InputTabs, widgets::ControlKind::TabControl, INPUT_TABS_RECT);
 
     std::array<QWidget*, INPUT_TAB_COUNT> lastInTabOrder{};
     for (const InputControl& row : inputControls()) {
@@ -174,9 +174,9 @@ void frmInputs::buildControls(const duvex::DuvexLibrary& duvex) {
         widget->setObjectName(qText(row.name));
         m_controls.emplace(row.name, widget);
         if (row.rightClickHelp)
-            platform::offerContextHelp(widget, row.helpId);
+            help::offerContextHelp(widget, row.helpId);
         else if (row.helpId != 0)
-            platform::setHelpIdentifier(widget, row.helpId);
+            help::setHelpIdentifier(widget, row.helpId);
         designTable().add(widget, resizeKind(row.kind), row.rect);
 
         if (takesFocus(row.kind)) {
@@ -204,14 +204,14 @@ void frmInputs::buildControls(const duvex::DuvexLibrary& duvex) {
             box->second->txtValue()->setAccessibleName(name);
         if (row.labelledBy)
             if (auto* label = qobject_cast<QLabel*>(m_controls.at(row.labelledBy)))
-                platform::labelBy(label, widget);
+                widgets::labelBy(label, widget);
     }
     // The header and footer lists are captioned by their column's label above them.
     for (const char* const side : {"Left", "Center", "Right"})
         for (const char* const line : {"Header", "Footer"})
-            platform::labelBy(qobject_cast<QLabel*>(m_controls.at(std::string("lbl") + line + side)),
-                              m_controls.at(std::string("cbo") + side + line));
-    platform::tabFocusesCheckedOption(this);
+            widgets::labelBy(qobject_cast<QLabel*>(m_controls.at(std::string("lbl") + line + side)),
+                             m_controls.at(std::string("cbo") + side + line));
+    widgets::tabFocusesCheckedOption(this);
 }
 
 void frmInputs::bindControls() {

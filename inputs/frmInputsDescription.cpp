@@ -6,15 +6,15 @@
 #include "inputs/frmInputs.h"
 
 #include "common/NumberParse.h"
+#include "dialogs/MessageBoxes.h"
 #include "numbox/OrvNumTextboxInterface.h"
-#include "platform/ClickControls.h"
-#include "platform/MessageBoxes.h"
-#include "platform/TabControl.h"
 #include "shell/CommandBoundary.h"
 #include "state/FieldBinder.h"
 #include "state/SimulationState.h"
 #include "state/Units.h"
 #include "state/Vocabulary.h"
+#include "widgets/ClickControls.h"
+#include "widgets/TabControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,14 +46,14 @@ void frmInputs::connectHandlers() {
     InputTabs->Click = shell::guarded([this](int16_t previous) { InputTabs_Click(previous); });
     connectProgramSettings();
     connectManagement();
-    platform::onClick(cboAnimalType, shell::guarded([this] { cboAnimalType_Click(); }));
-    platform::onClick(chkUseTargetADG, shell::guarded([this] { chkUseTargetADG_Click(); }));
+    widgets::onClick(cboAnimalType, shell::guarded([this] { cboAnimalType_Click(); }));
+    widgets::onClick(chkUseTargetADG, shell::guarded([this] { chkUseTargetADG_Click(); }));
     txtLactationNumber->events().LostFocus = shell::guarded([this] { txtLactationNumber_LostFocus(); });
-    platform::onClick(chkMWFromBreed, shell::guarded([this] { chkMWFromBreed_Click(); }));
-    platform::onClick(chkCBWFromMW, shell::guarded([this] { chkCBWFromMW_Click(); }));
-    platform::onClick(lstBreed, shell::guarded([this] { lstBreed_Click(); }));
-    platform::onClick(optMilkCrudeProtein, shell::guarded([this] { optMilkCrudeProtein_Click(); }));
-    platform::onClick(optMilkTrueProtein, shell::guarded([this] { optMilkTrueProtein_Click(); }));
+    widgets::onClick(chkMWFromBreed, shell::guarded([this] { chkMWFromBreed_Click(); }));
+    widgets::onClick(chkCBWFromMW, shell::guarded([this] { chkCBWFromMW_Click(); }));
+    widgets::onClick(lstBreed, shell::guarded([this] { lstBreed_Click(); }));
+    widgets::onClick(optMilkCrudeProtein, shell::guarded([this] { optMilkCrudeProtein_Click(); }));
+    widgets::onClick(optMilkTrueProtein, shell::guarded([this] { optMilkTrueProtein_Click(); }));
 }
 
 void frmInputs::widenDescriptionLimits() {
@@ -161,7 +161,7 @@ void frmInputs::SetUpDescription() {
     trace("SetUpDescription");
     SimulationState& s = state();
     widenDescriptionLimits();
-    platform::selectItem(cboAnimalType, q(s.AnimalType));
+    widgets::selectItem(cboAnimalType, q(s.AnimalType));
 
     if (s.AnimalType != AnimalTypes::YoungCalf) {
         txtAge->SetUnits(q(std::string(displayUnit(s, fieldOf(txtAge)))));
@@ -188,11 +188,11 @@ void frmInputs::SetUpDescription() {
             showDesiredGain(true);
             if (s.UseTargetADG) {
                 showNotApplicable(txtDesiredADG);
-                platform::setCheckValue(chkUseTargetADG, 1);
+                widgets::setCheckValue(chkUseTargetADG, 1);
                 txtDesiredADG->SetEnabled(false);
             } else {
                 showDesiredGainText();
-                platform::setCheckValue(chkUseTargetADG, 0);
+                widgets::setCheckValue(chkUseTargetADG, 0);
                 txtDesiredADG->SetEnabled(true);
             }
         } else {
@@ -232,7 +232,7 @@ void frmInputs::RetrieveDescription() {
         storeShown(txtAgeAtFirstCalving);
         storeShown(txtCalvingInterval);
         if (s.AnimalType == AnimalTypes::ReplacementHeifer) {
-            if (platform::checkValue(chkUseTargetADG) == 1) {
+            if (widgets::checkValue(chkUseTargetADG) == 1) {
                 s.UseTargetADG = true;
             } else {
                 s.UseTargetADG = false;
@@ -255,11 +255,11 @@ void frmInputs::cboAnimalType_Click() {
 
     const TypeChangeQuestion question = typeChangeQuestion(s.AnimalType, newType, s.NumFeeds);
     if (!question.title.empty()) {
-        const platform::MessageAnswer answer = platform::showMessage(
+        const dialogs::MessageAnswer answer = dialogs::showMessage(
             question.title, question.criticalIcon ? MessageIcon::Critical : MessageIcon::Question,
-            platform::MessageButtons::OkCancel, question.text);
-        if (answer == platform::MessageAnswer::Cancel) {
-            platform::selectItem(cboAnimalType, q(s.AnimalType));
+            dialogs::MessageButtons::OkCancel, question.text);
+        if (answer == dialogs::MessageAnswer::Cancel) {
+            widgets::selectItem(cboAnimalType, q(s.AnimalType));
             return;
         }
     }
@@ -298,7 +298,7 @@ void frmInputs::showDescriptionForNewType(const std::string& type) {
         useDesiredGainFormat();
         showDesiredGain(true);
         showDesiredGainText();
-        platform::setCheckValue(chkUseTargetADG, s.UseTargetADG ? 1 : 0);
+        widgets::setCheckValue(chkUseTargetADG, s.UseTargetADG ? 1 : 0);
     } else {
         showDesiredGain(false);
     }
@@ -320,7 +320,7 @@ void frmInputs::showDescriptionForNewType(const std::string& type) {
 }
 
 void frmInputs::chkUseTargetADG_Click() {
-    if (platform::checkValue(chkUseTargetADG) == 1) {
+    if (widgets::checkValue(chkUseTargetADG) == 1) {
         const std::string text = textOf(txtDesiredADG);
         if (text != NOT_APPLICABLE) storeShown(txtDesiredADG);
         showNotApplicable(txtDesiredADG);
@@ -350,8 +350,8 @@ void frmInputs::txtLactationNumber_LostFocus() {
     // the focus back: that entry was not accepted.
     QTimer::singleShot(0, this, shell::guarded([this, text = *warning] {
                            if (txtLactationNumber->txtValue()->hasFocus()) return;
-                           platform::showMessage("Warning", MessageIcon::Information,
-                                                 platform::MessageButtons::Ok, text);
+                           dialogs::showMessage("Warning", MessageIcon::Information,
+                                                dialogs::MessageButtons::Ok, text);
                        }));
 }
 

@@ -4,11 +4,11 @@
 #include "inputs/BoxAccess.h"
 #include "inputs/frmInputs.h"
 
-#include "platform/ClickControls.h"
 #include "shell/CommandBoundary.h"
 #include "state/FieldBinder.h"
 #include "state/SimulationState.h"
 #include "state/Vocabulary.h"
+#include "widgets/ClickControls.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -86,17 +86,17 @@ void frmInputs::SetUpManagement() {
         optNoGrazing->setChecked(true);
         hideGrazing();
     }
-    platform::selectItem(cboTopography, s.Topography == "Hilly" ? HILLY_TERRAIN : FLAT_TERRAIN);
+    widgets::selectItem(cboTopography, s.Topography == "Hilly" ? HILLY_TERRAIN : FLAT_TERRAIN);
 
     if (heifer) {
         selectStored(optCoat, COAT_TEXTS, s.CoatCondition);
         selectStored(optHeatStress, HEAT_STRESS_TEXTS, s.HeatStress);
-        platform::selectItem(cboNightCooling, s.NightCooling ? NIGHT_COOLING : NO_NIGHT_COOLING);
+        widgets::selectItem(cboNightCooling, s.NightCooling ? NIGHT_COOLING : NO_NIGHT_COOLING);
         showStored(txtHairDepth);
     } else {
         optCoat[0]->setChecked(true);
         optHeatStress[0]->setChecked(true);
-        platform::selectItem(cboNightCooling, NO_NIGHT_COOLING);
+        widgets::selectItem(cboNightCooling, NO_NIGHT_COOLING);
         showNotApplicable(txtHairDepth);
     }
     fraCoatCondition->setEnabled(heifer);
@@ -179,8 +179,8 @@ void frmInputs::hideGrazing() {
 }
 
 void frmInputs::connectManagement() {
-    platform::onClick(optGrazing, shell::guarded([this] { showGrazing(); }));
-    platform::onClick(optNoGrazing, shell::guarded([this] { hideGrazing(); }));
+    widgets::onClick(optGrazing, shell::guarded([this] { showGrazing(); }));
+    widgets::onClick(optNoGrazing, shell::guarded([this] { hideGrazing(); }));
 }
 
 } // namespace kestrav::inputs

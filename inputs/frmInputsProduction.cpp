@@ -6,11 +6,11 @@
 #include "common/NumberParse.h"
 #include "model/Model.h"
 #include "numbox/OrvNumTextboxInterface.h"
-#include "platform/ClickControls.h"
 #include "state/FieldBinder.h"
 #include "state/SimulationState.h"
 #include "state/Units.h"
 #include "state/Vocabulary.h"
+#include "widgets/ClickControls.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -44,7 +44,7 @@ const MilkComposition* milkOf(std::string_view breed) {
 }
 
 bool ticked(const QCheckBox* box) {
-    return platform::checkValue(box) == 1;
+    return widgets::checkValue(box) == 1;
 }
 
 } // namespace
@@ -60,11 +60,11 @@ void frmInputs::SetUpProduction() {
     txtMilkProduction->SetMaxValue(1000);
 
     showStored(txtMatureWeight);
-    platform::setCheckValue(chkMWFromBreed, s.MWFromBreed ? 1 : 0);
+    widgets::setCheckValue(chkMWFromBreed, s.MWFromBreed ? 1 : 0);
     txtMatureWeight->SetEnabled(!s.MWFromBreed);
-    platform::selectItem(lstBreed, q(s.Breed));
+    widgets::selectItem(lstBreed, q(s.Breed));
     showStored(txtCalfBirthWeight);
-    platform::setCheckValue(chkCBWFromMW, s.CBWFromMW ? 1 : 0);
+    widgets::setCheckValue(chkCBWFromMW, s.CBWFromMW ? 1 : 0);
     txtCalfBirthWeight->SetEnabled(!s.CBWFromMW);
 
     const bool lactating = s.AnimalType == AnimalTypes::LactatingCow;
@@ -114,7 +114,7 @@ void frmInputs::RetrieveProduction() {
     finishEntry();
     storeShown(txtMatureWeight);
     s.MWFromBreed = ticked(chkMWFromBreed);
-    s.Breed = platform::selectedText(lstBreed).toStdString();
+    s.Breed = widgets::selectedText(lstBreed).toStdString();
     storeShown(txtCalfBirthWeight);
     s.CBWFromMW = ticked(chkCBWFromMW);
     if (s.AnimalType == AnimalTypes::LactatingCow) {
@@ -135,7 +135,7 @@ void frmInputs::chkMWFromBreed_Click() {
         txtMatureWeight->SetEnabled(true);
         return;
     }
-    s.MatureWeight = MatureWeightByBreed(platform::selectedText(lstBreed).toStdString());
+    s.MatureWeight = MatureWeightByBreed(widgets::selectedText(lstBreed).toStdString());
     showStored(txtMatureWeight);
     txtMatureWeight->SetEnabled(false);
     if (ticked(chkCBWFromMW)) {
@@ -162,7 +162,7 @@ void frmInputs::chkCBWFromMW_Click() {
 
 void frmInputs::lstBreed_Click() {
     SimulationState& s = state();
-    const std::string breed = platform::selectedText(lstBreed).toStdString();
+    const std::string breed = widgets::selectedText(lstBreed).toStdString();
     if (ticked(chkMWFromBreed)) {
         s.MatureWeight = MatureWeightByBreed(breed);
         showStored(txtMatureWeight);

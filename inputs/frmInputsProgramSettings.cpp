@@ -3,11 +3,11 @@
 #include "inputs/BoxAccess.h"
 #include "inputs/frmInputs.h"
 
-#include "platform/ClickControls.h"
 #include "ration/ResultsPanel.h"
 #include "ration/SummaryItems.h"
 #include "shell/CommandBoundary.h"
 #include "state/SimulationState.h"
+#include "widgets/ClickControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -110,13 +110,13 @@ void frmInputs::SetUpProgramSettings() {
         list->addItems(names);
         list->setCurrentIndex(-1);
     }
-    platform::setCheckValue(chkDefaultSumRes, s.DefaultSumRes ? 1 : 0);
+    widgets::setCheckValue(chkDefaultSumRes, s.DefaultSumRes ? 1 : 0);
     if (s.DefaultSumRes)
         if (const auto defaults = ration::defaultSummaryItems(s.AnimalType)) s.SumRes = *defaults;
     for (size_t i = 0; i < cboSumRes.size(); ++i)
-        if (!s.SumRes[i].empty()) platform::selectItem(cboSumRes[i], q(s.SumRes[i]));
+        if (!s.SumRes[i].empty()) widgets::selectItem(cboSumRes[i], q(s.SumRes[i]));
     if (s.DefaultZoom.empty()) s.DefaultZoom = SHOWN_ZOOM;
-    platform::selectItem(cboDefaultZoom, q(s.DefaultZoom));
+    widgets::selectItem(cboDefaultZoom, q(s.DefaultZoom));
     s.CurrentInputTab = 0;
 }
 
@@ -133,17 +133,17 @@ void frmInputs::RetrieveProgramSettings() {
     }
     for (size_t i = 0; i < cboSumRes.size(); ++i)
         s.SumRes[i] = cboSumRes[i]->currentText().toStdString();
-    s.DefaultSumRes = platform::checkValue(chkDefaultSumRes) == 1;
+    s.DefaultSumRes = widgets::checkValue(chkDefaultSumRes) == 1;
     s.DefaultZoom = cboDefaultZoom->currentText().toStdString();
 }
 
 // The units and the basis take effect as soon as they are chosen; what shows them is redrawn the
 // next time it is filled.
 void frmInputs::connectProgramSettings() {
-    platform::onClick(optMetric, shell::guarded([] { state().MetricUnits = true; }));
-    platform::onClick(optEnglish, shell::guarded([] { state().MetricUnits = false; }));
-    platform::onClick(optDryMatter, shell::guarded([] { state().DryMatterBasis = true; }));
-    platform::onClick(optAsFed, shell::guarded([] { state().DryMatterBasis = false; }));
+    widgets::onClick(optMetric, shell::guarded([] { state().MetricUnits = true; }));
+    widgets::onClick(optEnglish, shell::guarded([] { state().MetricUnits = false; }));
+    widgets::onClick(optDryMatter, shell::guarded([] { state().DryMatterBasis = true; }));
+    widgets::onClick(optAsFed, shell::guarded([] { state().DryMatterBasis = false; }));
 }
 
 } // namespace kestrav::inputs

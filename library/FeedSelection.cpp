@@ -1,13 +1,13 @@
 #include "library/FeedSelection.h"
 
-#include "platform/FeedLibraryRecords.h"
+#include "feedstore/FeedLibraryRecords.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace kestrav::library {
 
-std::vector<LibraryFeed> readLibraryFeeds(FeedLibrary& library) {
+std::vector<LibraryFeed> readLibraryFeeds(feedstore::FeedLibrary& library) {
     std::vector<LibraryFeed> records;
     // An empty table lists nothing.
     if (!library.eof()) library.moveFirst();

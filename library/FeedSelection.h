@@ -33,7 +33,7 @@ struct LibraryFeed {
 
 // Every record of the library in stored order; a listed record is read whole, the others only as
 // far as their list item. A fault other than a damaged record's goes on to the caller.
-std::vector<LibraryFeed> readLibraryFeeds(FeedLibrary& library);
+std::vector<LibraryFeed> readLibraryFeeds(feedstore::FeedLibrary& library);
 
 // An item of a category list, with the position of its record in the stored order.
 struct ListEntry {

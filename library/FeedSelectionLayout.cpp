@@ -27,7 +27,7 @@ float feedSelectionMinimumHeight(const FeedSelectionSizes& sizes) {
            GRID_BUTTON_SPACE + sizes.addButton.height + BUTTON_BOTTOM_SPACE;
 }
 
-FeedSelectionLayout layOutFeedSelection(platform::TwipsSize dialog, const FeedSelectionSizes& sizes) {
+FeedSelectionLayout layOutFeedSelection(widgets::TwipsSize dialog, const FeedSelectionSizes& sizes) {
     FeedSelectionLayout layout;
     const double W = dialog.width;
     const double H = dialog.height;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TwipsGeometry.h"
+#include "widgets/TwipsGeometry.h"
 
 #include <array>
 
@@ -18,21 +18,21 @@ inline constexpr float GRID_EXTRA_HEIGHT = 300;   // the grid's room beyond five
 inline constexpr float MIN_LIST_ROW_GAP = 60;
 
 struct FeedSelectionSizes {
-    platform::TwipsSize label; // a category caption
-    platform::TwipsSize list;  // a category list
-    platform::TwipsSize addButton;
-    platform::TwipsSize cancelButton;
+    widgets::TwipsSize label; // a category caption
+    widgets::TwipsSize list;  // a category list
+    widgets::TwipsSize addButton;
+    widgets::TwipsSize cancelButton;
     float gridRowHeight = 0; // the values grid's header row
 };
 
 struct FeedSelectionLayout {
-    std::array<platform::TwipsRect, 9> labels;
-    std::array<platform::TwipsRect, 9> lists;
+    std::array<widgets::TwipsRect, 9> labels;
+    std::array<widgets::TwipsRect, 9> lists;
     // The grid's place; its height is the least room kept for it (the grid may grow down to half the
     // space above the buttons).
-    platform::TwipsRect grid;
-    platform::TwipsRect addButton;
-    platform::TwipsRect cancelButton;
+    widgets::TwipsRect grid;
+    widgets::TwipsRect addButton;
+    widgets::TwipsRect cancelButton;
     float columnGap = 0;
     float rowGap = 0;
 };
@@ -45,6 +45,6 @@ float feedSelectionMinimumHeight(const FeedSelectionSizes& sizes);
 
 // The places of the controls in a dialog of `dialog` size. Gaps that would come out negative (a
 // dialog too small for its controls) are 0.
-FeedSelectionLayout layOutFeedSelection(platform::TwipsSize dialog, const FeedSelectionSizes& sizes);
+FeedSelectionLayout layOutFeedSelection(widgets::TwipsSize dialog, const FeedSelectionSizes& sizes);
 
 } // namespace kestrav::library

@@ -12,9 +12,9 @@ namespace kestrav::library {
 namespace {
 
 // The library value as an entry; a value that cannot be read leaves the entry empty.
-std::string entryOf(const FeedLibrary& library, std::string_view column) {
+std::string entryOf(const feedstore::FeedLibrary& library, std::string_view column) {
     try {
-        const FeedLibraryValue value = library.field(column);
+        const feedstore::FeedLibraryValue value = library.field(column);
         if (const auto* text = std::get_if<std::string>(&value)) return *text;
         if (const auto* number = std::get_if<float>(&value)) return generalText(*number);
         if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "True" : "False";
@@ -74,7 +74,7 @@ FeedValueRow feedValueHeaderRow() {
     return row;
 }
 
-FeedValueRow readFeedValueRow(const FeedLibrary& library) {
+FeedValueRow readFeedValueRow(const feedstore::FeedLibrary& library) {
     // A Null or unreadable category counts as an ordinary feed.
     const bool calf = isCalfFeedCategory(entryOf(library, "Category"));
     FeedValueRow row;
@@ -88,7 +88,7 @@ FeedValueRow readFeedValueRow(const FeedLibrary& library) {
             // Only a Null (or unreadable) number is "None": an empty text stays empty.
             bool isNull = true;
             try {
-                const FeedLibraryValue value = library.field(column);
+                const feedstore::FeedLibraryValue value = library.field(column);
                 isNull = std::holds_alternative<std::monostate>(value);
             } catch (const RuntimeError&) {
             }

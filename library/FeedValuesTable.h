@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FeedLibrary.h"
+#include "feedstore/FeedLibrary.h"
 
 #include <array>
 #include <string>
@@ -31,7 +31,7 @@ FeedValueRow feedValueHeaderRow();
 
 // The entries of the library's current record. A calf feed takes the calf columns and shows
 // "N/A" where it has no value; an ordinary feed shows "N/A" in the four calf energy columns.
-FeedValueRow readFeedValueRow(const FeedLibrary& library);
+FeedValueRow readFeedValueRow(const feedstore::FeedLibrary& library);
 
 // The cell text of an entry: a number in the form "0.00", any other text as it is; an empty entry
 // shows "0.00", or "1.00" in the last two columns (the calf net energies).

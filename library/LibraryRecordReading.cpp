@@ -9,19 +9,19 @@ namespace kestrav::library {
 namespace {
 
 // A library value read as text; Null reads as empty.
-std::string textField(const FeedLibrary& library, std::string_view column) {
-    const FeedLibraryValue value = library.field(column);
+std::string textField(const feedstore::FeedLibrary& library, std::string_view column) {
+    const feedstore::FeedLibraryValue value = library.field(column);
     const auto* text = std::get_if<std::string>(&value);
     return text ? *text : std::string();
 }
 
 } // namespace
 
-std::optional<CategoryListItem> readCategoryListItem(const FeedLibrary& library) {
+std::optional<CategoryListItem> readCategoryListItem(const feedstore::FeedLibrary& library) {
     try {
         const std::optional<int> list = categoryListOf(textField(library, "Category"));
         if (!list) return std::nullopt;
-        const FeedLibraryValue readOnly = library.field("Read Only");
+        const feedstore::FeedLibraryValue readOnly = library.field("Read Only");
         const bool userFeed = std::holds_alternative<bool>(readOnly) && !std::get<bool>(readOnly);
         return CategoryListItem{*list, feedListItemText(textField(library, "Feed Name"), userFeed)};
     } catch (const RuntimeError& error) {
@@ -30,7 +30,7 @@ std::optional<CategoryListItem> readCategoryListItem(const FeedLibrary& library)
     }
 }
 
-FeedValueRow readFeedValueRowOrEmpty(FeedLibrary& library, const std::function<bool()>& find) {
+FeedValueRow readFeedValueRowOrEmpty(feedstore::FeedLibrary& library, const std::function<bool()>& find) {
     try {
         if (find()) return readFeedValueRow(library);
     } catch (const RuntimeError&) {

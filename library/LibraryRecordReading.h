@@ -1,7 +1,7 @@
 #pragma once
 
+#include "feedstore/FeedLibrary.h"
 #include "library/FeedValuesTable.h"
-#include "platform/FeedLibrary.h"
 
 #include <functional>
 #include <optional>
@@ -19,10 +19,10 @@ struct CategoryListItem {
 
 // The current record's list item; nothing for a record of no list or a damaged one (a field that
 // does not read as its kind). Other faults go on to the caller.
-std::optional<CategoryListItem> readCategoryListItem(const FeedLibrary& library);
+std::optional<CategoryListItem> readCategoryListItem(const feedstore::FeedLibrary& library);
 
 // The values row of the current record, after `find` moved to it (false: no such record); an empty
 // row for a record that cannot be reached or read.
-FeedValueRow readFeedValueRowOrEmpty(FeedLibrary& library, const std::function<bool()>& find);
+FeedValueRow readFeedValueRowOrEmpty(feedstore::FeedLibrary& library, const std::function<bool()>& find);
 
 } // namespace kestrav::library

@@ -1,19 +1,25 @@
 #include "library/frmAddFeed.h"
 
+#include "dialogs/MessageBoxes.h"
 #include "feeds/FeedsWindow.h"
+#include "feedstore/FeedLibraryRecords.h"
+#include "help/HelpContext.h"
 #include "library/FeedCategoryLists.h"
 #include "library/FeedSelection.h"
 #include "library/FeedSelectionLayout.h"
 #include "library/FeedValuesTable.h"
-#include "platform/Grid.h"
-#include "platform/HelpContext.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ResizeForm.h"
-#include "platform/WindowPlacement.h"
+#include "widgets/Grid.h"
+#include "help/HelpContext.h"
+#include "dialogs/MessageBoxes.h"
+#include "widgets/ResizeForm.h"
+#include "widgets/WindowPlacement.h"
 #include "shell/CommandBoundary.h"
 #include "state/ErrorReport.h"
 #include "state/SimulationState.h"
 #include "state/Vocabulary.h"
+#include "widgets/Grid.h"
+#include "widgets/ResizeForm.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QItemSelectionModel>
@@ -34,10 +40,10 @@ namespace kestrav::library {
 
 namespace {
 
-using platform::ControlKind;
-using platform::MessageButtons;
-using platform::TwipsRect;
-using platform::TwipsSize;
+using dialogs::MessageButtons;
+using widgets::ControlKind;
+using widgets::TwipsRect;
+using widgets::TwipsSize;
 
 QPointer<frmAddFeed> g_current;
 
@@ -61,7 +67,7 @@ QString toQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-using platform::twipsToPixelSize;
+using widgets::twipsToPixelSize;
 
 void place(QWidget* widget, const TwipsRect& r, int perPixelX, int perPixelY) {
     widget->setGeometry(twipsToPixelSize(r.left, perPixelX), twipsToPixelSize(r.top, perPixelY),
@@ -69,8 +75,8 @@ void place(QWidget* widget, const TwipsRect& r, int perPixelX, int perPixelY) {
 }
 
 // The scaled size of a control of the design table.
-TwipsSize scaledSize(const platform::TwipsForm& design, const QWidget* widget) {
-    for (const platform::TwipsControl& control : design.controls())
+TwipsSize scaledSize(const widgets::TwipsForm& design, const QWidget* widget) {
+    for (const widgets::TwipsControl& control : design.controls())
         if (control.widget == widget && control.rect) return {control.rect->width, control.rect->height};
     return {};
 }
@@ -83,12 +89,12 @@ int caselessCompare(const std::string& a, const std::string& b) {
 } // namespace
 
 frmAddFeed* frmAddFeed::open(QWidget* parent) {
-    QWidget* owner = parent ? parent->window() : platform::mainWindow();
+    QWidget* owner = parent ? parent->window() : widgets::mainWindow();
     // A failed load deletes the dialog, and the library with it.
     std::unique_ptr<frmAddFeed> loading(new frmAddFeed(owner));
     loading->Form_Load();
     frmAddFeed* dialog = loading.release();
-    platform::centreOver(dialog, nullptr);
+    widgets::centreOver(dialog, nullptr);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();
@@ -139,7 +145,7 @@ void frmAddFeed::buildControls() {
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setTextElideMode(Qt::ElideRight);
         label->setBuddy(list);
-        platform::offerContextHelp(list, category.helpId);
+        help::offerContextHelp(list, category.helpId);
         connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 [this, i](const QItemSelection& selected, const QItemSelection&) {
                     if (m_refusing) return;
@@ -150,7 +156,7 @@ void frmAddFeed::buildControls() {
         lstCategory[static_cast<std::size_t>(i)] = list;
     }
 
-    grdFeedValues = new platform::Grid(this);
+    grdFeedValues = new widgets::Grid(this);
     grdFeedValues->setObjectName(QStringLiteral("grdFeedValues"));
     grdFeedValues->setAccessibleName(QStringLiteral("Values of the Selected Feeds"));
     grdFeedValues->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -178,8 +184,8 @@ void frmAddFeed::buildControls() {
     };
     cmdAddFeed = button("cmdAddFeed", QStringLiteral("&Add Feed"));
     cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"));
-    platform::offerContextHelp(cmdAddFeed, HELP_ADD_FEED);
-    platform::offerContextHelp(cmdCancel, HELP_CANCEL);
+    help::offerContextHelp(cmdAddFeed, HELP_ADD_FEED);
+    help::offerContextHelp(cmdCancel, HELP_CANCEL);
     connect(cmdAddFeed, &QPushButton::clicked, this, [this] { runCommand(&frmAddFeed::cmdAddFeed_Click); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { runCommand(&frmAddFeed::cmdCancel_Click); });
     // Escape cancels, as it does in every dialog of the program.
@@ -212,19 +218,20 @@ void frmAddFeed::buildControls() {
 
 void frmAddFeed::Form_Load() {
     m_databaseOpen = false;
-    const platform::ScreenMetrics screen = platform::screenMetrics();
-    TwipsSize clientArea = platform::clientAreaTwips();
+    const widgets::ScreenMetrics screen = widgets::screenMetrics();
+    TwipsSize clientArea = widgets::clientAreaTwips();
     // Without a main window the dialog keeps its design size.
     if (clientArea.width <= 0 || clientArea.height <= 0)
-        clientArea = {static_cast<float>(platform::DESIGN_CLIENT_WIDTH_PX * screen.twipsPerPixelX),
-                      static_cast<float>(platform::DESIGN_CLIENT_HEIGHT_PX * screen.twipsPerPixelY)};
-    const platform::ResizeRatios ratios = platform::computeResizeRatios(screen, clientArea);
-    platform::ResizeControls(ratios.RatioX, ratios.RatioY, m_design);
+        clientArea = {static_cast<float>(widgets::DESIGN_CLIENT_WIDTH_PX * screen.twipsPerPixelX),
+                      static_cast<float>(widgets::DESIGN_CLIENT_HEIGHT_PX * screen.twipsPerPixelY)};
+    const widgets::ResizeRatios ratios = widgets::computeResizeRatios(screen, clientArea);
+    widgets::ResizeControls(ratios.RatioX, ratios.RatioY, m_design);
     m_design.apply(ratios.TwipsPerPixelX, ratios.TwipsPerPixelY);
     // The dialog scales with its controls, so the gaps between them keep their design proportions.
     m_design.outer = {DESIGN_WIDTH * ratios.RatioX, DESIGN_HEIGHT * ratios.RatioY};
 
-    m_dbFeedLibrary.emplace(FeedLibrary::open(feedLibraryPath(state().AppPath), OPEN_FOR_READING));
+    m_dbFeedLibrary.emplace(feedstore::FeedLibrary::open(feedstore::feedLibraryPath(state().AppPath),
+                                                         feedstore::OPEN_FOR_READING));
     m_databaseOpen = true;
     fillLists();
 
@@ -250,9 +257,9 @@ void frmAddFeed::fillLists() {
 }
 
 void frmAddFeed::layOutControls() {
-    const platform::ScreenMetrics screen = platform::screenMetrics();
-    const int perPixelX = platform::wholeTwipsPerPixel(screen.twipsPerPixelX);
-    const int perPixelY = platform::wholeTwipsPerPixel(screen.twipsPerPixelY);
+    const widgets::ScreenMetrics screen = widgets::screenMetrics();
+    const int perPixelX = widgets::wholeTwipsPerPixel(screen.twipsPerPixelX);
+    const int perPixelY = widgets::wholeTwipsPerPixel(screen.twipsPerPixelY);
     FeedSelectionSizes sizes;
     sizes.label = scaledSize(m_design, lblCategory[0]);
     sizes.list = scaledSize(m_design, lstCategory[0]);
@@ -263,8 +270,8 @@ void frmAddFeed::layOutControls() {
     sizes.gridRowHeight = static_cast<float>(grdFeedValues->RowHeight(0));
 
     // As high as the lists need, as large as the screen allows.
-    const QSize screenRoom = platform::availableScreenSize() -
-                             QSize(platform::SCREEN_FRAME_ALLOWANCE_PX, platform::SCREEN_FRAME_ALLOWANCE_PX);
+    const QSize screenRoom = widgets::availableScreenSize() -
+                             QSize(widgets::SCREEN_FRAME_ALLOWANCE_PX, widgets::SCREEN_FRAME_ALLOWANCE_PX);
     const int widthPx = std::min(twipsToPixelSize(m_design.outer.width, perPixelX), screenRoom.width());
     const int heightPx = std::min(
         twipsToPixelSize(std::max(m_design.outer.height, feedSelectionMinimumHeight(sizes)), perPixelY),
@@ -325,7 +332,7 @@ void frmAddFeed::refuseCalfFeeds(const QItemSelection& selected) {
     m_refusalPending = true;
     QMetaObject::invokeMethod(this, shell::guarded([this] {
                                   m_refusalPending = false;
-                                  platform::showMessage(
+                                  dialogs::showMessage(
                                       "Cannot Select Calf Feeds", MessageIcon::None, MessageButtons::Ok,
                                       "Calf feeds can only be selected for a 'Young Calf' Animal Type.");
                               }),
@@ -366,13 +373,13 @@ void frmAddFeed::FillFeedValuesGrid() {
 // scroll bar the wide columns need, when there is room; beyond it the rows scroll. Never less than
 // the header and one feed.
 void frmAddFeed::fitValuesGridHeight() {
-    platform::Grid& grid = *grdFeedValues;
+    widgets::Grid& grid = *grdFeedValues;
     const int frame = 2 * grid.frameWidth();
     const int bar = grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
     int rowsHeight = 0;
     for (int r = 0; r < grid.rowCount(); ++r)
         rowsHeight += grid.rowHeight(r);
-    const int perPixelY = platform::wholeTwipsPerPixel(platform::screenMetrics().twipsPerPixelY);
+    const int perPixelY = widgets::wholeTwipsPerPixel(widgets::screenMetrics().twipsPerPixelY);
     const int room = cmdAddFeed->y() - twipsToPixelSize(GRID_BUTTON_SPACE / 2, perPixelY) - grid.y();
     const bool scrollsDown = rowsHeight + frame + bar > room;
     int columnsWidth = 0;
@@ -387,7 +394,7 @@ void frmAddFeed::fitValuesGridHeight() {
 // ---- adding and leaving -----------------------------------------------------------------------------
 
 void frmAddFeed::cmdAddFeed_Click() {
-    platform::MessageBoxFileSink messages;
+    dialogs::MessageBoxFileSink messages;
     if (!m_selection->addTo(state(), messages)) {
         // The dialog stays open with the library; the feeds window shows what was added.
         if (m_selection->appended() > 0) feeds::SetUpFeeds(1);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "library/FeedSelection.h"
-#include "platform/FeedLibrary.h"
-#include "platform/TwipsGeometry.h"
+#include "feedstore/FeedLibrary.h"
+#include "widgets/TwipsGeometry.h"
 
 #include <QWidget>
 
@@ -17,7 +17,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 
-namespace kestrav::platform {
+namespace kestrav::widgets {
 class Grid;
 }
 
@@ -45,7 +45,7 @@ class frmAddFeed : public QWidget {
     // Controls, by their names.
     std::array<QLabel*, 9> lblCategory{};
     std::array<QListWidget*, 9> lstCategory{};
-    platform::Grid* grdFeedValues = nullptr;
+    widgets::Grid* grdFeedValues = nullptr;
     QLabel* lblNoFeedsSelected = nullptr;
     QPushButton* cmdAddFeed = nullptr;
     QPushButton* cmdCancel = nullptr;
@@ -73,8 +73,8 @@ class frmAddFeed : public QWidget {
     // A fault in a command: reported, and the dialog closes with the library.
     void runCommand(void (frmAddFeed::*command)());
 
-    platform::TwipsForm m_design;
-    std::optional<FeedLibrary> m_dbFeedLibrary;
+    widgets::TwipsForm m_design;
+    std::optional<feedstore::FeedLibrary> m_dbFeedLibrary;
     bool m_databaseOpen = false;
     // The library's records, read once as the dialog loads, and what the user has chosen.
     std::optional<FeedSelection> m_selection;

@@ -1,7 +1,7 @@
 #include "ration/RationGridLayout.h"
 
-#include "platform/Grid.h"
-#include "platform/TwipsGeometry.h"
+#include "widgets/Grid.h"
+#include "widgets/TwipsGeometry.h"
 
 #include <QFontMetricsF>
 #include <QStyle>
@@ -22,7 +22,7 @@ constexpr int ALIGN_CENTRE = 4;
 
 class ColumnWidths {
   public:
-    ColumnWidths(const platform::Grid& grid, const QString& quantityCaption, const QString& longestName)
+    ColumnWidths(const widgets::Grid& grid, const QString& quantityCaption, const QString& longestName)
         : m_grid(grid), m_quantity(quantityCaption + QStringLiteral("    ")),
           m_name(longestName + QString(9, QLatin1Char(' '))) {}
 
@@ -31,7 +31,7 @@ class ColumnWidths {
         QFont font(m_grid.font().family());
         font.setPointSizeF(m_grid.FontSize());
         font.setBold(true);
-        const double twipsPerPixel = platform::screenMetrics().twipsPerPixelX;
+        const double twipsPerPixel = widgets::screenMetrics().twipsPerPixelX;
         return static_cast<int>(std::lround(QFontMetricsF(font).horizontalAdvance(text) * twipsPerPixel));
     }
     void measureNumbers() {
@@ -49,25 +49,25 @@ class ColumnWidths {
     int percent = 0;
 
   private:
-    const platform::Grid& m_grid;
+    const widgets::Grid& m_grid;
     QString m_quantity;
     QString m_name;
 };
 
 // The width the columns share (twips): the grid inside its frame, less the vertical scroll bar
 // when one shows, so the bar never covers the last column.
-int columnsWidthPx(const platform::Grid& grid, bool scrollBar) {
+int columnsWidthPx(const widgets::Grid& grid, bool scrollBar) {
     int pixels = grid.width() - 2 * grid.frameWidth();
     if (scrollBar) pixels -= grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
     return std::max(0, pixels);
 }
-int columnsWidth(const platform::Grid& grid, bool scrollBar) {
-    const double twipsPerPixel = platform::screenMetrics().twipsPerPixelX;
+int columnsWidth(const widgets::Grid& grid, bool scrollBar) {
+    const double twipsPerPixel = widgets::screenMetrics().twipsPerPixelX;
     return static_cast<int>(std::lround(columnsWidthPx(grid, scrollBar) * twipsPerPixel));
 }
 
 // Lowers the font by whole points until the columns fit in `room` twips or the size is at the floor.
-void shrinkToFit(platform::Grid& grid, ColumnWidths& widths, bool remeasureNames, int room) {
+void shrinkToFit(widgets::Grid& grid, ColumnWidths& widths, bool remeasureNames, int room) {
     while (room < widths.sum()) {
         grid.setFontSize(grid.FontSize() - 1.0f);
         if (remeasureNames)
@@ -80,13 +80,13 @@ void shrinkToFit(platform::Grid& grid, ColumnWidths& widths, bool remeasureNames
         grid.setCellFontSize(0, col, grid.FontSize());
 }
 
-int rowsHeight(const platform::Grid& grid) {
+int rowsHeight(const widgets::Grid& grid) {
     return grid.RowHeight(0) * grid.Rows() + FRAME_TWIPS;
 }
 
 } // namespace
 
-void layOutRationGrid(platform::Grid& grid, const QWidget& caption, const QString& quantityCaption,
+void layOutRationGrid(widgets::Grid& grid, const QWidget& caption, const QString& quantityCaption,
                       const std::vector<QString>& feedNames) {
     // The longest name by characters; on a tie the earlier one.
     QString longest = QStringLiteral("Feed Name");
@@ -98,7 +98,7 @@ void layOutRationGrid(platform::Grid& grid, const QWidget& caption, const QStrin
     grid.setHeightTwips(rowsHeight(grid));
 
     const int captionTop =
-        static_cast<int>(std::lround(caption.y() * platform::screenMetrics().twipsPerPixelY));
+        static_cast<int>(std::lround(caption.y() * widgets::screenMetrics().twipsPerPixelY));
     const int room = captionTop - grid.topTwips();
     if (room < grid.heightTwips()) {
         // Cut short: the grid scrolls unless the smaller font lets every row fit after all.

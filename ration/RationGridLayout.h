@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace kestrav::platform {
+namespace kestrav::widgets {
 class Grid;
 }
 
@@ -16,7 +16,7 @@ namespace kestrav::ration {
 // intake caption `caption`; a feed name too wide for the grid shrinks the grid's font by whole
 // points (down to 8.25 or less) and then takes what is left; the three columns fill the grid's width.
 // `quantityCaption` is the quantity header without its outer blanks ("Qty. (kg/day)").
-void layOutRationGrid(platform::Grid& grid, const QWidget& caption, const QString& quantityCaption,
+void layOutRationGrid(widgets::Grid& grid, const QWidget& caption, const QString& quantityCaption,
                       const std::vector<QString>& feedNames);
 
 } // namespace kestrav::ration

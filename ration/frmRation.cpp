@@ -1,16 +1,16 @@
 #include "ration/frmRation.h"
 
+#include "dialogs/MessageBoxes.h"
+#include "help/HelpContext.h"
+#include "help/HelpIdentifiers.h"
 #include "numbox/DuvexHost.h"
-#include "platform/Grid.h"
-#include "platform/HelpContext.h"
-#include "platform/HelpIdentifiers.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ResizeForm.h"
 #include "ration/RationGridLayout.h"
 #include "shell/CommandBoundary.h"
 #include "shell/WorkWindowRegistry.h"
 #include "state/Units.h"
 #include "state/Vocabulary.h"
+#include "widgets/Grid.h"
+#include "widgets/ResizeForm.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -23,7 +23,7 @@ namespace kestrav::ration {
 
 namespace {
 
-using platform::ControlKind;
+using widgets::ControlKind;
 
 constexpr float DESIGN_FONT_SIZE = 9.75f; // points
 constexpr float WARNING_FONT_SIZE = 12.0f;
@@ -65,14 +65,14 @@ frmRation::~frmRation() = default;
 void frmRation::buildControls(const duvex::DuvexLibrary& duvex) {
     const QFont arial = designFont("Arial", false);
     const QFont arialBold = designFont("Arial", true);
-    platform::TwipsForm& table = designTable();
+    widgets::TwipsForm& table = designTable();
 
     m_basisLabel = makeLabel(QStringLiteral("(Basis)"), arialBold, this);
     m_basisLabel->setObjectName(QStringLiteral("lblBasisLabel"));
     m_basisLabel->setAlignment(Qt::AlignCenter);
     table.add(m_basisLabel, ControlKind::Plain, {285, 300, 6000, 345}, DESIGN_FONT_SIZE);
 
-    m_grid = new platform::Grid(this);
+    m_grid = new widgets::Grid(this);
     m_grid->setObjectName(QStringLiteral("grdRation"));
     m_grid->setFont(arial);
     m_grid->setCols(3);
@@ -138,13 +138,13 @@ void frmRation::buildControls(const duvex::DuvexLibrary& duvex) {
     m_rdpWarning->hide();
     table.add(m_rdpWarning, ControlKind::Plain, {6825, 5775, 4545, 750}, WARNING_FONT_SIZE);
 
-    platform::setHelpIdentifier(m_grid, platform::help_id::RATION_GRID);
-    platform::setHelpIdentifier(box, platform::help_id::RATION_TOTAL_INTAKE);
-    platform::offerContextHelp(m_estimate, platform::help_id::RATION_ESTIMATE_INTAKE);
-    platform::offerContextHelp(m_reset, platform::help_id::RATION_RESET_INTAKE);
-    platform::offerContextHelp(m_summary, platform::help_id::RATION_SUMMARY_RESULTS);
-    platform::offerContextHelp(m_basisLabel, platform::help_id::RATION_BASIS_LABEL);
-    platform::offerContextHelp(m_predIntakeLabel, platform::help_id::RATION_PREDICTED_INTAKE);
+    help::setHelpIdentifier(m_grid, help::id::RATION_GRID);
+    help::setHelpIdentifier(box, help::id::RATION_TOTAL_INTAKE);
+    help::offerContextHelp(m_estimate, help::id::RATION_ESTIMATE_INTAKE);
+    help::offerContextHelp(m_reset, help::id::RATION_RESET_INTAKE);
+    help::offerContextHelp(m_summary, help::id::RATION_SUMMARY_RESULTS);
+    help::offerContextHelp(m_basisLabel, help::id::RATION_BASIS_LABEL);
+    help::offerContextHelp(m_predIntakeLabel, help::id::RATION_PREDICTED_INTAKE);
 
     setTabOrder(m_grid, m_totalIntake->txtValue());
     setTabOrder(m_totalIntake->txtValue(), m_estimate);
@@ -174,7 +174,7 @@ void frmRation::connectEvents() {
 
 void frmRation::Form_Load() {
     placeInClientArea();
-    platform::ResizeForm(designTable());
+    widgets::ResizeForm(designTable());
     // Rows take the height of the scaled font; the box's text takes the scaled size of its caption.
     m_grid->setFontSize(m_grid->FontSize());
     m_totalIntake->SetFontSize(static_cast<float>(m_predIntakeLabel->font().pointSizeF()));
@@ -294,7 +294,7 @@ void frmRation::showPanel(const ResultsPanelContent& panel) {
 }
 
 void frmRation::showError(const std::string& title, const std::string& text) {
-    platform::showMessage(title, MessageIcon::Critical, platform::MessageButtons::Ok, text);
+    dialogs::showMessage(title, MessageIcon::Critical, dialogs::MessageButtons::Ok, text);
 }
 
 bool registerRationWindow(const QString& duvexFolder) {

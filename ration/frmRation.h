@@ -15,7 +15,7 @@ class DuvexLibrary;
 class OrvNumTextboxInterface;
 } // namespace duvex
 
-namespace kestrav::platform {
+namespace kestrav::widgets {
 class Grid;
 }
 
@@ -41,7 +41,7 @@ class frmRation : public shell::WorkWindow, private RationView {
     void FillRationInput();
 
     // The controls, for tests.
-    platform::Grid* grdRation() const { return m_grid; }
+    widgets::Grid* grdRation() const { return m_grid; }
     duvex::OrvNumTextboxInterface* txtTotalIntake() const { return m_totalIntake; }
     QPushButton* cmdEstimateIntake() const { return m_estimate; }
     QPushButton* cmdResetIntake() const { return m_reset; }
@@ -69,7 +69,7 @@ class frmRation : public shell::WorkWindow, private RationView {
     void totalIntakeGotFocus();
     void totalIntakeLostFocus();
 
-    platform::Grid* m_grid = nullptr;
+    widgets::Grid* m_grid = nullptr;
     duvex::OrvNumTextboxInterface* m_totalIntake = nullptr;
     // The total as the box showed it when it took the focus, and whether the user has edited it
     // since: a total left as it was is put back whole, not rounded to the box's digits and applied.

@@ -40,7 +40,7 @@ float total(const ModelResults& r, float ModelResults::*AminoAcid::*field) {
     return sum;
 }
 
-void writeIntakeLines(ReportDocument& doc, const SimulationState& s) {
+void writeIntakeLines(reportengine::ReportDocument& doc, const SimulationState& s) {
     const ModelResults& r = s.Results;
     if (s.MetricUnits) {
         doc.AppendText("Total Dry Matter Intake :  " + patternText(s.TotalDMI, "0.0") + " kg" +
@@ -63,7 +63,7 @@ void writeIntakeLines(ReportDocument& doc, const SimulationState& s) {
 void PrintAminoAcidSupply(ReportFrame& frame) {
     SimulationState& s = frame.simulation();
     const ModelResults& r = s.Results;
-    ReportDocument& doc = frame.document();
+    reportengine::ReportDocument& doc = frame.document();
     s.UnitLabel = s.MetricUnits ? " kg" : " lbs";
     s.UnitFactor = s.MetricUnits ? 1.0f : static_cast<float>(KG_TO_LBS);
     beginSection(frame, 18);
@@ -79,7 +79,7 @@ void PrintAminoAcidSupply(ReportFrame& frame) {
     const auto flowText = [&](float grams) { return patternText(double(grams) * s.UnitFactor, s.NumFormat); };
     const auto percentText = [](float percent) { return patternText(percent, "0.00") + "%"; };
 
-    ReportTable table(doc, 12, 4, BORDER_GRID);
+    ReportTable table(doc, 12, 4, reportengine::BORDER_GRID);
     table.text(1, 1, "Amino Acid");
     table.text(1, 2, "Flow" + s.UnitLabel);
     table.text(1, 3, "DIGAA Flow" + s.UnitLabel);
@@ -96,7 +96,7 @@ void PrintAminoAcidSupply(ReportFrame& frame) {
     table.text(12, 2, flowText(totalFlow));
     table.text(12, 3, flowText(totalDigestible));
     table.text(12, 4, percentText(totalPercent));
-    table.align(1, 1, 12, 4, ALIGN_CENTRE_CENTRE);
+    table.align(1, 1, 12, 4, reportengine::ALIGN_CENTRE_CENTRE);
     for (int c = 1; c <= 4; ++c)
         table.width(c, COLUMN_WIDTH);
     table.end();

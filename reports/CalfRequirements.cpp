@@ -33,13 +33,13 @@ void writeInputsTable(ReportFrame& frame) {
         metric ? patternText(s.CalfTemperature, "0.0") + " deg. C"
                : patternText(CelsiusToFahrenheit(s.CalfTemperature), "0.0") + " deg. F";
     frame.ColumnSamples = {blanks(75), blanks(75), ""};
-    ReportTable table(frame.document(), 3, 2, BORDER_NONE);
+    ReportTable table(frame.document(), 3, 2, reportengine::BORDER_NONE);
     table.text(1, 1, "Calf Body Weight :  " + withUnit(s.CalfBodyWeight, WEIGHT_UNITS(metric)));
     table.text(2, 1, "Temperature :  " + temperature);
     table.text(1, 2, "Diet ME :  " + withUnit(r.CalfDietME, DENSITY_UNITS(metric)));
     table.text(2, 2, "Diet NEm :  " + withUnit(r.CalfDietNEm, DENSITY_UNITS(metric)));
     table.text(3, 2, "Diet NEg :  " + withUnit(r.CalfDietNEg, DENSITY_UNITS(metric)));
-    table.align(1, 1, 3, 2, ALIGN_LEFT_CENTRE);
+    table.align(1, 1, 3, 2, reportengine::ALIGN_LEFT_CENTRE);
     table.widthsFrom(frame.ColumnSamples, 2);
     table.end();
 }
@@ -113,7 +113,7 @@ std::vector<ReportLine> proteinAndFatLines(const ModelResults& r) {
 
 void PrintCalfRequirements(ReportFrame& frame) {
     const SimulationState& s = frame.simulation();
-    ReportDocument& doc = frame.document();
+    reportengine::ReportDocument& doc = frame.document();
     beginSectionWithInputs(frame, 14, "Calf Requirements",
                            "Major Inputs Used to Compute Young Calf Requirements");
     writeInputsTable(frame);

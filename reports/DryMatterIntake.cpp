@@ -21,7 +21,7 @@ void PrintDMI(ReportFrame& frame) {
     beginSection(frame, 12);
     writeTitle(frame, "Dry Matter Intake");
     frame.ColumnSamples = {factorA + blanks(15), factorB + blanks(15)};
-    ReportTable table(frame.document(), 3, 2, BORDER_NONE);
+    ReportTable table(frame.document(), 3, 2, reportengine::BORDER_NONE);
     table.text(1, 1, factorA);
     table.text(1, 2, factorB);
     table.text(2, 1, "");

@@ -55,7 +55,7 @@ void writeSupplyTable(ReportFrame& frame, const std::vector<std::string>& sample
     s.UnitFactor = metric ? 1.0f : static_cast<float>(KG_TO_LBS);
     const std::string gramsUnit = metric ? "(g/day)" : "(lbs/day)";
     const int rows = s.NumFeeds + 4;
-    ReportTable table(frame.document(), rows, SUPPLY_COLUMNS, BORDER_GRID);
+    ReportTable table(frame.document(), rows, SUPPLY_COLUMNS, reportengine::BORDER_GRID);
 
     const std::array<const char*, SUPPLY_COLUMNS> headings = {"Feed Name", "DMI", "TDN", "ME",  "NEl", "NEg",
                                                               "CP",        "RUP", "RDP", "NDF", "MCP"};
@@ -113,7 +113,7 @@ void writeSupplyTable(ReportFrame& frame, const std::vector<std::string>& sample
     table.text(rows, 10, patternOfText(single(r.NDFIntake, s.UnitFactor), "0.0"));
     table.text(rows, 11, gramsTotal(r.MCP, "0.0"));
 
-    table.align(1, 1, rows, SUPPLY_COLUMNS, ALIGN_CENTRE_CENTRE);
+    table.align(1, 1, rows, SUPPLY_COLUMNS, reportengine::ALIGN_CENTRE_CENTRE);
     table.widthsFrom(samples, SUPPLY_COLUMNS);
     table.end();
 }
@@ -124,7 +124,7 @@ void writeDensityTable(ReportFrame& frame, const std::vector<std::string>& sampl
     s.UnitLabel = s.MetricUnits ? "(Mcal/kg)" : "(Mcal/lb)";
     s.UnitFactor = s.MetricUnits ? 1.0f : static_cast<float>(1 / KG_TO_LBS);
     const int rows = s.NumFeeds + 2;
-    ReportTable table(frame.document(), rows, DENSITY_COLUMNS, BORDER_GRID);
+    ReportTable table(frame.document(), rows, DENSITY_COLUMNS, reportengine::BORDER_GRID);
     const std::array<const char*, DENSITY_COLUMNS> headings = {"Feed Name", "ME", "NEl", "NEg", "Kp"};
     for (int c = 1; c <= DENSITY_COLUMNS; ++c)
         table.text(1, c, headings[std::size_t(c - 1)]);
@@ -141,7 +141,7 @@ void writeDensityTable(ReportFrame& frame, const std::vector<std::string>& sampl
         table.text(row, 4, patternText(single(feed.NEg, s.UnitFactor), "0.00"));
         table.text(row, 5, patternText(r.FeedKp[f], "0.00"));
     }
-    table.align(1, 1, rows, DENSITY_COLUMNS, ALIGN_CENTRE_CENTRE);
+    table.align(1, 1, rows, DENSITY_COLUMNS, reportengine::ALIGN_CENTRE_CENTRE);
     table.widthsFrom(samples, DENSITY_COLUMNS);
     table.end();
 }
@@ -159,7 +159,7 @@ std::vector<ReportLine> closingLines(const ModelResults& r) {
 } // namespace
 
 void PrintEnergyProteinSupply(ReportFrame& frame) {
-    ReportDocument& doc = frame.document();
+    reportengine::ReportDocument& doc = frame.document();
     frame.RestoreUserOrientation();
     frame.BeginLandscape();
     frame.EnsureRoom(15, true);

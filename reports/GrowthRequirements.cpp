@@ -31,7 +31,7 @@ void writeInputsTable(ReportFrame& frame) {
     const SimulationState& s = frame.simulation();
     const bool metric = s.MetricUnits;
     frame.ColumnSamples = {blanks(75), blanks(75), ""};
-    ReportTable table(frame.document(), 4, 2, BORDER_NONE);
+    ReportTable table(frame.document(), 4, 2, reportengine::BORDER_NONE);
     table.text(1, 1, "Animal Type :  " + s.AnimalType);
     table.text(2, 1, "Age :  " + plainText(s.Age) + " (months)");
     table.text(3, 1, "Body Weight :  " + withUnit(s.BodyWeight, WEIGHT_UNITS(metric)));
@@ -41,7 +41,7 @@ void writeInputsTable(ReportFrame& frame) {
     // Labelled NEm, the diet's NEl density is shown, for every animal type.
     table.text(3, 2, "Diet NEm :  " + withUnit(s.Results.DietNEl, DENSITY_UNITS(metric)));
     table.text(4, 2, "Diet NEg :  " + withUnit(s.Results.DietNEg, DENSITY_UNITS(metric)));
-    table.align(1, 1, 4, 2, ALIGN_LEFT_CENTRE);
+    table.align(1, 1, 4, 2, reportengine::ALIGN_LEFT_CENTRE);
     table.widthsFrom(frame.ColumnSamples, 2);
     table.end();
 }
@@ -119,7 +119,7 @@ std::vector<ReportLine> calculationLines(SimulationState& s) {
 
 void PrintGrowth(ReportFrame& frame) {
     SimulationState& s = frame.simulation();
-    ReportDocument& doc = frame.document();
+    reportengine::ReportDocument& doc = frame.document();
     const bool computed = s.LactationNumber < FULL_GROWN_LACTATION;
     beginSectionWithInputs(frame, computed ? 24 : 15, "Growth Requirements",
                            "Major Inputs Used to Compute Growth Requirements");

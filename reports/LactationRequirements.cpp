@@ -15,7 +15,7 @@ constexpr UnitChoice MILK{{" (kg/day)", 1, "0.0"}, {" (lbs/day)", KG_TO_LBS, "0.
 void PrintLactation(ReportFrame& frame) {
     const SimulationState& s = frame.simulation();
     const ModelResults& r = s.Results;
-    ReportDocument& doc = frame.document();
+    reportengine::ReportDocument& doc = frame.document();
     const UnitSet& milk = MILK(s.MetricUnits);
     const std::string unit(milk.text);
     const auto amount = [&](float kg, std::string_view pattern) {
@@ -49,7 +49,7 @@ void PrintLactation(ReportFrame& frame) {
     writeLines(doc, inputs);
     beginCalculation(frame, "Calculation of Lactation Requirements");
     frame.ColumnSamples = samples;
-    ReportTable table(doc, 4, 2, BORDER_NONE);
+    ReportTable table(doc, 4, 2, reportengine::BORDER_NONE);
     for (int row = 1; row <= 4; ++row)
         for (int col = 1; col <= 2; ++col)
             table.text(row, col, cells[row - 1][col - 1]);

@@ -62,13 +62,14 @@ void writeInputsTable(ReportFrame& frame) {
         frame.ColumnSamples = {blanks(65), blanks(90), "", ""};
     const int rows = heifer ? 4 : 3;
     const int cols = heifer ? 3 : 2;
-    ReportTable table(frame.document(), rows, cols, BORDER_NONE);
+    ReportTable table(frame.document(), rows, cols, reportengine::BORDER_NONE);
     if (heifer)
         writeHeiferInputs(table, s);
     else
         writeCowInputs(table, s);
-    table.align(1, 1, rows, cols, ALIGN_LEFT_CENTRE);
-    table.widthsFrom(frame.ColumnSamples, std::size_t(frame.document().TableCell(TableSetting::Cols)));
+    table.align(1, 1, rows, cols, reportengine::ALIGN_LEFT_CENTRE);
+    table.widthsFrom(frame.ColumnSamples,
+                     std::size_t(frame.document().TableCell(reportengine::TableSetting::Cols)));
     table.end();
 }
 
@@ -132,7 +133,7 @@ std::vector<ReportLine> calculationLines(SimulationState& s) {
 
 void PrintMaintenance(ReportFrame& frame) {
     SimulationState& s = frame.simulation();
-    ReportDocument& doc = frame.document();
+    reportengine::ReportDocument& doc = frame.document();
     beginSectionWithInputs(frame, 40, "Maintenance Requirements",
                            "Major Inputs Used to Compute Maintenance Requirements");
     writeInputsTable(frame);

@@ -138,7 +138,7 @@ void writeCalfRows(ReportTable& table, int block, const SimulationState& s) {
 
 void writeBlock(ReportFrame& frame, int block) {
     const SimulationState& s = frame.simulation();
-    ReportDocument& doc = frame.document();
+    reportengine::ReportDocument& doc = frame.document();
     const Block& b = BLOCKS[std::size_t(block)];
     const bool calf = s.AnimalType == AnimalTypes::YoungCalf;
 
@@ -150,7 +150,7 @@ void writeBlock(ReportFrame& frame, int block) {
     frame.EnsureRoom(0, samples, false);
 
     const int rows = calf ? CALF_ROWS : ADULT_ROWS;
-    ReportTable table(doc, rows, b.columns, BORDER_GRID);
+    ReportTable table(doc, rows, b.columns, reportengine::BORDER_GRID);
     table.text(1, 1, "");
     for (int record = b.firstRecord; record <= b.lastRecord; ++record)
         table.text(1, columnOf(b, record), b.names[std::size_t(record - b.firstRecord)]);
@@ -159,7 +159,7 @@ void writeBlock(ReportFrame& frame, int block) {
         writeCalfRows(table, block, s);
     else
         writeAdultRows(table, block, s);
-    table.align(1, 1, rows, b.columns, ALIGN_CENTRE_CENTRE);
+    table.align(1, 1, rows, b.columns, reportengine::ALIGN_CENTRE_CENTRE);
     table.width(1, doc.TextWidth(LABEL_SAMPLE));
     const double valueWidth = doc.TextWidth(blanks(b.blankWidth));
     for (int c = 2; c <= b.columns; ++c)
@@ -170,11 +170,12 @@ void writeBlock(ReportFrame& frame, int block) {
 } // namespace
 
 void PrintMinerals(ReportFrame& frame) {
-    ReportDocument& doc = frame.document();
+    reportengine::ReportDocument& doc = frame.document();
     // Always a page of its own, in portrait, unless it opens the document; the landscape section's
     // request to restore the user's orientation is left for whatever follows.
     if (!frame.documentIsEmpty()) {
-        if (doc.Orientation() == ORIENTATION_LANDSCAPE) doc.setOrientation(ORIENTATION_PORTRAIT);
+        if (doc.Orientation() == reportengine::ORIENTATION_LANDSCAPE)
+            doc.setOrientation(reportengine::ORIENTATION_PORTRAIT);
         doc.NewPage();
     }
     frame.EnsureRoom(15, true);

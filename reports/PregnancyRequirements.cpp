@@ -19,7 +19,7 @@ void useUnits(SimulationState& s, const UnitSet& units) {
 void PrintPregnancy(ReportFrame& frame) {
     SimulationState& s = frame.simulation();
     const ModelResults& r = s.Results;
-    ReportDocument& doc = frame.document();
+    reportengine::ReportDocument& doc = frame.document();
     const UnitSet& weight = WEIGHT_UNITS(s.MetricUnits);
 
     // The calculation lines are composed while the scratch holds the protein units.

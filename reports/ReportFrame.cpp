@@ -41,7 +41,7 @@ std::optional<ReportSection> sectionForItem(std::string_view itemText) {
     return std::nullopt;
 }
 
-ReportFrame::ReportFrame(ReportDocument& document, SimulationState& state, PreviewZoom* previewZoom)
+ReportFrame::ReportFrame(reportengine::ReportDocument& document, SimulationState& state, reportengine::PreviewZoom* previewZoom)
     : m_document(document), m_state(state), m_previewZoom(previewZoom),
       m_clock([] { return QDateTime::currentDateTime(); }) {}
 
@@ -55,7 +55,7 @@ void ReportFrame::GenerateReport(const std::vector<ReportListItem>& items) {
 }
 
 void ReportFrame::SetUpPrinter() {
-    ReportDocument& doc = m_document;
+    reportengine::ReportDocument& doc = m_document;
     doc.setDocName("Kestrav - Report");
     BodyFontName = "Times New Roman";
     BodyFontSize = 12;
@@ -69,13 +69,15 @@ void ReportFrame::SetUpPrinter() {
     doc.setHeaderMargin(360);
     doc.setFooterMargin(360);
     // The bottom margin keeps the document's own default.
-    doc.setHeader({ReportStampPart{"Non-Empty"}, ReportStampPart{}, ReportStampPart{}});
-    doc.setFooter({ReportStampPart{"Non-Empty"}, ReportStampPart{}, ReportStampPart{}});
+    doc.setHeader({reportengine::ReportStampPart{"Non-Empty"}, reportengine::ReportStampPart{},
+                   reportengine::ReportStampPart{}});
+    doc.setFooter({reportengine::ReportStampPart{"Non-Empty"}, reportengine::ReportStampPart{},
+                   reportengine::ReportStampPart{}});
     doc.setHeaderFont(HeaderFontName, HeaderFontSize);
     if (m_previewZoom) {
         const ZoomSetting zoom = zoomFromSetting(m_state.DefaultZoom);
         m_previewZoom->setZoomMode(int(zoom.mode));
-        if (zoom.mode == ZoomMode::Percentage) m_previewZoom->setZoom(zoom.percent);
+        if (zoom.mode == reportengine::ZoomMode::Percentage) m_previewZoom->setZoom(zoom.percent);
     }
     doc.StartDoc();
 }
@@ -102,7 +104,7 @@ void ReportFrame::PrintSelectedSections(const std::vector<ReportListItem>& items
 void ReportFrame::SetHeaderFooter() {
     const QDateTime now = m_clock();
     const auto stamp = [&](const std::array<std::string, 3>& items) {
-        ReportStamp parts;
+        reportengine::ReportStamp parts;
         for (std::size_t i = 0; i < items.size(); ++i)
             parts[i] = stampPartForItem(items[i], m_state.SimulationFileName, now);
         return parts;
@@ -112,7 +114,7 @@ void ReportFrame::SetHeaderFooter() {
 }
 
 void ReportFrame::EnsureRoom(int16_t nLines, const std::vector<std::string>& samples, bool AddBlankLines) {
-    ReportDocument& doc = m_document;
+    reportengine::ReportDocument& doc = m_document;
     const double room = doc.PageWidth() - doc.MarginLeft() - doc.MarginRight();
     for (;;) {
         double total = 0;
@@ -128,7 +130,7 @@ void ReportFrame::EnsureRoom(int16_t nLines, const std::vector<std::string>& sam
 }
 
 void ReportFrame::EnsureRoom(int16_t nLines, bool AddBlankLines) {
-    ReportDocument& doc = m_document;
+    reportengine::ReportDocument& doc = m_document;
     const double lineHeight = doc.TextHeight("A");
     double lines = 0;
     for (int i = 0; i < nLines; ++i)
@@ -157,19 +159,19 @@ void ReportFrame::BeginLandscape() {
     if (documentIsEmpty()) {
         // An empty portrait document is replaced by an empty landscape one, so the report does not
         // begin with a blank page.
-        if (UserOrientation == ORIENTATION_PORTRAIT) {
+        if (UserOrientation == reportengine::ORIENTATION_PORTRAIT) {
             m_document.AbandonDoc();
-            m_document.setOrientation(ORIENTATION_LANDSCAPE);
+            m_document.setOrientation(reportengine::ORIENTATION_LANDSCAPE);
             m_document.StartDoc();
         }
-    } else if (m_document.Orientation() == ORIENTATION_PORTRAIT) {
-        m_document.setOrientation(ORIENTATION_LANDSCAPE);
+    } else if (m_document.Orientation() == reportengine::ORIENTATION_PORTRAIT) {
+        m_document.setOrientation(reportengine::ORIENTATION_LANDSCAPE);
         m_document.NewPage();
     }
 }
 
 void ReportFrame::EndLandscape() {
-    if (UserOrientation != ORIENTATION_LANDSCAPE) RestoreOrientation = true;
+    if (UserOrientation != reportengine::ORIENTATION_LANDSCAPE) RestoreOrientation = true;
 }
 
 } // namespace kestrav

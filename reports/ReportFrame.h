@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ReportDocument.h"
-#include "platform/ReportPreview.h"
+#include "reportengine/ReportDocument.h"
+#include "reportengine/ReportPreview.h"
 #include "state/SimulationState.h"
 
 #include <QDateTime>
@@ -48,9 +48,9 @@ class ReportFrame {
     using SectionWriter = std::function<void()>;
 
     // The set-up gives `previewZoom`, when there is one, the zoom of the settings.
-    ReportFrame(ReportDocument& document, SimulationState& state, PreviewZoom* previewZoom = nullptr);
+    ReportFrame(reportengine::ReportDocument& document, SimulationState& state, reportengine::PreviewZoom* previewZoom = nullptr);
 
-    ReportDocument& document() { return m_document; }
+    reportengine::ReportDocument& document() { return m_document; }
     SimulationState& simulation() { return m_state; }
 
     // A section without a writer writes nothing.
@@ -86,7 +86,7 @@ class ReportFrame {
 
     // Window variables, as the section writers use them.
     bool RestoreOrientation = false;
-    int16_t UserOrientation = ORIENTATION_PORTRAIT;
+    int16_t UserOrientation = reportengine::ORIENTATION_PORTRAIT;
     std::string BodyFontName;
     float BodyFontSize = 12;
     std::string HeaderFontName;
@@ -94,9 +94,9 @@ class ReportFrame {
     std::vector<std::string> ColumnSamples;
 
   private:
-    ReportDocument& m_document;
+    reportengine::ReportDocument& m_document;
     SimulationState& m_state;
-    PreviewZoom* m_previewZoom;
+    reportengine::PreviewZoom* m_previewZoom;
     std::map<ReportSection, SectionWriter> m_writers;
     std::function<QDateTime()> m_clock;
 };

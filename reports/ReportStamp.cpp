@@ -33,7 +33,8 @@ std::string shortSimulationName(std::string_view fileName) {
     return std::string(dropLastCharacters(fileName, 4));
 }
 
-ReportStampPart stampPartForItem(const std::string& item, std::string_view fileName, const QDateTime& now) {
+reportengine::ReportStampPart stampPartForItem(const std::string& item, std::string_view fileName,
+                                               const QDateTime& now) {
     if (item == "Page Number") return {"Page %d", true};
     if (item == "Simulation File Name") return {shortSimulationName(fileName)};
     if (item == "General Date") return {formatted(now, "M/d/yyyy h:mm:ss AP")};
@@ -46,10 +47,10 @@ ReportStampPart stampPartForItem(const std::string& item, std::string_view fileN
 }
 
 ZoomSetting zoomFromSetting(std::string_view text) {
-    if (text == "Page Width") return {ZoomMode::PageWidth, 100};
-    if (text == "Thumbnail") return {ZoomMode::Thumbnail, 100};
-    if (text == "Two Pages") return {ZoomMode::TwoPages, 100};
-    if (text == "Whole Page") return {ZoomMode::WholePage, 100};
+    if (text == "Page Width") return {reportengine::ZoomMode::PageWidth, 100};
+    if (text == "Thumbnail") return {reportengine::ZoomMode::Thumbnail, 100};
+    if (text == "Two Pages") return {reportengine::ZoomMode::TwoPages, 100};
+    if (text == "Whole Page") return {reportengine::ZoomMode::WholePage, 100};
     int percent = 100;
     if (!text.empty()) {
         try {
@@ -59,7 +60,7 @@ ZoomSetting zoomFromSetting(std::string_view text) {
         }
     }
     if (percent < 1) percent = 100;
-    return {ZoomMode::Percentage, percent};
+    return {reportengine::ZoomMode::Percentage, percent};
 }
 
 } // namespace kestrav

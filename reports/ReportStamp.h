@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ReportDocument.h"
+#include "reportengine/ReportDocument.h"
 
 #include <QDateTime>
 
@@ -23,13 +23,14 @@ std::string shortSimulationName(std::string_view fileName);
 //   "24 Hr Time (15:27)", "24 Hr Time"  15:27
 // "Page Number" is the only part that shows the page number; any other item, a user's own text, is
 // shown exactly as typed.
-ReportStampPart stampPartForItem(const std::string& item, std::string_view fileName, const QDateTime& now);
+reportengine::ReportStampPart stampPartForItem(const std::string& item, std::string_view fileName,
+                                               const QDateTime& now);
 
 // The preview zoom for a zoom setting: the four named modes, or a percentage ("75%") read from the
 // text without its last character, to the nearest whole number, halves to even; a text that does not
 // read, or a percentage below 1, gives 100.
 struct ZoomSetting {
-    ZoomMode mode;
+    reportengine::ZoomMode mode;
     int percent;
 };
 ZoomSetting zoomFromSetting(std::string_view text);

@@ -67,11 +67,11 @@ void writeInputsTable(ReportFrame& frame) {
     const ModelResults& r = s.Results;
     const UnitSet& weight = WEIGHT_UNITS(s.MetricUnits);
     frame.ColumnSamples = {blanks(75), blanks(75), ""};
-    ReportTable table(frame.document(), 3, 1, BORDER_NONE);
+    ReportTable table(frame.document(), 3, 1, reportengine::BORDER_NONE);
     table.text(1, 1, "Body Weight :  " + singleUnitText(s.BodyWeight, weight) + std::string(weight.text));
     table.text(2, 1, "Condition Score :  " + patternText(fivePointScore(r.BCS9), "0.0"));
     table.text(3, 1, "Energy Balance :  " + patternText(r.BalanceTable[3].Total, "0.00") + " (Mcal/day)");
-    table.align(1, 1, 3, 1, ALIGN_LEFT_CENTRE);
+    table.align(1, 1, 3, 1, reportengine::ALIGN_LEFT_CENTRE);
     table.widthsFrom(frame.ColumnSamples, 1);
     table.end();
 }
@@ -82,7 +82,7 @@ void writeScoreTable(ReportFrame& frame) {
     const UnitSet& weight = WEIGHT_UNITS(s.MetricUnits);
     const auto mass = [&](float kg) { return patternText(singleScaled(kg, weight), "0.0"); };
     const std::string unit(weight.text);
-    ReportTable table(frame.document(), 10, 6, BORDER_GRID);
+    ReportTable table(frame.document(), 10, 6, reportengine::BORDER_GRID);
     const std::array<std::string, 6> headings = {"CS",          "Weight Factor",   "EBW " + unit,
                                                  "Fat " + unit, "Protein " + unit, "Body Energy (Mcal)"};
     for (int c = 1; c <= 6; ++c)
@@ -96,7 +96,7 @@ void writeScoreTable(ReportFrame& frame) {
         table.text(i + 1, 5, mass(r.BCSProtein[i]));
         table.text(i + 1, 6, patternText(r.BCSEnergy[i], "0.0"));
     }
-    table.align(1, 1, 10, 6, ALIGN_CENTRE_CENTRE);
+    table.align(1, 1, 10, 6, reportengine::ALIGN_CENTRE_CENTRE);
     for (int c = 1; c <= 6; ++c)
         table.width(c, SCORE_COLUMN_WIDTHS[std::size_t(c - 1)]);
     table.end();
@@ -105,7 +105,7 @@ void writeScoreTable(ReportFrame& frame) {
 } // namespace
 
 void PrintReserves(ReportFrame& frame) {
-    ReportDocument& doc = frame.document();
+    reportengine::ReportDocument& doc = frame.document();
     // Everything is composed before anything is written.
     const std::vector<ReportLine> calculation = calculationLines(frame.simulation());
     beginSectionWithInputs(frame, 40, "Reserves Requirements", "Major Inputs Used to Compute Body Reserves");

@@ -23,7 +23,7 @@ void beginSection(ReportFrame& frame, int nLines, bool addBlankLines) {
 }
 
 void writeTitle(ReportFrame& frame, std::string_view title) {
-    ReportDocument& doc = frame.document();
+    reportengine::ReportDocument& doc = frame.document();
     doc.setFontBold(true);
     doc.setFontSize(frame.BodyFontSize + 4);
     doc.AppendText(std::string(title) + lineBreaks(2));
@@ -31,7 +31,7 @@ void writeTitle(ReportFrame& frame, std::string_view title) {
     doc.setFontSize(frame.BodyFontSize);
 }
 
-void writeHeading(ReportDocument& doc, std::string_view heading, int breaks) {
+void writeHeading(reportengine::ReportDocument& doc, std::string_view heading, int breaks) {
     doc.setFontBold(true);
     doc.setFontUnderline(true);
     doc.AppendText(heading);
@@ -48,20 +48,20 @@ void beginSectionWithInputs(ReportFrame& frame, int nLines, std::string_view tit
 }
 
 void beginCalculation(ReportFrame& frame, std::string_view heading) {
-    ReportDocument& doc = frame.document();
+    reportengine::ReportDocument& doc = frame.document();
     doc.AppendText(lineBreaks(2));
     doc.setFontSize(frame.BodyFontSize);
     writeHeading(doc, heading, 2);
 }
 
-void writeUnderlined(ReportDocument& doc, std::string_view heading, int breaks) {
+void writeUnderlined(reportengine::ReportDocument& doc, std::string_view heading, int breaks) {
     doc.setFontUnderline(true);
     doc.AppendText(heading);
     doc.setFontUnderline(false);
     doc.AppendText(lineBreaks(breaks));
 }
 
-void writeLines(ReportDocument& doc, const std::vector<ReportLine>& lines) {
+void writeLines(reportengine::ReportDocument& doc, const std::vector<ReportLine>& lines) {
     for (const ReportLine& line : lines)
         doc.AppendText(line.text + lineBreaks(line.breaks));
 }
@@ -72,39 +72,40 @@ bool onMetabolizableEnergyBasis(const SimulationState& s) {
 
 double windowTextWidth(std::string_view text) {
     // The window's design font; measured at the document's resolution so the result is in twips.
-    static const QFontMetricsF* metrics = new QFontMetricsF(reportQFont({"MS Sans Serif", 8.25f}));
+    static const QFontMetricsF* metrics =
+        new QFontMetricsF(reportengine::reportQFont({"MS Sans Serif", 8.25f}));
     return metrics->horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
-ReportTable::ReportTable(ReportDocument& doc, int rows, int cols, int border) : m_doc(doc) {
+ReportTable::ReportTable(reportengine::ReportDocument& doc, int rows, int cols, int border) : m_doc(doc) {
     m_doc.StartTable();
     m_doc.setTableBorder(border);
-    m_doc.TableCell(TableSetting::Cols, cols);
-    m_doc.TableCell(TableSetting::Rows, rows);
+    m_doc.TableCell(reportengine::TableSetting::Cols, cols);
+    m_doc.TableCell(reportengine::TableSetting::Rows, rows);
 }
 
 void ReportTable::text(int row, int col, std::string_view text) {
-    m_doc.TableCell(TableSetting::Text, row, col, text);
+    m_doc.TableCell(reportengine::TableSetting::Text, row, col, text);
 }
 
 void ReportTable::bold(int row1, int col1, int row2, int col2) {
-    m_doc.TableCell(TableSetting::Bold, row1, col1, row2, col2, 1.0);
+    m_doc.TableCell(reportengine::TableSetting::Bold, row1, col1, row2, col2, 1.0);
 }
 
 void ReportTable::underline(int row1, int col1, int row2, int col2) {
-    m_doc.TableCell(TableSetting::Underline, row1, col1, row2, col2, 1.0);
+    m_doc.TableCell(reportengine::TableSetting::Underline, row1, col1, row2, col2, 1.0);
 }
 
 void ReportTable::align(int row1, int col1, int row2, int col2, int code) {
-    m_doc.TableCell(TableSetting::Align, row1, col1, row2, col2, double(code));
+    m_doc.TableCell(reportengine::TableSetting::Align, row1, col1, row2, col2, double(code));
 }
 
 void ReportTable::width(int col, double twips) {
-    m_doc.TableCell(TableSetting::ColWidth, 0, col, twips);
+    m_doc.TableCell(reportengine::TableSetting::ColWidth, 0, col, twips);
 }
 
 void ReportTable::span(int row, int col, int columns) {
-    m_doc.TableCell(TableSetting::Span, row, col, double(columns));
+    m_doc.TableCell(reportengine::TableSetting::Span, row, col, double(columns));
 }
 
 void ReportTable::widthsFrom(const std::vector<std::string>& samples) {

@@ -24,7 +24,7 @@ void beginSection(ReportFrame& frame, int nLines, bool addBlankLines = true);
 // The section title: bold, four points above the body size, two line breaks; then body text again.
 void writeTitle(ReportFrame& frame, std::string_view title);
 // A heading: bold and underlined, followed by `breaks` line breaks, written in the heading's style.
-void writeHeading(ReportDocument& doc, std::string_view heading, int breaks);
+void writeHeading(reportengine::ReportDocument& doc, std::string_view heading, int breaks);
 // The start of a section that lists its inputs first: beginSection, the title, the inputs heading.
 void beginSectionWithInputs(ReportFrame& frame, int nLines, std::string_view title,
                             std::string_view inputsHeading);
@@ -32,7 +32,7 @@ void beginSectionWithInputs(ReportFrame& frame, int nLines, std::string_view tit
 // and the calculation heading.
 void beginCalculation(ReportFrame& frame, std::string_view heading);
 // A block heading: underlined only, followed by `breaks` line breaks.
-void writeUnderlined(ReportDocument& doc, std::string_view heading, int breaks);
+void writeUnderlined(reportengine::ReportDocument& doc, std::string_view heading, int breaks);
 
 // One line of a section: its whole text (label, value and unit) and the line breaks that end it
 // (0: the next text continues the line; 2: an empty line follows).
@@ -41,7 +41,7 @@ struct ReportLine {
     int breaks = 1;
 };
 // Each line written with one AppendText.
-void writeLines(ReportDocument& doc, const std::vector<ReportLine>& lines);
+void writeLines(reportengine::ReportDocument& doc, const std::vector<ReportLine>& lines);
 
 // Energy figures are metabolizable energy for a replacement heifer up to day 259 of pregnancy and net
 // energy for lactation otherwise (from day 260 the heifer is fed like a cow).
@@ -53,7 +53,7 @@ double windowTextWidth(std::string_view text);
 // One table of the document, begun on construction and drawn by end(). Rows and columns count from 1.
 class ReportTable {
   public:
-    ReportTable(ReportDocument& doc, int rows, int cols, int border);
+    ReportTable(reportengine::ReportDocument& doc, int rows, int cols, int border);
 
     void text(int row, int col, std::string_view text);
     void bold(int row1, int col1, int row2, int col2);
@@ -69,7 +69,7 @@ class ReportTable {
     void end();
 
   private:
-    ReportDocument& m_doc;
+    reportengine::ReportDocument& m_doc;
 };
 
 } // namespace kestrav::report

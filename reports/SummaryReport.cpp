@@ -39,7 +39,7 @@ void writeInputsTable(ReportFrame& frame) {
     const UnitSet& perDay = PER_DAY(s.MetricUnits);
 
     frame.ColumnSamples = {blanks(100), blanks(100)};
-    ReportTable table(frame.document(), 7, 2, BORDER_NONE);
+    ReportTable table(frame.document(), 7, 2, reportengine::BORDER_NONE);
     table.text(1, 1, "Animal Inputs");
     table.bold(1, 1, 1, 1);
     table.underline(1, 1, 1, 1);
@@ -113,7 +113,7 @@ void writeBalanceTable(ReportFrame& frame) {
         "Total Required       ", blanks(25), blanks(25), blanks(25), blanks(25), blanks(25)};
     frame.EnsureRoom(0, frame.ColumnSamples, false);
 
-    ReportTable table(frame.document(), 10, 6, BORDER_NONE);
+    ReportTable table(frame.document(), 10, 6, reportengine::BORDER_NONE);
     const std::array<const char*, 6> names = {
         "", onMetabolizableEnergyBasis(s) ? "ME" : "NEl", "MP", "Ca", "P", "K"};
     const std::string perDay(GRAMS_PER_DAY(s.MetricUnits).text);
@@ -135,14 +135,14 @@ void writeBalanceTable(ReportFrame& frame) {
         for (int i = 0; i < 7; ++i)
             table.text(4 + i, 2 + c, columns[std::size_t(c)][std::size_t(i)]);
 
-    table.align(1, 1, 10, 6, ALIGN_CENTRE_CENTRE);
+    table.align(1, 1, 10, 6, reportengine::ALIGN_CENTRE_CENTRE);
     // Measured in the font the room check may have made smaller.
     table.widthsFrom(frame.ColumnSamples);
     table.end();
 }
 
 void writeFootnote(ReportFrame& frame) {
-    ReportDocument& doc = frame.document();
+    reportengine::ReportDocument& doc = frame.document();
     doc.setFontSize(frame.BodyFontSize - 2);
     doc.AppendText(CRLF);
     doc.AppendText("     *  Note that these mineral supplied values are total ");
@@ -169,7 +169,7 @@ void writeRationTable(ReportFrame& frame, const std::string& widestName) {
     writeHeading(frame.document(), "Diet Summary", 3);
 
     const int rows = s.NumFeeds + 3;
-    ReportTable table(frame.document(), rows, 4, BORDER_GRID);
+    ReportTable table(frame.document(), rows, 4, reportengine::BORDER_GRID);
     table.text(1, 2, unit);
     table.text(1, 3, unit);
     table.text(1, 4, "%");
@@ -185,7 +185,7 @@ void writeRationTable(ReportFrame& frame, const std::string& widestName) {
         table.text(i + 3, 3, asFedText(feed, units));
         table.text(i + 3, 4, patternText(double(feed.Amount) / s.TotalDMI * 100, "0.00"));
     }
-    table.align(1, 1, rows, 4, ALIGN_CENTRE_CENTRE);
+    table.align(1, 1, rows, 4, reportengine::ALIGN_CENTRE_CENTRE);
     table.widthsFrom(frame.ColumnSamples);
     table.end();
 }
@@ -193,7 +193,7 @@ void writeRationTable(ReportFrame& frame, const std::string& widestName) {
 } // namespace
 
 void PrintSummaryReport(ReportFrame& frame) {
-    ReportDocument& doc = frame.document();
+    reportengine::ReportDocument& doc = frame.document();
     const std::string widestName = widestFeedName(frame.simulation());
     beginSection(frame, 24);
     writeTitle(frame, "Summary Report");

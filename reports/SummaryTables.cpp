@@ -109,7 +109,7 @@ std::string percentOfDM(std::string_view label, double value, std::string_view p
 // A borderless table of two wide columns under two bold, underlined headings; row 2 stays empty.
 ReportTable beginTwoColumnTable(ReportFrame& frame, int rows, std::string_view left, std::string_view right) {
     frame.ColumnSamples = {blanks(100), blanks(100)};
-    ReportTable table(frame.document(), rows, 2, BORDER_NONE);
+    ReportTable table(frame.document(), rows, 2, reportengine::BORDER_NONE);
     table.text(1, 1, left);
     table.text(1, 2, right);
     table.bold(1, 1, 1, 2);

@@ -41,7 +41,7 @@ void writeInputsTable(ReportFrame& frame) {
     const SimulationState& s = frame.simulation();
     const auto weight = [&](float kg) { return patternText(scaled(kg, s.UnitFactor), "0") + s.UnitLabel; };
     frame.ColumnSamples = {blanks(75), blanks(75)};
-    ReportTable table(frame.document(), 4, 2, BORDER_NONE);
+    ReportTable table(frame.document(), 4, 2, reportengine::BORDER_NONE);
     table.text(1, 1, "Animal Type :  " + s.AnimalType);
     table.text(2, 1, "Age :  " + plainText(s.Age) + " (months)");
     table.text(3, 1, "Body Weight :  " + weight(s.BodyWeight));
@@ -50,7 +50,7 @@ void writeInputsTable(ReportFrame& frame) {
     table.text(2, 2, "Age at First Calving :  " + plainText(s.AgeAtFirstCalving) + " (months)");
     table.text(3, 2, "Calving Interval :  " + plainText(s.CalvingInterval) + " (months)");
     table.text(4, 2, bredHeifer(s) ? "Conceptus Weight :  " + weight(s.Results.ConceptusWeight) : "");
-    table.align(1, 1, 4, 2, ALIGN_LEFT_CENTRE);
+    table.align(1, 1, 4, 2, reportengine::ALIGN_LEFT_CENTRE);
     table.widthsFrom(frame.ColumnSamples);
     table.end();
 }
@@ -67,7 +67,7 @@ void writeTargetsTable(ReportFrame& frame, const Units& units) {
                                           {"1st Calving", r.TgtAgeCalving1, r.TgtWtCalving1},
                                           {"2nd Calving", r.TgtAgeCalving2, r.TgtWtCalving2},
                                           {"3rd Calving", r.TgtAgeCalving3, r.TgtWtCalving3}}};
-    ReportTable table(frame.document(), 5, 3, BORDER_GRID);
+    ReportTable table(frame.document(), 5, 3, reportengine::BORDER_GRID);
     table.text(1, 1, "Reproductive Status");
     table.text(1, 2, "Target Age (months)");
     table.text(1, 3, "Target Weight (" + units.weightWord + ")");
@@ -82,7 +82,7 @@ void writeTargetsTable(ReportFrame& frame, const Units& units) {
                        patternText(age, "0.00") + "  (" + patternText(age * DAYS_PER_MONTH, "0") + " days)");
         if (weight != 0) table.text(i + 2, 3, patternText(scaled(weight, s.UnitFactor), "0"));
     }
-    table.align(1, 1, 5, 3, ALIGN_CENTRE_CENTRE);
+    table.align(1, 1, 5, 3, reportengine::ALIGN_CENTRE_CENTRE);
     for (int c = 1; c <= 3; ++c)
         table.width(c, AGE_COLUMN_WIDTH);
     table.end();
@@ -98,7 +98,7 @@ void writeGainsTable(ReportFrame& frame, const Units& units) {
         r.TgtADGCalving2, r.TgtADGCalving3};
     const std::array<const char*, 4> stages = {" To 1st Breeding", "To 1st Calving",
                                                "1st Calving To 2nd Calving", "2nd Calving To 3rd Calving"};
-    ReportTable table(frame.document(), 5, 2, BORDER_GRID);
+    ReportTable table(frame.document(), 5, 2, reportengine::BORDER_GRID);
     table.text(1, 1, "Animal Stage");
     table.text(1, 2, "Average Daily Gain (" + units.gainWord + ")");
     for (int i = 0; i < 4; ++i) {
@@ -106,7 +106,7 @@ void writeGainsTable(ReportFrame& frame, const Units& units) {
         table.text(i + 2, 1, stages[std::size_t(i)]);
         table.text(i + 2, 2, gain ? patternText(scaled(roundedTo(*gain, 2), s.UnitFactor), "0.00") : "N/A");
     }
-    table.align(1, 1, 5, 2, ALIGN_CENTRE_CENTRE);
+    table.align(1, 1, 5, 2, reportengine::ALIGN_CENTRE_CENTRE);
     table.width(1, GAIN_COLUMN_WIDTH);
     table.width(2, GAIN_COLUMN_WIDTH);
     table.end();
@@ -116,7 +116,7 @@ void writeGainsTable(ReportFrame& frame, const Units& units) {
 
 void PrintTargetWeights(ReportFrame& frame) {
     SimulationState& s = frame.simulation();
-    ReportDocument& doc = frame.document();
+    reportengine::ReportDocument& doc = frame.document();
     const Units units = s.MetricUnits ? Units{"kg", "kg/day"} : Units{"lbs", "lbs/day"};
     s.UnitLabel = s.MetricUnits ? " (kg)" : " (lbs)";
     s.UnitFactor = s.MetricUnits ? 1.0f : static_cast<float>(KG_TO_LBS);

@@ -1,19 +1,19 @@
 #include "reports/frmReports.h"
 
 #include "common/RuntimeError.h"
+#include "dialogs/FileDialogs.h"
+#include "dialogs/MessageBoxes.h"
+#include "help/HelpContext.h"
+#include "help/HelpIdentifiers.h"
 #include "model/Model.h"
-#include "platform/FileDialogs.h"
-#include "platform/HelpContext.h"
-#include "platform/HelpIdentifiers.h"
-#include "platform/MessageBoxes.h"
-#include "platform/ReportPreview.h"
-#include "platform/ResizeForm.h"
+#include "reportengine/ReportPreview.h"
 #include "reports/ReportList.h"
 #include "reports/ReportSections.h"
 #include "reports/ReportStamp.h"
 #include "shell/CommandBoundary.h"
 #include "shell/WorkWindowRegistry.h"
 #include "state/ErrorReport.h"
+#include "widgets/ResizeForm.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,8 +29,8 @@ namespace kestrav {
 
 namespace {
 
-using platform::ControlKind;
-using platform::MessageButtons;
+using dialogs::MessageButtons;
+using widgets::ControlKind;
 
 // Twips kept free below the preview.
 constexpr int PREVIEW_BOTTOM_GAP = 300;
@@ -62,17 +62,17 @@ constexpr const char* PDF_EXTENSION = ".pdf";
 // The file a print to file writes, asked for each print: at first "<simulation name>.pdf" in the
 // simulation folder. Empty when the user cancelled.
 std::optional<std::string> choosePrintFile(const SimulationState& s) {
-    platform::FileDialogRequest request;
-    request.kind = platform::FileDialogKind::Save;
+    dialogs::FileDialogRequest request;
+    request.kind = dialogs::FileDialogKind::Save;
     request.initialFolder = s.SimulationFolder;
     const std::string name = shortSimulationName(s.SimulationFileName);
     request.proposedName = (name.empty() ? std::string("Untitled") : name) + PDF_EXTENSION;
     request.filter = "PDF Files (*.pdf)|*.pdf";
     request.askBeforeReplacing = true;
     request.requiredExtension = PDF_EXTENSION;
-    const std::optional<platform::FileDialogResult> chosen = platform::showFileDialog(request);
+    const std::optional<dialogs::FileDialogResult> chosen = dialogs::showFileDialog(request);
     if (!chosen) return std::nullopt;
-    return platform::withExtension(chosen->fileName, PDF_EXTENSION);
+    return dialogs::withExtension(chosen->fileName, PDF_EXTENSION);
 }
 
 } // namespace
@@ -98,7 +98,7 @@ frmReports::frmReports(QWidget* parent) : WorkWindow(QString::fromLatin1(shell::
     // R, not V: Alt+V is View Report's.
     cmdPreviousPage = button(QStringLiteral("P&revious Page"), QStringLiteral("cmdPreviousPage"), this);
     cmdNextPage = button(QStringLiteral("&Next Page"), QStringLiteral("cmdNextPage"), this);
-    vp = new ReportPreview(this);
+    vp = new reportengine::ReportPreview(this);
     vp->setObjectName(QStringLiteral("vp"));
     vp->setAccessibleName(QStringLiteral("Report Preview"));
     vp->hide();
@@ -107,7 +107,7 @@ frmReports::frmReports(QWidget* parent) : WorkWindow(QString::fromLatin1(shell::
 
     // The design surface is 12000 x 9000 twips: the list and commands on the left, the preview on
     // the right.
-    platform::TwipsForm& design = designTable();
+    widgets::TwipsForm& design = designTable();
     design.add(lblReportComponents, ControlKind::Plain, {120, 120, 3000, 255});
     design.add(lstReportComponents, ControlKind::Plain, {120, 420, 3000, 2880});
     design.add(cmdPrintPreview, ControlKind::Plain, {120, 3480, 3000, 420});
@@ -128,11 +128,11 @@ frmReports::frmReports(QWidget* parent) : WorkWindow(QString::fromLatin1(shell::
     setTabOrder(cmdPreviousPage, cmdNextPage);
     setTabOrder(cmdNextPage, vp);
 
-    platform::offerContextHelp(lblReportComponents, platform::help_id::REPORT_COMPONENTS_LABEL);
-    platform::setHelpIdentifier(lstReportComponents, platform::help_id::REPORT_COMPONENTS_LIST);
-    platform::offerContextHelp(cmdPrintPreview, platform::help_id::REPORT_VIEW);
-    platform::offerContextHelp(cmdPrint, platform::help_id::REPORT_PRINT);
-    platform::offerContextHelp(cmdPrinterSetup, platform::help_id::REPORT_PRINTER_SETUP);
+    help::offerContextHelp(lblReportComponents, help::id::REPORT_COMPONENTS_LABEL);
+    help::setHelpIdentifier(lstReportComponents, help::id::REPORT_COMPONENTS_LIST);
+    help::offerContextHelp(cmdPrintPreview, help::id::REPORT_VIEW);
+    help::offerContextHelp(cmdPrint, help::id::REPORT_PRINT);
+    help::offerContextHelp(cmdPrinterSetup, help::id::REPORT_PRINTER_SETUP);
 
     using shell::guarded;
     connect(cmdPrintPreview, &QPushButton::clicked, this, guarded(this, &frmReports::cmdPrintPreview_Click));
@@ -141,8 +141,10 @@ frmReports::frmReports(QWidget* parent) : WorkWindow(QString::fromLatin1(shell::
     connect(cmdPreviousPage, &QPushButton::clicked, this, guarded([this] { stepPreviewPage(-1); }));
     connect(cmdNextPage, &QPushButton::clicked, this, guarded([this] { stepPreviewPage(1); }));
     connect(txtPage, &QSpinBox::valueChanged, vp, guarded([this](int page) { vp->setPreviewPage(page); }));
-    connect(vp, &ReportPreview::previewPageChanged, this, guarded(this, &frmReports::updatePageControls));
-    connect(vp, &ReportPreview::printFinished, this, guarded([this](bool ok) { printFinished(ok); }));
+    connect(vp, &reportengine::ReportPreview::previewPageChanged, this,
+            guarded(this, &frmReports::updatePageControls));
+    connect(vp, &reportengine::ReportPreview::printFinished, this,
+            guarded([this](bool ok) { printFinished(ok); }));
     updatePageControls();
 }
 
@@ -150,7 +152,7 @@ frmReports::~frmReports() = default;
 
 void frmReports::Form_Load() {
     placeInClientArea();
-    platform::ResizeForm(designTable());
+    widgets::ResizeForm(designTable());
     SetUpReports();
     shell::reportingErrors(
         shell::ErrorBox{.lastLine = "The reports show the results of the last complete run.",
@@ -174,7 +176,7 @@ void frmReports::SetUpReports() {
         item->setCheckState(entry.ticked ? Qt::Checked : Qt::Unchecked);
     }
     hidePreview();
-    vp->document().setOrientation(ORIENTATION_PORTRAIT);
+    vp->document().setOrientation(reportengine::ORIENTATION_PORTRAIT);
 }
 
 std::vector<ReportListItem> frmReports::reportListItems() const {
@@ -198,14 +200,14 @@ void frmReports::buildReport(bool preview) {
     const SimulationState& s = state();
     // A ration without feeds has no results to report, whatever its total says.
     if (s.TotalDMI == 0 || s.NumFeeds == 0) {
-        platform::showMessage("No Ration Specified", MessageIcon::Critical, MessageButtons::Ok,
-                              "Your animal must have a ration before reports can be generated.");
+        dialogs::showMessage("No Ration Specified", MessageIcon::Critical, MessageButtons::Ok,
+                             "Your animal must have a ration before reports can be generated.");
         return;
     }
     const std::vector<ReportListItem> items = reportListItems();
     if (std::none_of(items.begin(), items.end(), [](const ReportListItem& item) { return item.ticked; })) {
-        platform::showMessage("Error", MessageIcon::Information, MessageButtons::Ok,
-                              "You have not selected any report components to view.");
+        dialogs::showMessage("Error", MessageIcon::Information, MessageButtons::Ok,
+                             "You have not selected any report components to view.");
         return;
     }
     if (!preview && vp->printsToFile()) {
@@ -213,7 +215,7 @@ void frmReports::buildReport(bool preview) {
         if (!file) return;
         vp->setPrintFile(QString::fromStdString(*file));
     }
-    ReportDocument& doc = vp->document();
+    reportengine::ReportDocument& doc = vp->document();
     doc.setPreview(preview);
     // Printed and previewed in the orientation chosen in the printer set-up.
     doc.setOrientation(m_frame->UserOrientation);
@@ -241,8 +243,9 @@ bool frmReports::generateGuarded() {
 
 void frmReports::cmdPrinterSetup_Click() {
     const int notedPage = vp->PreviewPage();
-    ReportDocument& doc = vp->document();
-    doc.setOrientation(m_frame->UserOrientation == 0 ? ORIENTATION_PORTRAIT : ORIENTATION_LANDSCAPE);
+    reportengine::ReportDocument& doc = vp->document();
+    doc.setOrientation(m_frame->UserOrientation == 0 ? reportengine::ORIENTATION_PORTRAIT
+                                                     : reportengine::ORIENTATION_LANDSCAPE);
     if (!vp->PrinterDialog(0)) return;
     m_frame->UserOrientation = static_cast<int16_t>(doc.Orientation());
     if (vp->isHidden()) return;
@@ -265,7 +268,7 @@ void frmReports::hidePreview() {
 }
 
 void frmReports::stepPreviewPage(int direction) {
-    const int step = vp->zoom().zoomMode() == ZoomMode::TwoPages ? 2 : 1;
+    const int step = vp->zoom().zoomMode() == reportengine::ZoomMode::TwoPages ? 2 : 1;
     vp->setPreviewPage(vp->PreviewPage() + direction * step);
 }
 
@@ -293,14 +296,14 @@ void frmReports::reportPrinting() {
     // whole.
     if (!vp->isHidden()) ShowPreview();
     if (m_printSucceeded) return;
-    platform::showMessage("Error", MessageIcon::Critical, MessageButtons::Ok,
-                          "The report could not be printed.  Check the printer and try again.");
+    dialogs::showMessage("Error", MessageIcon::Critical, MessageButtons::Ok,
+                         "The report could not be printed.  Check the printer and try again.");
 }
 
 void frmReports::resizeEvent(QResizeEvent* event) {
     WorkWindow::resizeEvent(event);
     if (event->oldSize() == event->size()) return;
-    const double twipsPerPixel = platform::screenMetrics().twipsPerPixelY;
+    const double twipsPerPixel = widgets::screenMetrics().twipsPerPixelY;
     const int gap = static_cast<int>(PREVIEW_BOTTOM_GAP / twipsPerPixel);
     vp->resize(vp->width(), std::max(0, height() - gap - vp->y()));
     hidePreview();

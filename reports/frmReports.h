@@ -11,9 +11,11 @@ class QListWidget;
 class QPushButton;
 class QSpinBox;
 
-namespace kestrav {
-
+namespace kestrav::reportengine {
 class ReportPreview;
+}
+
+namespace kestrav {
 
 // The "Reports" work window: the report sections of the animal type with a tick box each, the three
 // commands that build the ticked sections into a preview, print them or set up the printer, and the
@@ -50,7 +52,7 @@ class frmReports : public shell::WorkWindow {
     QLabel* lblPageCount = nullptr;
     QPushButton* cmdPreviousPage = nullptr;
     QPushButton* cmdNextPage = nullptr;
-    ReportPreview* vp = nullptr;
+    reportengine::ReportPreview* vp = nullptr;
 
   protected:
     // Form_Resize: the preview reaches down to 300 twips above the window's bottom edge and is hidden

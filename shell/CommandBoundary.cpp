@@ -1,6 +1,6 @@
 #include "shell/CommandBoundary.h"
 
-#include "platform/MessageBoxes.h"
+#include "dialogs/MessageBoxes.h"
 #include "state/ErrorReport.h"
 
 #include <exception>
@@ -17,8 +17,8 @@ bool reportingErrors(const ErrorBox& box, const std::function<void()>& command) 
         if (!box.ownBox || !box.ownBox(error)) {
             std::string text = errorReportText(error, box.lastLine);
             if (box.finalLineBreak) text += "\r";
-            platform::showMessage(box.title.empty() ? error.description() : box.title, MessageIcon::Critical,
-                                  platform::MessageButtons::Ok, text);
+            dialogs::showMessage(box.title.empty() ? error.description() : box.title, MessageIcon::Critical,
+                                 dialogs::MessageButtons::Ok, text);
         }
         if (box.afterBox) box.afterBox();
         return false;

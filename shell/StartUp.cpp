@@ -1,9 +1,8 @@
 #include "shell/StartUp.h"
 
 #include "common/RuntimeError.h"
-#include "platform/HelpContext.h"
-#include "platform/MessageBoxes.h"
-#include "platform/TwipsGeometry.h"
+#include "dialogs/MessageBoxes.h"
+#include "help/HelpContext.h"
 #include "shell/AppPath.h"
 #include "shell/ShellSession.h"
 #include "shell/WorkWindow.h"
@@ -13,6 +12,7 @@
 #include "state/ProgramSettingsFile.h"
 #include "state/SimulationFile.h"
 #include "state/SimulationState.h"
+#include "widgets/TwipsGeometry.h"
 
 #include <QDir>
 
@@ -23,8 +23,8 @@ namespace kestrav::shell {
 
 namespace {
 
-using platform::MessageAnswer;
-using platform::MessageButtons;
+using dialogs::MessageAnswer;
+using dialogs::MessageButtons;
 
 bool askToContinueOnSmallScreen() {
     const std::string text = "The Kestrav is designed for a minimum screen  resolution of 800x600.\r\n"
@@ -35,8 +35,8 @@ bool askToContinueOnSmallScreen() {
                              "Do you wish to continue running the program?\r\n"
                              "\r\n"
                              "(Yes = Continue, No = Exit Program)";
-    return platform::showMessage("Screen Resolution Too Low", MessageIcon::Question, MessageButtons::YesNo,
-                                 text) == MessageAnswer::Yes;
+    return dialogs::showMessage("Screen Resolution Too Low", MessageIcon::Question, MessageButtons::YesNo,
+                                text) == MessageAnswer::Yes;
 }
 
 // A write that failed at exit is reported (one report per failed file), and the user decides
@@ -46,7 +46,7 @@ bool exitDespiteFailedWrites(const std::vector<std::string>& reports) {
     for (const std::string& report : reports)
         text += report + "\r\r";
     text += "Do you wish to exit the program anyway?\r\r(Yes = Exit Program, No = Return to Program)";
-    return platform::showMessage("Error Saving File", MessageIcon::Critical, MessageButtons::YesNo, text) ==
+    return dialogs::showMessage("Error Saving File", MessageIcon::Critical, MessageButtons::YesNo, text) ==
            MessageAnswer::Yes;
 }
 
@@ -73,7 +73,7 @@ bool Main(const std::string& programFolder) {
     s.ProgramLoading = true;
     s.ReportSelection = 0;
 
-    if (platform::screenMetrics().widthPx < MINIMUM_SCREEN_WIDTH_PX && !askToContinueOnSmallScreen())
+    if (widgets::screenMetrics().widthPx < MINIMUM_SCREEN_WIDTH_PX && !askToContinueOnSmallScreen())
         return false;
 
     s.AppPath = resolveAppPath(programFolder);
@@ -87,7 +87,7 @@ bool Main(const std::string& programFolder) {
 
     ShellSession& session = ShellSession::current();
     session.HelpFile = s.HelpPath + "/" + HELP_FILE_NAME;
-    platform::setHelpFilePath(QString::fromStdString(session.HelpFile));
+    help::setHelpFilePath(QString::fromStdString(session.HelpFile));
     session.showSplash();
     return true;
 }
@@ -95,13 +95,13 @@ bool Main(const std::string& programFolder) {
 void StartUp() {
     // Only now that the terms are accepted may the program create its per-user folder.
     prepareAppPath(state().AppPath, state().HelpPath);
-    platform::MessageBoxFileSink sink;
+    dialogs::MessageBoxFileSink sink;
     LoadProgramSettings(state(), programSettingsPath(state()), sink);
     LoadDefaultSimulation();
 }
 
 void LoadDefaultSimulation() {
-    platform::MessageBoxFileSink sink;
+    dialogs::MessageBoxFileSink sink;
     if (!LoadSimulationDataFile(state(), defaultSimulationPath(), sink)) SetDefaultSimulation();
 
     frmParent& mainWindow = ShellSession::current().mainWindow();
@@ -148,7 +148,7 @@ bool ExitProgram() {
 
     bool saveDefaults = s.AutoSaveDefaults;
     if (!saveDefaults) {
-        saveDefaults = platform::showMessage(
+        saveDefaults = dialogs::showMessage(
                            "Save Defaults Before Exiting?", MessageIcon::Question, MessageButtons::YesNo,
                            "'Auto-Save Default Data' is not enabled.  Would you like to update "
                            "your default data before exiting the program?") == MessageAnswer::Yes;

@@ -14,14 +14,14 @@ WorkWindow::WorkWindow(const QString& key, QWidget* parent) : QWidget(parent), m
 }
 
 void WorkWindow::placeInClientArea() {
-    const QWidget* area = platform::clientAreaWidget();
+    const QWidget* area = widgets::clientAreaWidget();
     const QSize size = area ? area->size() : this->size();
     QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (!frame) frame = this;
     frame->move(0, 0);
     frame->resize(size);
     resize(size);
-    const platform::ScreenMetrics screen = platform::screenMetrics();
+    const widgets::ScreenMetrics screen = widgets::screenMetrics();
     m_design.outer = {static_cast<float>(size.width() * screen.twipsPerPixelX),
                       static_cast<float>(size.height() * screen.twipsPerPixelY)};
 }

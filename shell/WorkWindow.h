@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TwipsGeometry.h"
+#include "widgets/TwipsGeometry.h"
 
 #include <QString>
 #include <QWidget>
@@ -47,11 +47,11 @@ class WorkWindow : public QWidget {
     // Puts the window at the top left of the main window's client area with the area's height and
     // width, and records that size as the design table's outer size.
     void placeInClientArea();
-    platform::TwipsForm& designTable() { return m_design; }
+    widgets::TwipsForm& designTable() { return m_design; }
 
   private:
     QString m_key;
-    platform::TwipsForm m_design;
+    widgets::TwipsForm m_design;
 };
 
 } // namespace kestrav::shell

@@ -1,6 +1,6 @@
 #include "shell/WorkWindowRegistry.h"
 
-#include "shell/PlaceholderWorkWindow.h"
+#include "shell/WorkWindow.h"
 
 #include <map>
 
@@ -8,7 +8,7 @@ namespace kestrav::shell {
 
 namespace {
 
-// Registered windows by key; a key without one gets a placeholder.
+// Registered windows by key.
 std::map<QString, WorkWindowFactory>& factories() {
     static std::map<QString, WorkWindowFactory> registry;
     return registry;
@@ -25,10 +25,6 @@ void registerWorkWindow(const QString& key, WorkWindowFactory factory) {
     if (isWorkWindowKey(key)) factories()[key] = std::move(factory);
 }
 
-void registerPlaceholderWorkWindows() {
-    factories().clear();
-}
-
 void registerBatchUtility(DialogFactory factory) {
     batchUtilityFactory() = std::move(factory);
 }
@@ -40,7 +36,7 @@ QDialog* createBatchUtility(QWidget* parent) {
 WorkWindow* createWorkWindow(const QString& key) {
     if (!isWorkWindowKey(key)) return nullptr;
     const auto found = factories().find(key);
-    if (found == factories().end() || !found->second) return new PlaceholderWorkWindow(key);
+    if (found == factories().end() || !found->second) return nullptr;
     return found->second();
 }
 

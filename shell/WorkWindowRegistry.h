@@ -14,12 +14,9 @@ class WorkWindow;
 // Makes a new, not yet loaded work window; the main window takes ownership.
 using WorkWindowFactory = std::function<WorkWindow*()>;
 
-// Which window the main window makes for each key. Until a real window is registered, each key makes
-// a plain placeholder window of its name. Registering again replaces the factory.
+// Which window the main window makes for each key. Registering again replaces the factory.
 void registerWorkWindow(const QString& key, WorkWindowFactory factory);
-// Puts the placeholders back for all four keys.
-void registerPlaceholderWorkWindows();
-// A new window for `key`, or nullptr for a key that names no work window.
+// A new window for `key`, or nullptr for a key that names no work window or has none registered.
 WorkWindow* createWorkWindow(const QString& key);
 
 // The batch utility, shown modally by "Batch File Utility", a new one each time. Until one is

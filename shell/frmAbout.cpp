@@ -1,12 +1,12 @@
 #include "shell/frmAbout.h"
 
-#include "platform/MessageBoxes.h"
-#include "platform/ProgramStarter.h"
-#include "platform/Registry.h"
-#include "platform/WindowPlacement.h"
+#include "dialogs/MessageBoxes.h"
 #include "shell/CommandBoundary.h"
 #include "shell/ProgramTexts.h"
 #include "state/SimulationState.h"
+#include "system/ProgramStarter.h"
+#include "system/Registry.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -40,21 +40,21 @@ constexpr int SECTION_GAP_PX = 8;
 constexpr std::size_t VALUE_BUFFER_SIZE = 1024;
 
 bool startSystemInformation(const std::string& path) {
-    return platform::startProgram(QString::fromStdString(path));
+    return system::startProgram(QString::fromStdString(path));
 }
 
 } // namespace
 
 std::string registryStorePath() {
-    return state().HelpPath + "/" + platform::REGISTRY_STORE_FILE_NAME;
+    return state().HelpPath + "/" + system::REGISTRY_STORE_FILE_NAME;
 }
 
 frmAbout* frmAbout::showAbout(QWidget* parent) {
     if (!g_about) {
         g_about = new frmAbout(parent);
         g_about->Form_Load();
-        platform::fitDialogToScreen(g_about, QSize(ABOUT_WIDTH_PX, 0));
-        platform::centreOver(g_about, parent);
+        widgets::fitDialogToScreen(g_about, QSize(ABOUT_WIDTH_PX, 0));
+        widgets::centreOver(g_about, parent);
     }
     g_about->show();
     g_about->raise();
@@ -83,7 +83,7 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     };
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(QPixmap(QLatin1String(platform::PROGRAM_ICON)));
+    picIcon->setPixmap(QPixmap(QLatin1String(widgets::PROGRAM_ICON)));
     lblTitle = label("lblTitle", true, 1.3);
     lblVersion = label("lblVersion");
     lblTitle2 = label("lblTitle2", true);
@@ -173,25 +173,25 @@ void frmAbout::cmdSysInfo_Click() {
 void frmAbout::StartSysInfo() {
     try {
         std::string path;
-        if (GetKeyValue(platform::REGISTRY_ROOT_LOCAL_MACHINE, SYSINFO_PATH_KEY, SYSINFO_PATH_VALUE, path)) {
+        if (GetKeyValue(system::REGISTRY_ROOT_LOCAL_MACHINE, SYSINFO_PATH_KEY, SYSINFO_PATH_VALUE, path)) {
             if (startSystemInformation(path)) return;
-        } else if (GetKeyValue(platform::REGISTRY_ROOT_LOCAL_MACHINE, SYSINFO_FOLDER_KEY,
-                               SYSINFO_FOLDER_VALUE, path)) {
+        } else if (GetKeyValue(system::REGISTRY_ROOT_LOCAL_MACHINE, SYSINFO_FOLDER_KEY, SYSINFO_FOLDER_VALUE,
+                               path)) {
             const std::string program = path + SYSINFO_PROGRAM;
             if (QFileInfo::exists(QString::fromStdString(program)) && startSystemInformation(program)) return;
         }
     } catch (const std::exception&) {
         // Any failure on the way ends in the one message below.
     }
-    platform::showMessage(PROGRAM_TITLE, MessageIcon::None, platform::MessageButtons::Ok,
-                          "System Information Is Unavailable At This Time");
+    dialogs::showMessage(PROGRAM_TITLE, MessageIcon::None, dialogs::MessageButtons::Ok,
+                         "System Information Is Unavailable At This Time");
 }
 
 bool frmAbout::GetKeyValue(std::int32_t KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,
                            std::string& KeyVal) {
-    const platform::RegistryStore store = platform::RegistryStore::open(registryStorePath());
+    const system::RegistryStore store = system::RegistryStore::open(registryStorePath());
     const auto root = static_cast<std::uint32_t>(KeyRoot);
-    const std::optional<platform::RegistryValue> value =
+    const std::optional<system::RegistryValue> value =
         store.hasKey(root, KeyName) ? store.value(root, KeyName, SubKeyRef) : std::nullopt;
     if (!value || value->bytes.size() > VALUE_BUFFER_SIZE) {
         KeyVal.clear();
@@ -200,9 +200,9 @@ bool frmAbout::GetKeyValue(std::int32_t KeyRoot, const std::string& KeyName, con
     const std::string& bytes = value->bytes;
     const std::string text =
         !bytes.empty() && bytes.back() == '\0' ? bytes.substr(0, bytes.size() - 1) : bytes;
-    if (value->type == platform::REGISTRY_TYPE_STRING) {
+    if (value->type == system::REGISTRY_TYPE_STRING) {
         KeyVal = text;
-    } else if (value->type == platform::REGISTRY_TYPE_DWORD) {
+    } else if (value->type == system::REGISTRY_TYPE_DWORD) {
         // The bytes as hexadecimal digits, most significant first.
         KeyVal = "&h";
         for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) {

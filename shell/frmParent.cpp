@@ -1,11 +1,11 @@
 #include "shell/frmParent.h"
 
-#include "platform/TwipsGeometry.h"
-#include "platform/WindowPlacement.h"
 #include "shell/CommandBoundary.h"
 #include "shell/ProgramVersion.h"
 #include "shell/WorkWindow.h"
 #include "state/SimulationState.h"
+#include "widgets/TwipsGeometry.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -18,26 +18,26 @@ namespace kestrav::shell {
 
 frmParent::frmParent() {
     setObjectName(QStringLiteral("frmParent"));
-    setWindowIcon(QIcon(QLatin1String(platform::PROGRAM_ICON)));
+    setWindowIcon(QIcon(QLatin1String(widgets::PROGRAM_ICON)));
     m_clientArea = new QMdiArea(this);
     m_clientArea->setObjectName(QStringLiteral("clientArea"));
     m_clientArea->setBackground(palette().brush(QPalette::Dark));
     setCentralWidget(m_clientArea);
     buildMenus();
     buildToolbar();
-    platform::setClientAreaWidget(m_clientArea->viewport());
-    platform::setMainWindow(this);
+    widgets::setClientAreaWidget(m_clientArea->viewport());
+    widgets::setMainWindow(this);
 }
 
 frmParent::~frmParent() {
     // Deleted with the window, without storing: the program is ending or the session is torn down.
     m_ending = true;
-    if (platform::clientAreaWidget() == m_clientArea->viewport()) platform::setClientAreaWidget(nullptr);
-    if (platform::mainWindow() == this) platform::setMainWindow(nullptr);
+    if (widgets::clientAreaWidget() == m_clientArea->viewport()) widgets::setClientAreaWidget(nullptr);
+    if (widgets::mainWindow() == this) widgets::setMainWindow(nullptr);
 }
 
 QSize frmParent::ruledSize() {
-    const platform::ScreenMetrics screen = platform::screenMetrics();
+    const widgets::ScreenMetrics screen = widgets::screenMetrics();
     return {static_cast<int>(std::lround(0.8 * screen.widthPx)),
             static_cast<int>(std::lround(0.8 * screen.heightPx))};
 }
@@ -45,7 +45,7 @@ QSize frmParent::ruledSize() {
 void frmParent::MDIForm_Load() {
     SimulationState& s = state();
 
-    const platform::ScreenMetrics screen = platform::screenMetrics();
+    const widgets::ScreenMetrics screen = widgets::screenMetrics();
     const QSize size = ruledSize();
     resize(size);
     move((screen.widthPx - size.width()) / 2, (screen.heightPx - size.height()) / 2);

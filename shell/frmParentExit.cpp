@@ -1,6 +1,6 @@
 #include "shell/frmParent.h"
 
-#include "platform/MessageBoxes.h"
+#include "dialogs/MessageBoxes.h"
 #include "shell/ShellSession.h"
 #include "shell/StartUp.h"
 #include "shell/WorkWindow.h"
@@ -40,9 +40,9 @@ void frmParent::MDIForm_Unload(bool& Cancel) {
     std::string question = "Are you sure you want to quit?";
     if (state().AutoSaveDefaults)
         question += "\r\n\r\nNote:  Program will save current simulation as the Default, not by name.";
-    const platform::MessageAnswer answer = platform::showMessage("Exit Program?", MessageIcon::Critical,
-                                                                 platform::MessageButtons::YesNo, question);
-    if (answer == platform::MessageAnswer::Yes && ExitProgram()) return;
+    const dialogs::MessageAnswer answer = dialogs::showMessage("Exit Program?", MessageIcon::Critical,
+                                                               dialogs::MessageButtons::YesNo, question);
+    if (answer == dialogs::MessageAnswer::Yes && ExitProgram()) return;
     Cancel = true;
     reopenAfterCancelledExit();
 }

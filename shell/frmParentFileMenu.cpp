@@ -1,8 +1,8 @@
 #include "shell/frmParent.h"
 
 #include "common/RuntimeError.h"
-#include "platform/FileDialogs.h"
-#include "platform/MessageBoxes.h"
+#include "dialogs/FileDialogs.h"
+#include "dialogs/MessageBoxes.h"
 #include "shell/AppPath.h"
 #include "shell/CommandBoundary.h"
 #include "shell/ProgramVersion.h"
@@ -23,9 +23,9 @@ namespace kestrav::shell {
 
 namespace {
 
-using platform::FileDialogKind;
-using platform::FileDialogRequest;
-using platform::MessageButtons;
+using dialogs::FileDialogKind;
+using dialogs::FileDialogRequest;
+using dialogs::MessageButtons;
 
 constexpr const char* SIMULATION_EXTENSION = ".orv";
 constexpr const char* SIMULATION_FILTER = "All Files (*.*)|*.*|Kestrav Data Files (*.orv)|*.orv";
@@ -83,29 +83,29 @@ void frmParent::saveToItsFile() {
     }
     std::string folder = s.SimulationFolder;
     if (!folder.empty() && folder.back() != '/') folder += '/';
-    SaveSimulationDataFile(s, folder + platform::withExtension(s.SimulationFileName, SIMULATION_EXTENSION));
+    SaveSimulationDataFile(s, folder + dialogs::withExtension(s.SimulationFileName, SIMULATION_EXTENSION));
 }
 
 std::optional<std::string> frmParent::saveThroughDialog() {
-    const std::optional<platform::FileDialogResult> chosen =
-        platform::showFileDialog(saveDialogRequest(state()));
+    const std::optional<dialogs::FileDialogResult> chosen =
+        dialogs::showFileDialog(saveDialogRequest(state()));
     if (!chosen) return std::nullopt;
-    const std::string path = platform::withExtension(chosen->fileName, SIMULATION_EXTENSION);
+    const std::string path = dialogs::withExtension(chosen->fileName, SIMULATION_EXTENSION);
     const bool saved = reportingErrors(SAVE_FAILURE_TITLE, SAVE_FAILURE_LAST_LINE,
                                        [&] { SaveSimulationDataFile(state(), path); });
     if (!saved) return std::nullopt;
-    platform::showMessage("Save File", MessageIcon::Information, MessageButtons::Ok,
-                          "Simulation Data File Saved");
+    dialogs::showMessage("Save File", MessageIcon::Information, MessageButtons::Ok,
+                         "Simulation Data File Saved");
     return chosen->fileName;
 }
 
 void frmParent::mnuNewSimulation_Click() {
-    const platform::MessageAnswer answer = platform::showMessage(
-        "Create New Simulation?", MessageIcon::Question, MessageButtons::YesNoCancel,
-        "Creating a new simulation will totally replace the current simulation data!\r\r"
-        "Do you wish to save the current simulation first?");
-    if (answer == platform::MessageAnswer::Cancel) return;
-    if (answer == platform::MessageAnswer::Yes) {
+    const dialogs::MessageAnswer answer =
+        dialogs::showMessage("Create New Simulation?", MessageIcon::Question, MessageButtons::YesNoCancel,
+                             "Creating a new simulation will totally replace the current simulation data!\r\r"
+                             "Do you wish to save the current simulation first?");
+    if (answer == dialogs::MessageAnswer::Cancel) return;
+    if (answer == dialogs::MessageAnswer::Yes) {
         commitFrontWindow();
         if (isDefaultSimulation(state())) {
             if (!reportingErrors(SAVE_FAILURE_TITLE, SAVE_FAILURE_LAST_LINE, [this] { saveToItsFile(); }))
@@ -131,7 +131,7 @@ void frmParent::mnuLoadSimulation_Click() {
     request.filter = SIMULATION_FILTER;
     request.filterIndex = 2;
     request.fileMustExist = true;
-    const std::optional<platform::FileDialogResult> chosen = platform::showFileDialog(request);
+    const std::optional<dialogs::FileDialogResult> chosen = dialogs::showFileDialog(request);
     if (!chosen) return;
 
     reportingErrors("Error Loading Input File", "", [&] {
@@ -143,7 +143,7 @@ void frmParent::mnuLoadSimulation_Click() {
         s.SimulationFolder = folderOf(chosen->fileName);
 
         closeWorkWindow(QString::fromStdString(s.CurrentForm));
-        platform::MessageBoxFileSink sink;
+        dialogs::MessageBoxFileSink sink;
         if (!LoadSimulationDataFile(s, chosen->fileName, sink)) {
             s.SimulationFileName.clear();
             SetDefaultSimulation();
@@ -169,7 +169,7 @@ void frmParent::mnuSaveSimulationAs_Click() {
     commitFrontWindow();
     const std::optional<std::string> saved = saveThroughDialog();
     if (!saved) return;
-    const std::string path = platform::withExtension(*saved, SIMULATION_EXTENSION);
+    const std::string path = dialogs::withExtension(*saved, SIMULATION_EXTENSION);
     const std::string title = fileTitleOf(path);
     state().SimulationFolder = folderOf(path);
     state().SimulationFileName = title.substr(0, title.size() - std::string(SIMULATION_EXTENSION).size());

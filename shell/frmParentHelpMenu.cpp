@@ -1,17 +1,17 @@
 #include "shell/frmParent.h"
 
-#include "platform/HelpContext.h"
+#include "help/HelpContext.h"
 #include "shell/frmAbout.h"
 
 // Help contents, What's This, the context menu's item and the about box.
 namespace kestrav::shell {
 
 void frmParent::mnuContents_Click() {
-    platform::showHelpContents();
+    help::showHelpContents();
 }
 
 void frmParent::mnuWhatsThis_Click() {
-    platform::enterWhatsThisMode();
+    help::enterWhatsThisMode();
 }
 
 void frmParent::mnuAbout_Click() {
@@ -20,7 +20,7 @@ void frmParent::mnuAbout_Click() {
 
 // Runs while the context menu is open, so the right-clicked control is still remembered.
 void frmParent::mnuContextWT_Click() {
-    platform::showContextHelp(platform::WhatsThisControl());
+    help::showContextHelp(help::WhatsThisControl());
 }
 
 } // namespace kestrav::shell

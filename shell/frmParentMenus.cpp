@@ -1,7 +1,7 @@
 #include "shell/frmParent.h"
 
-#include "platform/HelpContext.h"
-#include "platform/HelpIdentifiers.h"
+#include "help/HelpContext.h"
+#include "help/HelpIdentifiers.h"
 #include "shell/CommandBoundary.h"
 #include "shell/WorkWindow.h"
 
@@ -78,7 +78,7 @@ void frmParent::buildMenus() {
     mnuContextMenu = new QMenu(this);
     mnuContextMenu->setObjectName(QStringLiteral("mnuContextMenu"));
     mnuContextWT = addItem(mnuContextMenu, "mnuContextWT", QStringLiteral("&What's This?"));
-    platform::setContextHelpMenu(mnuContextMenu);
+    help::setContextHelpMenu(mnuContextMenu);
 
     const std::pair<QAction*, void (frmParent::*)()> handlers[] = {
         {mnuNewSimulation, &frmParent::mnuNewSimulation_Click},
@@ -128,8 +128,8 @@ void frmParent::buildToolbar() {
     Toolbar->setFloatable(false);
     Toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Toolbar->setIconSize(QSize(32, 32));
-    platform::setHelpIdentifier(Toolbar, platform::help_id::MAIN_TOOLBAR);
-    platform::setHelpIdentifier(m_clientArea, platform::help_id::MAIN_WINDOW);
+    help::setHelpIdentifier(Toolbar, help::id::MAIN_TOOLBAR);
+    help::setHelpIdentifier(m_clientArea, help::id::MAIN_WINDOW);
     const std::pair<const char*, const char*> buttons[] = {
         {INPUTS_KEY, ":/pictures/inputs.png"}, {FEEDS_KEY, ":/pictures/feeds.png"},
         {RATION_KEY, ":/pictures/ration.png"}, {REPORTS_KEY, ":/pictures/reports.png"},

@@ -1,6 +1,6 @@
 #include "shell/frmParent.h"
 
-#include "platform/ModalDialogs.h"
+#include "dialogs/ModalDialogs.h"
 
 #include "shell/WorkWindow.h"
 #include "shell/WorkWindowRegistry.h"
@@ -28,7 +28,7 @@ void frmParent::Toolbar_ButtonClick(const QString& key) {
 }
 
 bool frmParent::refusedUnderDialog() {
-    if (!platform::modalDialogOpen()) return false;
+    if (!dialogs::modalDialogOpen()) return false;
     SetUpButtons(QString::fromStdString(state().CurrentForm));
     return true;
 }

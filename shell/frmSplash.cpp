@@ -1,11 +1,11 @@
 #include "shell/frmSplash.h"
 
-#include "platform/WindowPlacement.h"
 #include "shell/CommandBoundary.h"
 #include "shell/ProgramTexts.h"
 #include "shell/ProgramVersion.h"
 #include "shell/ShellSession.h"
 #include "shell/StartUp.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -57,10 +57,10 @@ int textAreaHeight(const QPlainTextEdit* area, int lines) {
 frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Kestrav"));
-    setWindowIcon(QIcon(QLatin1String(platform::PROGRAM_ICON)));
+    setWindowIcon(QIcon(QLatin1String(widgets::PROGRAM_ICON)));
     setCursor(Qt::ArrowCursor);
 
-    const bool smallScreen = platform::availableScreenSize().height() < SMALL_SCREEN_HEIGHT_PX;
+    const bool smallScreen = widgets::availableScreenSize().height() < SMALL_SCREEN_HEIGHT_PX;
     const int logoSide = smallScreen ? SMALL_LOGO_SIDE_PX : LOGO_SIDE_PX;
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
@@ -133,15 +133,15 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     }
     layout->activate();
     const int wholeHeight = layout->minimumSize().height();
-    if (wholeHeight > platform::availableScreenSize().height() - platform::SCREEN_FRAME_ALLOWANCE_PX) {
+    if (wholeHeight > widgets::availableScreenSize().height() - widgets::SCREEN_FRAME_ALLOWANCE_PX) {
         for (QPlainTextEdit* area : {Text3, Text4}) {
             area->setMinimumHeight(textAreaHeight(area, 2));
             area->setMaximumHeight(wholeHeights[area]);
         }
         layout->activate();
     }
-    platform::fitDialogToScreen(this, QSize(SPLASH_WIDTH_PX, wholeHeight));
-    platform::centreOver(this, nullptr);
+    widgets::fitDialogToScreen(this, QSize(SPLASH_WIDTH_PX, wholeHeight));
+    widgets::centreOver(this, nullptr);
     cmdAcceptTerms->setFocus();
 }
 

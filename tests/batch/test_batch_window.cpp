@@ -1,9 +1,10 @@
 #include "BatchFixtures.h"
 #include "batch/frmBatchOps.h"
-#include "platform/FileDialogs.h"
+#include "dialogs/FileDialogs.h"
 #include "shell/ShellFixture.h"
 
 #include "batch/FolderTree.h"
+#include "support/ScriptedFileDialogs.h"
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -19,7 +20,7 @@
 using namespace kestrav;
 using namespace kestrav::testing;
 using batch::frmBatchOps;
-using platform::MessageAnswer;
+using dialogs::MessageAnswer;
 
 namespace {
 
@@ -31,7 +32,7 @@ class BatchWindowTest : public ShellTest {
         ShellTest::SetUp();
         state().MetricUnits = true;
         state().SimulationFolder = files.file("");
-        dialogs.onUnexpected = [](const platform::FileDialogRequest&) {
+        dialogs.onUnexpected = [](const dialogs::FileDialogRequest&) {
             ADD_FAILURE() << "unexpected dialog";
         };
     }
@@ -70,7 +71,7 @@ class BatchWindowTest : public ShellTest {
     }
 
     TempFolder files;
-    platform::ScriptedFileDialogs dialogs;
+    kestrav::testing::ScriptedFileDialogs dialogs;
 };
 
 TEST_F(BatchWindowTest, WelcomesOncePerOpeningAndNamesItsControls) {
@@ -82,7 +83,7 @@ TEST_F(BatchWindowTest, WelcomesOncePerOpeningAndNamesItsControls) {
     window.show();
     QCoreApplication::processEvents();
     ASSERT_EQ(messages.shown().size(), 1u);
-    const platform::MessageRequest& welcome = messages.shown()[0];
+    const dialogs::MessageRequest& welcome = messages.shown()[0];
     EXPECT_EQ(welcome.icon, MessageIcon::Information);
     EXPECT_EQ(welcome.text,
               "To use the Batch File Utility, use the Drive, Directory and File list-boxes to find\r\n"
@@ -168,8 +169,8 @@ TEST_F(BatchWindowTest, SameSelectionAddedTwiceListsEveryFileTwiceAndRunsTwoLine
               "Your batch files have been run and the comma-delimited text file, created.\r\r"
               "Lines written: 4\rFiles skipped: 0");
 
-    const platform::FileDialogRequest& asked = dialogs.shown().at(0);
-    EXPECT_EQ(asked.kind, platform::FileDialogKind::Save);
+    const dialogs::FileDialogRequest& asked = dialogs.shown().at(0);
+    EXPECT_EQ(asked.kind, dialogs::FileDialogKind::Save);
     EXPECT_EQ(asked.filter, "All Files (*.*)|*.*|Comma Delimited Text Files(*.CSV)|*.CSV");
     EXPECT_EQ(asked.filterIndex, 2);
     EXPECT_EQ(asked.initialFolder, state().SimulationFolder);
@@ -191,7 +192,7 @@ TEST_F(BatchWindowTest, RemovingAskedEntriesKeepsTheOthersInOrder) {
     EXPECT_EQ(window->BatchFileCount(), 3);
     EXPECT_EQ(messages.shown().back().text,
               "Are you sure you want to remove these files from your batch list?");
-    EXPECT_EQ(messages.shown().back().buttons, platform::MessageButtons::OkCancel);
+    EXPECT_EQ(messages.shown().back().buttons, dialogs::MessageButtons::OkCancel);
     EXPECT_EQ(messages.shown().back().icon, MessageIcon::Question);
 
     select(window->lstSelectedFiles,
@@ -221,7 +222,7 @@ TEST_F(BatchWindowTest, RemoveAllEmptiesTheListAfterTheQuestion) {
     EXPECT_EQ(window->BatchFileCount(), 1);
     // A question closed without an answer (Escape) is the last button: Cancel.
     std::vector<std::string> stray;
-    messages.onUnexpected = [&](const platform::MessageRequest& m) { stray.push_back(m.title); };
+    messages.onUnexpected = [&](const dialogs::MessageRequest& m) { stray.push_back(m.title); };
     window->cmdRemoveAll->click();
     EXPECT_EQ(stray, std::vector<std::string>{REMOVAL});
     EXPECT_EQ(window->BatchFileCount(), 1);
@@ -369,7 +370,7 @@ TEST_F(BatchWindowTest, CancelledRunWritesNoResultsFile) {
     window->cmdAdd->click();
     window->cmdAdd->click();
     // The unreadable file's message comes in the middle of the run: the user cancels then.
-    messages.onUnexpected = [&](const platform::MessageRequest& m) {
+    messages.onUnexpected = [&](const dialogs::MessageRequest& m) {
         EXPECT_EQ(m.title, "Corrupted File");
         auto* progress = window->findChild<QProgressDialog*>();
         ASSERT_NE(progress, nullptr);

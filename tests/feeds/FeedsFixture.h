@@ -2,9 +2,9 @@
 
 #include "feeds/FeedsWindow.h"
 #include "feeds/frmFeeds.h"
-#include "platform/Grid.h"
 #include "shell/ShellFixture.h"
 #include "support/StateBuilders.h"
+#include "widgets/Grid.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -53,7 +53,7 @@ class FeedsWindowTest : public ShellTest {
     }
 
     feeds::frmFeeds& window() { return *feeds::frmFeeds::current(); }
-    platform::Grid& grid() { return *window().grdFeedData; }
+    widgets::Grid& grid() { return *window().grdFeedData; }
 
     std::vector<std::string> listed() {
         std::vector<std::string> names;

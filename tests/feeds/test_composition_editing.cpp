@@ -7,8 +7,8 @@
 namespace kestrav::testing {
 namespace {
 
-using platform::MessageButtons;
-using platform::MessageRequest;
+using dialogs::MessageButtons;
+using dialogs::MessageRequest;
 
 class CompositionEditingTest : public FeedsWindowTest {
   protected:

@@ -2,7 +2,7 @@
 // the library the build ships.
 #include "FeedsFixture.h"
 
-#include "platform/FeedLibrary.h"
+#include "feedstore/FeedLibrary.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -15,9 +15,9 @@
 namespace kestrav::testing {
 namespace {
 
-using platform::MessageAnswer;
-using platform::MessageButtons;
-using platform::MessageRequest;
+using dialogs::MessageAnswer;
+using dialogs::MessageButtons;
+using dialogs::MessageRequest;
 
 // A default feed of the shipped library.
 constexpr const char* DEFAULT_FEED = "Corn Silage, Normal";
@@ -34,17 +34,19 @@ class LibraryUpkeepTest : public FeedsWindowTest {
         FeedsWindowTest::SetUp();
         std::filesystem::copy_file(KESTRAV_SHIPPED_FEED_LIBRARY, libraryPath());
     }
-    std::string libraryPath() { return feedLibraryPath(state().AppPath); }
+    std::string libraryPath() { return feedstore::feedLibraryPath(state().AppPath); }
 
     // A field of the library record of `name`; nullopt without one.
-    std::optional<FeedLibraryValue> recordField(const std::string& name, const std::string& field) {
-        FeedLibrary library = FeedLibrary::open(libraryPath(), OPEN_FOR_READING);
+    std::optional<feedstore::FeedLibraryValue> recordField(const std::string& name,
+                                                           const std::string& field) {
+        feedstore::FeedLibrary library =
+            feedstore::FeedLibrary::open(libraryPath(), feedstore::OPEN_FOR_READING);
         if (!library.findFeedName(name)) return std::nullopt;
         return library.field(field);
     }
     bool inLibrary(const std::string& name) { return recordField(name, "Feed Name").has_value(); }
     float numberOf(const std::string& name, const std::string& field) {
-        const std::optional<FeedLibraryValue> value = recordField(name, field);
+        const std::optional<feedstore::FeedLibraryValue> value = recordField(name, field);
         const float* number = value ? std::get_if<float>(&*value) : nullptr;
         return number ? *number : -1;
     }
@@ -89,11 +91,11 @@ TEST_F(LibraryUpkeepTest, ADefaultFeedCannotBeReplacedUntilRenamed) {
     EXPECT_EQ(shown(1).buttons, MessageButtons::YesNo);
     EXPECT_EQ(shown(1).text, "You are about to create a new feed in the Feed Library.  Continue?");
     EXPECT_EQ(numberOf("My Silage", "Cu (mg/kg)"), 12.5f);
-    EXPECT_EQ(recordField("My Silage", "Read Only"), FeedLibraryValue(false));
+    EXPECT_EQ(recordField("My Silage", "Read Only"), feedstore::FeedLibraryValue(false));
     EXPECT_EQ(numberOf("My Silage", "Cys (%CP)"), 0.0f);
     EXPECT_FALSE(state().feed(1).ReadOnly);
     // The default feed is as it was, and nothing was refilled: the list still has no selection.
-    EXPECT_EQ(recordField(DEFAULT_FEED, "Read Only"), FeedLibraryValue(true));
+    EXPECT_EQ(recordField(DEFAULT_FEED, "Read Only"), feedstore::FeedLibraryValue(true));
     EXPECT_EQ(selected(), -1);
 }
 
@@ -106,7 +108,7 @@ TEST_F(LibraryUpkeepTest, ANewFeedDeclinedLeavesTheLibraryButKeepsTheTypedValues
     EXPECT_EQ(fileBytes(libraryPath()), before);
     EXPECT_EQ(state().feed(1).Cu, 3.5f);
     // The library was let go of.
-    EXPECT_NO_THROW(FeedLibrary::open(libraryPath(), OPEN_FOR_WRITING));
+    EXPECT_NO_THROW(feedstore::FeedLibrary::open(libraryPath(), feedstore::OPEN_FOR_WRITING));
 }
 
 // While the question is open a window switch arrives from the menu, a function key or the toolbar:
@@ -164,8 +166,8 @@ TEST_F(LibraryUpkeepTest, EachKindOfFeedWritesItsOwnFieldsOnly) {
     // The calf feed's ash goes to the calf column; no ordinary column is written.
     EXPECT_EQ(numberOf("Shared Name", "cAsh (%DM)"), 7.5f);
     EXPECT_EQ(numberOf("Shared Name", "cCP (%DM)"), 20.0f);
-    EXPECT_EQ(recordField("Shared Name", "Ash (%DM)"), FeedLibraryValue());
-    EXPECT_EQ(recordField("Shared Name", "Read Only"), FeedLibraryValue(false));
+    EXPECT_EQ(recordField("Shared Name", "Ash (%DM)"), feedstore::FeedLibraryValue());
+    EXPECT_EQ(recordField("Shared Name", "Read Only"), feedstore::FeedLibraryValue(false));
 
     // An ordinary feed of the same name replaces the record and keeps its calf fields.
     window().Form_Unload();

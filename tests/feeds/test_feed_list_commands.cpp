@@ -1,6 +1,6 @@
 #include "FeedsFixture.h"
 
-#include "platform/FeedLibrary.h"
+#include "feedstore/FeedLibrary.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -8,7 +8,7 @@
 namespace kestrav::testing {
 namespace {
 
-using platform::MessageAnswer;
+using dialogs::MessageAnswer;
 
 class RemoveFeedTest : public FeedsWindowTest {
   protected:
@@ -63,7 +63,7 @@ TEST_F(RemoveFeedTest, TheLastFeedJustAddedIsRemovedOnlyAfterOk) {
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, "You are about to remove your last feed.  Continue?");
     EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(messages.shown()[0].buttons, platform::MessageButtons::OkCancel);
+    EXPECT_EQ(messages.shown()[0].buttons, dialogs::MessageButtons::OkCancel);
 
     messages.expect("Warning", MessageAnswer::Ok);
     window().cmdRemoveFeed->click();
@@ -138,7 +138,7 @@ TEST_F(FeedsWindowTest, ATypedValueSurvivesAMoveOrAChangeOfSelection) {
 // The add command proves that the library opens before it goes further.
 class AddFeedTest : public FeedsWindowTest {
   protected:
-    std::string libraryPath() { return feedLibraryPath(state().AppPath); }
+    std::string libraryPath() { return feedstore::feedLibraryPath(state().AppPath); }
     int opened = 0;
     void countOpenings() {
         feeds::setFeedSelectionOpener([this](QWidget* parent) {
@@ -180,7 +180,7 @@ TEST_F(AddFeedTest, ADamagedLibraryGivesTheErrorMessage) {
 }
 
 TEST_F(AddFeedTest, ALibraryThatOpensLeadsToTheSelectionDialogWithTheGridStored) {
-    FeedLibrary::create(libraryPath());
+    feedstore::FeedLibrary::create(libraryPath());
     openWith({makeHay("Hay")});
     countOpenings();
     typeInto("Copper (mg/kg)", "3.25");
@@ -188,7 +188,7 @@ TEST_F(AddFeedTest, ALibraryThatOpensLeadsToTheSelectionDialogWithTheGridStored)
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(state().feed(1).Cu, 3.25f);
     // The check let go of the library: it opens again at once, exclusively.
-    EXPECT_NO_THROW(FeedLibrary::open(libraryPath(), OPEN_FOR_WRITING));
+    EXPECT_NO_THROW(feedstore::FeedLibrary::open(libraryPath(), feedstore::OPEN_FOR_WRITING));
 
     // Without a dialog the command ends after the check.
     feeds::setFeedSelectionOpener({});
@@ -197,7 +197,7 @@ TEST_F(AddFeedTest, ALibraryThatOpensLeadsToTheSelectionDialogWithTheGridStored)
 }
 
 TEST_F(AddFeedTest, AnErrorWhileTheDialogOpensIsReported) {
-    FeedLibrary::create(libraryPath());
+    feedstore::FeedLibrary::create(libraryPath());
     openWith({makeHay("Hay")});
     feeds::setFeedSelectionOpener([](QWidget*) { throw RuntimeError(ErrorNumber::Overflow); });
     messages.expect("Error");
@@ -208,7 +208,7 @@ TEST_F(AddFeedTest, AnErrorWhileTheDialogOpensIsReported) {
 
 // The selection dialog hands back through SetUpFeeds(1): the first feed is shown and selected.
 TEST_F(AddFeedTest, TheDialogsHandBackShowsTheFirstFeed) {
-    FeedLibrary::create(libraryPath());
+    feedstore::FeedLibrary::create(libraryPath());
     openWith({makeHay("Hay")});
     window().lstFeeds->setCurrentRow(0);
     feeds::setFeedSelectionOpener([](QWidget*) {

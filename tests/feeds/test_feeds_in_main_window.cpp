@@ -1,7 +1,8 @@
 #include "FeedsFixture.h"
 
-#include "platform/FileDialogs.h"
+#include "dialogs/FileDialogs.h"
 #include "state/SimulationFile.h"
+#include "support/ScriptedFileDialogs.h"
 
 #include <QDialog>
 #include <QFile>
@@ -41,7 +42,7 @@ TEST_F(FeedsWindowTest, LoadingASimulationKeepsTheOldGridOutOfTheNewRation) {
 
     openWith({makeHay("Shown")});
     typeInto("Copper (mg/kg)", "50");
-    platform::ScriptedFileDialogs dialogs;
+    testing::ScriptedFileDialogs dialogs;
     dialogs.choose(file);
     session->mainWindow().mnuLoadSimulation_Click();
 

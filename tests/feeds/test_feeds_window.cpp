@@ -1,6 +1,6 @@
 #include "FeedsFixture.h"
 
-#include "platform/HelpContext.h"
+#include "help/HelpContext.h"
 
 #include <QAbstractScrollArea>
 #include <QGroupBox>
@@ -195,8 +195,7 @@ TEST_F(FeedsWindowTest, TheFramesAreCentredInTheWindow) {
 TEST_F(FeedsWindowTest, NineControlsOfferContextHelpOnARightClick) {
     feeds::frmFeeds& w = openWith({makeHay("Hay")});
     std::vector<QWidget*> popped;
-    platform::setPopupMenuRunner(
-        [&](QMenu*, const QPoint&) { popped.push_back(platform::WhatsThisControl()); });
+    help::setPopupMenuRunner([&](QMenu*, const QPoint&) { popped.push_back(help::WhatsThisControl()); });
     struct Case {
         QWidget* control;
         int id;
@@ -215,13 +214,13 @@ TEST_F(FeedsWindowTest, NineControlsOfferContextHelpOnARightClick) {
         QTest::mouseClick(area ? area->viewport() : c.control, Qt::RightButton, {}, QPoint(3, 3));
         ASSERT_EQ(popped.size(), 1u);
         EXPECT_EQ(popped.front(), c.control);
-        EXPECT_EQ(platform::helpIdentifier(c.control), c.id);
-        EXPECT_EQ(platform::WhatsThisControl(), nullptr);
+        EXPECT_EQ(help::helpIdentifier(c.control), c.id);
+        EXPECT_EQ(help::WhatsThisControl(), nullptr);
     }
-    EXPECT_EQ(platform::helpIdentifier(w.fraFeedsCollection), 10116);
-    EXPECT_EQ(platform::helpIdentifier(w.fraFeedComponents), 10123);
-    EXPECT_EQ(platform::helpIdentifier(w.grdFeedData), 10124);
-    platform::setPopupMenuRunner({});
+    EXPECT_EQ(help::helpIdentifier(w.fraFeedsCollection), 10116);
+    EXPECT_EQ(help::helpIdentifier(w.fraFeedComponents), 10123);
+    EXPECT_EQ(help::helpIdentifier(w.grdFeedData), 10124);
+    help::setPopupMenuRunner({});
 }
 
 TEST_F(FeedsWindowTest, ControlsHaveAccessibleNamesAndTheCaptionsOfTheirDesign) {

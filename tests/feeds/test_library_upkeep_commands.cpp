@@ -19,6 +19,8 @@ namespace {
 using feeds::FeedLibraryStore;
 using feeds::FeedLibraryUpkeep;
 using feeds::UpkeepMessage;
+namespace FeedLibraryErrors = feedstore::FeedLibraryErrors;
+using feedstore::FeedLibraryOpening;
 using Outcome = FeedLibraryUpkeep::SaveOutcome;
 using Log = std::vector<std::string>;
 

@@ -4,8 +4,8 @@
 
 #include "inputs/frmInputs.h"
 #include "numbox/DuvexHost.h"
-#include "platform/TabControl.h"
 #include "support/StateBuilders.h"
+#include "widgets/TabControl.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,7 +72,7 @@ class InputsTest : public ShellTest {
     std::string text(const char* name) { return box(name)->Text().toStdString(); }
     bool enabled(const char* name) { return box(name)->Enabled(); }
     template <typename W> W* widget(const char* name) { return qobject_cast<W*>(window().control(name)); }
-    platform::TabControl& tabs() { return *window().InputTabs; }
+    widgets::TabControl& tabs() { return *window().InputTabs; }
     int16_t shownTab() { return tabs().Tab(); }
 
     // Clicks the caption of tab `index`, as the user does.

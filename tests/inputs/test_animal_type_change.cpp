@@ -3,7 +3,7 @@
 namespace kestrav::testing {
 namespace {
 
-using platform::MessageAnswer;
+using dialogs::MessageAnswer;
 
 const char* const COW_BOXES[] = {
     "txtAge",        "txtBodyWeight",      "txtDaysPregnant",      "txtConditionScore",
@@ -58,10 +58,10 @@ TEST_F(AnimalTypeChangeTest, AsksTheQuestionThatFitsTheChange) {
         EXPECT_EQ(state().AnimalType, c.to);
         ASSERT_EQ(messages.shown().size(), before + (c.title ? 1 : 0));
         if (c.title) {
-            const platform::MessageRequest& asked = messages.shown().back();
+            const dialogs::MessageRequest& asked = messages.shown().back();
             EXPECT_EQ(asked.text, c.text);
             EXPECT_EQ(asked.icon, c.icon);
-            EXPECT_EQ(asked.buttons, platform::MessageButtons::OkCancel);
+            EXPECT_EQ(asked.buttons, dialogs::MessageButtons::OkCancel);
         }
         newSession();
     }

@@ -1,9 +1,9 @@
 #include "InputsFixture.h"
 
+#include "help/HelpContext.h"
+#include "help/HelpFile.h"
 #include "inputs/CreditsPanel.h"
 #include "inputs/InputControls.h"
-#include "platform/HelpContext.h"
-#include "platform/HelpFile.h"
 
 #include <QMenu>
 #include <QTimer>
@@ -85,14 +85,14 @@ TEST_F(CreditsTest, AKeyAMousePressOrThePictureClosesIt) {
 // Every help identifier of the window has its topic in the help file; the right-click rule is on
 // the 41 labels, frames and check boxes only.
 TEST_F(InputsTest, EveryHelpIdentifierHasATopicAndOnlyCaptionsOfferTheMenu) {
-    const QString html = platform::readHelpFile(QStringLiteral(KESTRAV_HELP_FILE));
+    const QString html = help::readHelpFile(QStringLiteral(KESTRAV_HELP_FILE));
     ASSERT_FALSE(html.isEmpty());
     int rightClick = 0;
     int others = 0;
     for (const inputs::InputControl& row : inputs::inputControls()) {
         if (row.helpId == 0) continue;
         SCOPED_TRACE(row.name);
-        EXPECT_FALSE(platform::helpTopicHtml(html, row.helpId).isEmpty()) << row.helpId;
+        EXPECT_FALSE(help::helpTopicHtml(html, row.helpId).isEmpty()) << row.helpId;
         (row.rightClickHelp ? rightClick : others) += 1;
         if (row.rightClickHelp) {
             EXPECT_TRUE(row.kind == inputs::InputKind::Label || row.kind == inputs::InputKind::LabelAbove ||
@@ -105,8 +105,8 @@ TEST_F(InputsTest, EveryHelpIdentifierHasATopicAndOnlyCaptionsOfferTheMenu) {
 
 TEST_F(InputsTest, RightClicksShowTheTopicsOfAgeAndGrazingAndNoneOnABox) {
     std::vector<QWidget*> popUps;
-    platform::setPopupMenuRunner([&](QMenu* menu, const QPoint&) {
-        popUps.push_back(platform::WhatsThisControl());
+    help::setPopupMenuRunner([&](QMenu* menu, const QPoint&) {
+        popUps.push_back(help::WhatsThisControl());
         menu->actions().at(0)->trigger();
     });
     state().CurrentInputTab = 1;
@@ -115,7 +115,7 @@ TEST_F(InputsTest, RightClicksShowTheTopicsOfAgeAndGrazingAndNoneOnABox) {
     openInputs(3);
     QTest::mouseClick(window().control("fraGrazing"), Qt::RightButton, {}, QPoint(3, 3));
     QTest::mouseClick(box("txtDistance")->txtValue(), Qt::RightButton, {}, QPoint(3, 3));
-    platform::setPopupMenuRunner({});
+    help::setPopupMenuRunner({});
     ASSERT_EQ(popUps.size(), 2u);
     EXPECT_EQ(help.topics, (std::vector<int>{10037, 10083}));
 }

@@ -52,7 +52,7 @@ TEST_F(InputsTest, ATypeChangeTakesTheTablesTypeChangeLimits) {
         state().AppPath = folder.path().toStdString();
         state().MetricUnits = metric;
         openInputs(1);
-        messages.expect("Confirm Animal Type Change", platform::MessageAnswer::Ok);
+        messages.expect("Confirm Animal Type Change", dialogs::MessageAnswer::Ok);
         choose("cboAnimalType", "Replacement Heifer");
         const InputField& gain = inputField(&SimulationState::DesiredADG);
         EXPECT_FLOAT_EQ(box("txtDesiredADG")->MaxValue(),

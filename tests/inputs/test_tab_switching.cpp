@@ -1,7 +1,8 @@
 #include "InputsFixture.h"
 
-#include "platform/FileDialogs.h"
+#include "dialogs/FileDialogs.h"
 #include "state/SimulationFile.h"
+#include "support/ScriptedFileDialogs.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -162,7 +163,7 @@ TEST_F(InputsTest, FunctionKeysAndCtrlTabReachEveryTab) {
 }
 
 TEST_F(InputsTest, AValueTypedIntoABoxReachesTheFileSavedAs) {
-    platform::ScriptedFileDialogs dialogs;
+    testing::ScriptedFileDialogs dialogs;
     openInputs(1);
     typeInto("txtAge", "61");
     const std::string path = folder.path().toStdString() + "/typed";
@@ -171,7 +172,7 @@ TEST_F(InputsTest, AValueTypedIntoABoxReachesTheFileSavedAs) {
     mainWindow().mnuSaveSimulationAs_Click();
 
     SimulationState read;
-    platform::MessageBoxFileSink sink;
+    dialogs::MessageBoxFileSink sink;
     ASSERT_TRUE(LoadSimulationDataFile(read, path + ".orv", sink));
     EXPECT_FLOAT_EQ(read.Age, 61);
 }

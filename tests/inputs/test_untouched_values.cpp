@@ -2,12 +2,13 @@
 // that refuses an entry changes no other box.
 #include "InputsFixture.h"
 
+#include "dialogs/FileDialogs.h"
 #include "inputs/AnimalTypeDefaults.h"
 #include "model/Model.h"
-#include "platform/FileDialogs.h"
 #include "ration/frmRation.h"
 #include "state/FileMessages.h"
 #include "state/SimulationFile.h"
+#include "support/ScriptedFileDialogs.h"
 
 #include <QFile>
 #include <QMessageBox>
@@ -78,7 +79,7 @@ TEST_F(InputsTest, LookingAtEveryTabAndTheRationChangesNoByteOfTheFile) {
         animals.emplace_back(std::string(type) + ", finer than shown", finerThanShown(type));
     }
     const std::string original = folder.filePath("original.orv").toStdString();
-    platform::ScriptedFileDialogs dialogs;
+    testing::ScriptedFileDialogs dialogs;
     int run = 0;
     for (auto& [name, animal] : animals) {
         for (const bool metric : {true, false}) {

@@ -1,7 +1,7 @@
 #include "InputsFixture.h"
 
+#include "help/HelpContext.h"
 #include "inputs/InputControls.h"
-#include "platform/HelpContext.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -32,7 +32,7 @@ TEST_F(InputsTest, EveryControlIsBuiltFromItsRowOfTheDesignTable) {
             EXPECT_EQ(control->accessibleName(), inputs::findInputControl(row.labelledBy)->caption);
         }
         if (row.helpId != 0) {
-            EXPECT_EQ(platform::helpIdentifier(control), row.helpId);
+            EXPECT_EQ(help::helpIdentifier(control), row.helpId);
         }
         // Every field named is a member the state knows: an animal input's row, or a setting.
         if (row.field && !row.field->input()) {

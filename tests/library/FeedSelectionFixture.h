@@ -1,9 +1,9 @@
 #pragma once
 
 #include "feeds/FeedsFixture.h"
+#include "feedstore/FeedLibrary.h"
 #include "library/FeedSelectionDialog.h"
 #include "library/frmAddFeed.h"
-#include "platform/FeedLibrary.h"
 #include "support/ErrorOf.h"
 
 #define SQLITE_HAS_CODEC 1
@@ -34,7 +34,7 @@ struct LibraryRecord {
     std::string name;
     std::string category;
     bool readOnly = true;
-    std::vector<std::pair<std::string, FeedLibraryValue>> fields = {};
+    std::vector<std::pair<std::string, feedstore::FeedLibraryValue>> fields = {};
 };
 
 // The real feeds window in the real main window, with the feed selection dialog registered and a
@@ -51,10 +51,11 @@ class FeedSelectionTest : public FeedsWindowTest {
         FeedsWindowTest::TearDown();
     }
 
-    std::string libraryPath() const { return feedLibraryPath(state().AppPath); }
+    std::string libraryPath() const { return feedstore::feedLibraryPath(state().AppPath); }
 
     void plant(const std::vector<LibraryRecord>& records) {
-        FeedLibrary store = FeedLibrary::open(libraryPath(), OPEN_FOR_WRITING);
+        feedstore::FeedLibrary store =
+            feedstore::FeedLibrary::open(libraryPath(), feedstore::OPEN_FOR_WRITING);
         for (const LibraryRecord& record : records) {
             store.addNew();
             store.setField("Feed Name", record.name);
@@ -124,11 +125,12 @@ class FeedSelectionTest : public FeedsWindowTest {
     }
     // Whether a new exclusive opening of the library is refused (the dialog holds it).
     bool libraryHeld() {
-        return errorOf([this] { FeedLibrary::open(libraryPath(), OPEN_FOR_READING); }) != 0;
+        return errorOf(
+                   [this] { feedstore::FeedLibrary::open(libraryPath(), feedstore::OPEN_FOR_READING); }) != 0;
     }
 
     // The values grid's column `c` of every row.
-    platform::Grid& values() { return *dialog().grdFeedValues; }
+    widgets::Grid& values() { return *dialog().grdFeedValues; }
 };
 
 } // namespace kestrav::testing

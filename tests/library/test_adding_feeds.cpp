@@ -2,9 +2,10 @@
 // library values and defaults, duplicates refused, the ration's limit kept.
 #include "FeedSelectionFixture.h"
 
-#include "platform/FileDialogs.h"
+#include "dialogs/FileDialogs.h"
 #include "state/SimulationFile.h"
 #include "state/Vocabulary.h"
+#include "support/ScriptedFileDialogs.h"
 
 #include <algorithm>
 #include <functional>
@@ -38,7 +39,7 @@ TEST_F(AddingFeedsTest, LineBreaksOfALibraryTextBecomeBlanksAndTheSimulationRead
     EXPECT_EQ(state().feed(1).IFN, "1- 234");
     EXPECT_EQ(listed(), std::vector<std::string>{"Evil Feed"});
 
-    platform::ScriptedFileDialogs dialogs;
+    testing::ScriptedFileDialogs dialogs;
     const std::string saved = state().AppPath + "/evil.orv";
     shell::frmParent& main = session->mainWindow();
     dialogs.choose(saved);
@@ -46,7 +47,7 @@ TEST_F(AddingFeedsTest, LineBreaksOfALibraryTextBecomeBlanksAndTheSimulationRead
     main.mnuSaveSimulationAs->trigger();
     // Read as a whole it takes the one feed; a damaged file would give the factory default.
     SimulationState read;
-    platform::MessageBoxFileSink sink;
+    dialogs::MessageBoxFileSink sink;
     ASSERT_TRUE(LoadSimulationDataFile(read, saved, sink));
     ASSERT_EQ(read.NumFeeds, 1);
     EXPECT_EQ(read.feed(1).FeedName, "Evil Feed");

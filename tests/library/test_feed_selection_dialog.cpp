@@ -2,8 +2,8 @@
 // refusal, the Add button and the ways out, over a copy of the shipped library.
 #include "FeedSelectionFixture.h"
 
+#include "help/HelpContext.h"
 #include "library/FeedCategoryLists.h"
-#include "platform/HelpContext.h"
 #include "state/SimulationFile.h"
 #include "state/Vocabulary.h"
 
@@ -148,7 +148,7 @@ TEST_F(FeedSelectionTest, TwoFeedsChosenWithTheKeyboardReachTheSavedSimulation) 
     const std::string saved = state().AppPath + "/two feeds.orv";
     SaveSimulationDataFile(state(), saved);
     SimulationState reread;
-    platform::MessageBoxFileSink sink;
+    dialogs::MessageBoxFileSink sink;
     ASSERT_TRUE(LoadSimulationDataFile(reread, saved, sink));
     ASSERT_EQ(reread.NumFeeds, 2);
     EXPECT_EQ(reread.feed(1).FeedName, "Alfalfa Hay, Early Bloom");
@@ -288,11 +288,11 @@ TEST_F(FeedSelectionTest, ItsControlsAreNamedHelpedAndInTabOrder) {
         const QString caption = QString::fromUtf8(CATEGORY_LISTS[static_cast<std::size_t>(i)].caption.data());
         EXPECT_EQ(d.lblCategory[static_cast<std::size_t>(i)]->text(), caption);
         EXPECT_EQ(d.lstCategory[static_cast<std::size_t>(i)]->accessibleName(), caption);
-        EXPECT_EQ(platform::helpIdentifier(d.lstCategory[static_cast<std::size_t>(i)]), 10164 - i);
+        EXPECT_EQ(help::helpIdentifier(d.lstCategory[static_cast<std::size_t>(i)]), 10164 - i);
         EXPECT_TRUE(d.lblCategory[static_cast<std::size_t>(i)]->font().bold());
     }
-    EXPECT_EQ(platform::helpIdentifier(d.cmdAddFeed), 10167);
-    EXPECT_EQ(platform::helpIdentifier(d.cmdCancel), 10166);
+    EXPECT_EQ(help::helpIdentifier(d.cmdAddFeed), 10167);
+    EXPECT_EQ(help::helpIdentifier(d.cmdCancel), 10166);
     EXPECT_EQ(d.cmdCancel->text(), "&Cancel");
     EXPECT_EQ(d.cmdCancel->accessibleName(), "Cancel");
     EXPECT_EQ(d.lblNoFeedsSelected->text(), "No Feeds Selected");
@@ -320,7 +320,7 @@ TEST_F(FeedSelectionTest, TheLayoutKeepsItsGapsOnEveryScreen) {
     openWith({});
     for (const QSize screen : {QSize(800, 600), QSize(1000, 750), QSize(1280, 1024), QSize(1920, 1200)}) {
         SCOPED_TRACE(screen.width());
-        platform::setScreenMetricsOverride(platform::ScreenMetrics{screen.width(), screen.height(), 15, 15});
+        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
         session->mainWindow().resize(screen * 0.8);
         QCoreApplication::processEvents();
         frmAddFeed& d = pressAdd();

@@ -1,8 +1,8 @@
 // The values grid's texts without a window: the header row, the columns each kind of feed takes,
 // and the cell forms.
+#include "feedstore/FeedLibraryFields.h"
 #include "library/FeedSelectionLayout.h"
 #include "library/FeedValuesTable.h"
-#include "platform/FeedLibraryFields.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,7 @@ TEST(FeedValueColumns, EveryLibraryColumnNameIsALibraryField) {
         SCOPED_TRACE(std::string(column.header));
         for (const std::string_view name : {column.ordinary, column.calf})
             if (!name.empty()) {
-                EXPECT_TRUE(feedLibraryFieldIndex(name).has_value()) << name;
+                EXPECT_TRUE(feedstore::feedLibraryFieldIndex(name).has_value()) << name;
             }
     }
 }

@@ -4,9 +4,9 @@
 
 #include "model/Model.h"
 #include "numbox/OrvNumTextboxInterface.h"
-#include "platform/Grid.h"
 #include "ration/frmRation.h"
 #include "support/StateBuilders.h"
+#include "widgets/Grid.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -46,7 +46,7 @@ class RationWindowTest : public ShellTest {
         return *window;
     }
 
-    platform::Grid& grid() const { return *window->grdRation(); }
+    widgets::Grid& grid() const { return *window->grdRation(); }
     std::string cell(int row, int col) const { return grid().CellText(row, col).toStdString(); }
     std::string box() const { return window->txtTotalIntake()->Text().toStdString(); }
     std::string line(int i) const { return window->lblResults(i)->text().toStdString(); }

@@ -1,6 +1,6 @@
 #include "RationWindowFixture.h"
 
-#include "platform/TwipsGeometry.h"
+#include "widgets/TwipsGeometry.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -23,8 +23,8 @@ TEST_F(RationWindowTest, EveryColumnIsWholeBesideTheScrollBar) {
     for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
         for (const int feeds : {13, 20}) {
             SCOPED_TRACE(std::to_string(screen.width()) + " / " + std::to_string(feeds) + " feeds");
-            platform::setScreenMetricsOverride(
-                platform::ScreenMetrics{screen.width(), screen.height(), 15, 15});
+            widgets::setScreenMetricsOverride(
+                widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
             newSession();
             open(cowWithFeeds(feeds));
             if (feeds == 20) {

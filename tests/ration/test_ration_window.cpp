@@ -1,7 +1,7 @@
 #include "RationWindowFixture.h"
 
-#include "platform/HelpContext.h"
-#include "platform/HelpIdentifiers.h"
+#include "help/HelpContext.h"
+#include "help/HelpIdentifiers.h"
 #include "state/SimulationFile.h"
 
 #include <QFocusEvent>
@@ -15,7 +15,7 @@
 namespace kestrav::testing {
 namespace {
 
-using platform::MessageAnswer;
+using dialogs::MessageAnswer;
 
 SimulationState cowWith(std::initializer_list<FeedRecord> feeds, bool metric = true, bool dryMatter = true) {
     SimulationState s = withFeeds(makeLactatingCow(), feeds);
@@ -387,7 +387,7 @@ TEST_F(RationWindowTest, MainWindowCommandsCommitTheOpenEditor) {
     session->mainWindow().mnuSaveSimulation_Click();
     EXPECT_FLOAT_EQ(state().feed(1).Amount, 7);
     SimulationState read;
-    platform::MessageBoxFileSink sink;
+    dialogs::MessageBoxFileSink sink;
     ASSERT_TRUE(LoadSimulationDataFile(read, folder.path().toStdString() + "/ration.orv", sink));
     EXPECT_FLOAT_EQ(read.feed(1).Amount, 7);
     EXPECT_FLOAT_EQ(read.TotalDMI, 22);
@@ -434,14 +434,12 @@ TEST_F(RationWindowTest, ShortRationsFitTheirRowsAndTheGridWidth) {
 
 TEST_F(RationWindowTest, FiveControlsOfferContextHelp) {
     open(cowWith({HAY}));
-    EXPECT_EQ(platform::helpIdentifier(window->cmdEstimateIntake()),
-              platform::help_id::RATION_ESTIMATE_INTAKE);
-    EXPECT_EQ(platform::helpIdentifier(window->cmdResetIntake()), platform::help_id::RATION_RESET_INTAKE);
-    EXPECT_EQ(platform::helpIdentifier(window->fraSummaryResults()),
-              platform::help_id::RATION_SUMMARY_RESULTS);
-    EXPECT_EQ(platform::helpIdentifier(window->lblBasisLabel()), platform::help_id::RATION_BASIS_LABEL);
-    EXPECT_EQ(platform::helpIdentifier(window->lblPredIntake()), platform::help_id::RATION_PREDICTED_INTAKE);
-    EXPECT_EQ(platform::helpIdentifier(&grid()), platform::help_id::RATION_GRID);
+    EXPECT_EQ(help::helpIdentifier(window->cmdEstimateIntake()), help::id::RATION_ESTIMATE_INTAKE);
+    EXPECT_EQ(help::helpIdentifier(window->cmdResetIntake()), help::id::RATION_RESET_INTAKE);
+    EXPECT_EQ(help::helpIdentifier(window->fraSummaryResults()), help::id::RATION_SUMMARY_RESULTS);
+    EXPECT_EQ(help::helpIdentifier(window->lblBasisLabel()), help::id::RATION_BASIS_LABEL);
+    EXPECT_EQ(help::helpIdentifier(window->lblPredIntake()), help::id::RATION_PREDICTED_INTAKE);
+    EXPECT_EQ(help::helpIdentifier(&grid()), help::id::RATION_GRID);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ namespace kestrav::testing {
 class SectionTest : public ::testing::Test {
   protected:
     SimulationState s = withFeeds(makeLactatingCow(), {hay(10)});
-    ReportDocument doc;
+    reportengine::ReportDocument doc;
     ReportFrame frame{doc, s};
 
     static FeedRecord hay(float amount) {
@@ -38,9 +38,10 @@ class SectionTest : public ::testing::Test {
     // Every body text and table cell, in the order written.
     std::vector<std::string> texts() const {
         std::vector<std::string> found;
-        for (const ReportPage& page : doc.pages())
-            for (const ReportTextItem& item : page.texts)
-                if (item.role == ReportItemRole::Body || item.role == ReportItemRole::TableCell)
+        for (const reportengine::ReportPage& page : doc.pages())
+            for (const reportengine::ReportTextItem& item : page.texts)
+                if (item.role == reportengine::ReportItemRole::Body ||
+                    item.role == reportengine::ReportItemRole::TableCell)
                     found.push_back(item.text);
         return found;
     }
@@ -53,15 +54,15 @@ class SectionTest : public ::testing::Test {
     // The texts on the line of every item that reads `text`, left to right: the table rows that hold it.
     std::vector<std::vector<std::string>> rowsOf(const std::string& text) const {
         std::vector<std::vector<std::string>> rows;
-        for (const ReportPage& page : doc.pages())
-            for (const ReportTextItem& item : page.texts) {
+        for (const reportengine::ReportPage& page : doc.pages())
+            for (const reportengine::ReportTextItem& item : page.texts) {
                 if (item.text != text) continue;
-                std::vector<const ReportTextItem*> row;
-                for (const ReportTextItem& other : page.texts)
+                std::vector<const reportengine::ReportTextItem*> row;
+                for (const reportengine::ReportTextItem& other : page.texts)
                     if (std::abs(other.baseline - item.baseline) < 1) row.push_back(&other);
                 std::sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->x < b->x; });
                 std::vector<std::string> out;
-                for (const ReportTextItem* cell : row)
+                for (const reportengine::ReportTextItem* cell : row)
                     out.push_back(cell->text);
                 rows.push_back(out);
             }
@@ -77,8 +78,8 @@ class SectionTest : public ::testing::Test {
     // The orientation of every page, "P" or "L", in page order.
     std::string orientations() const {
         std::string out;
-        for (const ReportPage& page : doc.pages())
-            out += page.orientation == ORIENTATION_LANDSCAPE ? 'L' : 'P';
+        for (const reportengine::ReportPage& page : doc.pages())
+            out += page.orientation == reportengine::ORIENTATION_LANDSCAPE ? 'L' : 'P';
         return out;
     }
 

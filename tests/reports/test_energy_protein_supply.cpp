@@ -75,11 +75,11 @@ TEST_F(SupplyTest, EnglishFeedRowsInThreeDecimalsAndProteinTotalsInOne) {
 
 TEST_F(SupplyTest, PortraitReportStartsLandscapeWithoutAnEmptyFirstPage) {
     installSectionWriters(frame);
-    doc.setOrientation(ORIENTATION_PORTRAIT);
+    doc.setOrientation(reportengine::ORIENTATION_PORTRAIT);
     frame.GenerateReport(items({"Energy and Protein Supply", "Dry Matter Intake"}));
     EXPECT_EQ(orientations(), "LP");
     EXPECT_EQ(doc.pages().front().texts.front().text, "Energy and Protein Supply");
-    EXPECT_EQ(frame.UserOrientation, ORIENTATION_PORTRAIT);
+    EXPECT_EQ(frame.UserOrientation, reportengine::ORIENTATION_PORTRAIT);
     EXPECT_FALSE(frame.RestoreOrientation) << "cleared by the section after it";
 
     // After another section: landscape pages of its own, then back to portrait on a new page.
@@ -89,13 +89,13 @@ TEST_F(SupplyTest, PortraitReportStartsLandscapeWithoutAnEmptyFirstPage) {
 
 TEST_F(SupplyTest, LandscapeReportStaysOnItsPages) {
     installSectionWriters(frame);
-    doc.setOrientation(ORIENTATION_LANDSCAPE);
+    doc.setOrientation(reportengine::ORIENTATION_LANDSCAPE);
     frame.GenerateReport(items({"Dry Matter Intake", "Energy and Protein Supply", "Lactation Requirements"}));
-    EXPECT_EQ(frame.UserOrientation, ORIENTATION_LANDSCAPE);
+    EXPECT_EQ(frame.UserOrientation, reportengine::ORIENTATION_LANDSCAPE);
     EXPECT_EQ(orientations().find('P'), std::string::npos) << orientations();
     // No page break for the orientation: the section follows the one before on its page.
-    const std::vector<ReportTextItem>& first = doc.pages().front().texts;
-    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const ReportTextItem& item) {
+    const std::vector<reportengine::ReportTextItem>& first = doc.pages().front().texts;
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const reportengine::ReportTextItem& item) {
         return item.text == "Energy and Protein Supply";
     }));
     EXPECT_FALSE(frame.RestoreOrientation);
@@ -104,11 +104,11 @@ TEST_F(SupplyTest, LandscapeReportStaysOnItsPages) {
 TEST_F(SupplyTest, ALongFeedNameShrinksTheFontToTheFloorAndTheTableIsDrawnWhole) {
     s.feed(1).FeedName = std::string(250, 'W');
     write(PrintEnergyProteinSupply);
-    EXPECT_EQ(doc.FontSize(), MIN_FONT_SIZE);
+    EXPECT_EQ(doc.FontSize(), reportengine::MIN_FONT_SIZE);
     const Row header = rowsOf("Feed Name").at(0);
     EXPECT_EQ(header.size(), 11u) << "every column, past the right margin";
     double right = 0;
-    for (const ReportTextItem& item : doc.pages().front().texts)
+    for (const reportengine::ReportTextItem& item : doc.pages().front().texts)
         if (item.text == "MCP") right = item.x;
     EXPECT_GT(right, doc.pages().front().width - doc.MarginRight());
     expectHas("Diet RUP Digestibility :  80.0%");
@@ -126,13 +126,13 @@ TEST_F(SupplyTest, FeedNameLengthIsCountedInCharacters) {
         a->reset(2);
     write(PrintEnergyProteinSupply);
     double dmiX = 0;
-    for (const ReportTextItem& item : doc.pages().front().texts)
+    for (const reportengine::ReportTextItem& item : doc.pages().front().texts)
         if (item.text == "DMI") dmiX = item.x;
     s.feed(1).FeedName = "iiiiiiiiiiii";
     s.feed(2).FeedName = "MMMMMMMMMMMM";
     write(PrintEnergyProteinSupply);
     double narrowX = 0;
-    for (const ReportTextItem& item : doc.pages().front().texts)
+    for (const reportengine::ReportTextItem& item : doc.pages().front().texts)
         if (item.text == "DMI") narrowX = item.x;
     EXPECT_GT(dmiX, narrowX);
 }

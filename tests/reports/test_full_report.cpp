@@ -37,7 +37,7 @@ TEST_F(FullReportTest, EverySectionPrintsInListOrderForEachAnimalType) {
             std::vector<ReportListItem> items;
             for (const std::string& text : reportComponents(s.AnimalType))
                 items.push_back({text, true});
-            doc.setOrientation(ORIENTATION_PORTRAIT);
+            doc.setOrientation(reportengine::ORIENTATION_PORTRAIT);
             frame.GenerateReport(items);
 
             const std::vector<std::string> all = texts();
@@ -53,7 +53,7 @@ TEST_F(FullReportTest, EverySectionPrintsInListOrderForEachAnimalType) {
             // Only the supply tables are on landscape pages, and a report never begins with an empty page.
             const std::string pages = orientations();
             EXPECT_EQ(pages.find("LP") == std::string::npos, s.AnimalType == AnimalTypes::YoungCalf) << pages;
-            for (const ReportPage& page : doc.pages())
+            for (const reportengine::ReportPage& page : doc.pages())
                 EXPECT_FALSE(page.texts.empty());
         }
     }

@@ -124,17 +124,17 @@ TEST_F(MineralsTest, YoungCalfTablesShowOnlyTheDensities) {
 
 TEST_F(MineralsTest, OwnPortraitPageAfterAnotherSectionEvenInALandscapeReport) {
     installSectionWriters(frame);
-    doc.setOrientation(ORIENTATION_LANDSCAPE);
+    doc.setOrientation(reportengine::ORIENTATION_LANDSCAPE);
     frame.GenerateReport({{"Dry Matter Intake", true}, {"Mineral Requirements", true}});
     EXPECT_EQ(orientations(), "LP");
     EXPECT_FALSE(frame.RestoreOrientation);
 
     // First in the document: no page break and no switch, landscape included.
-    doc.setOrientation(ORIENTATION_LANDSCAPE);
+    doc.setOrientation(reportengine::ORIENTATION_LANDSCAPE);
     frame.GenerateReport({{"Mineral Requirements", true}});
     EXPECT_EQ(orientations(), "LL") << "three tables take two landscape pages";
     EXPECT_EQ(doc.pages().front().texts.front().text, "Mineral Requirements");
-    doc.setOrientation(ORIENTATION_PORTRAIT);
+    doc.setOrientation(reportengine::ORIENTATION_PORTRAIT);
     frame.GenerateReport({{"Mineral Requirements", true}});
     EXPECT_EQ(orientations(), "P");
 }
@@ -144,12 +144,12 @@ TEST_F(MineralsTest, LeavesTheLandscapeRestoreRequestAndTheWindowSamplesAlone) {
     frame.RestoreOrientation = true;
     frame.ColumnSamples = {"kept"};
     doc.AppendText("text before");
-    doc.setOrientation(ORIENTATION_LANDSCAPE);
+    doc.setOrientation(reportengine::ORIENTATION_LANDSCAPE);
     PrintMinerals(frame);
     doc.EndDoc();
     EXPECT_TRUE(frame.RestoreOrientation);
     EXPECT_EQ(frame.ColumnSamples, (std::vector<std::string>{"kept"}));
-    EXPECT_EQ(doc.Orientation(), ORIENTATION_PORTRAIT);
+    EXPECT_EQ(doc.Orientation(), reportengine::ORIENTATION_PORTRAIT);
     EXPECT_EQ(doc.CurrentPage(), 2);
 }
 

@@ -41,15 +41,15 @@ std::vector<ReportListItem> listWithTicks(const std::vector<std::string>& texts,
 
 struct FrameFixture : ::testing::Test {
     SimulationState state = makeLactatingCow();
-    ReportDocument doc;
-    PreviewZoom previewZoom;
+    reportengine::ReportDocument doc;
+    reportengine::PreviewZoom previewZoom;
     ReportFrame frame{doc, state, &previewZoom};
 
     FrameFixture() {
         frame.setClock([] { return FIXED_NOW; });
     }
 
-    std::vector<std::string> texts(const ReportStamp& stamp) {
+    std::vector<std::string> texts(const reportengine::ReportStamp& stamp) {
         return {stamp[0].text, stamp[1].text, stamp[2].text};
     }
     // Writes blank lines until the write position is at least `y`.
@@ -70,7 +70,7 @@ TEST_F(FrameFixture, SetUpStartsAnEmptyDocumentWithTheReportSettings) {
     EXPECT_DOUBLE_EQ(doc.MarginLeft(), 720);
     EXPECT_DOUBLE_EQ(doc.MarginRight(), 720);
     EXPECT_DOUBLE_EQ(doc.MarginTop(), 1080);
-    EXPECT_DOUBLE_EQ(doc.MarginBottom(), DEFAULT_MARGIN_BOTTOM);
+    EXPECT_DOUBLE_EQ(doc.MarginBottom(), reportengine::DEFAULT_MARGIN_BOTTOM);
     EXPECT_DOUBLE_EQ(doc.HeaderMargin(), 360);
     EXPECT_DOUBLE_EQ(doc.FooterMargin(), 360);
     EXPECT_EQ(doc.Header()[0].text, "Non-Empty");
@@ -81,18 +81,26 @@ TEST_F(FrameFixture, SetUpStartsAnEmptyDocumentWithTheReportSettings) {
 TEST_F(FrameFixture, DefaultZoomGivesTheModeAndAClampedPercentage) {
     const struct {
         const char* setting;
-        ZoomMode mode;
+        reportengine::ZoomMode mode;
         int parsed; // percentage as the setting reads
         int shown;  // percentage the preview uses
     } cases[] = {
-        {"Page Width", ZoomMode::PageWidth, 100, 100}, {"Thumbnail", ZoomMode::Thumbnail, 100, 100},
-        {"Two Pages", ZoomMode::TwoPages, 100, 100},   {"Whole Page", ZoomMode::WholePage, 100, 100},
-        {"75%", ZoomMode::Percentage, 75, 75},         {"400%", ZoomMode::Percentage, 400, 400},
-        {"", ZoomMode::Percentage, 100, 100},          {"abc%", ZoomMode::Percentage, 100, 100},
-        {"%", ZoomMode::Percentage, 100, 100},         {"0%", ZoomMode::Percentage, 100, 100},
-        {"-20%", ZoomMode::Percentage, 100, 100},      {"99999%", ZoomMode::Percentage, 100, 100},
-        {"7.5%", ZoomMode::Percentage, 8, 10},         {"75", ZoomMode::Percentage, 7, 10},
-        {"1000%", ZoomMode::Percentage, 1000, 400},    {"page width", ZoomMode::Percentage, 100, 100},
+        {"Page Width", reportengine::ZoomMode::PageWidth, 100, 100},
+        {"Thumbnail", reportengine::ZoomMode::Thumbnail, 100, 100},
+        {"Two Pages", reportengine::ZoomMode::TwoPages, 100, 100},
+        {"Whole Page", reportengine::ZoomMode::WholePage, 100, 100},
+        {"75%", reportengine::ZoomMode::Percentage, 75, 75},
+        {"400%", reportengine::ZoomMode::Percentage, 400, 400},
+        {"", reportengine::ZoomMode::Percentage, 100, 100},
+        {"abc%", reportengine::ZoomMode::Percentage, 100, 100},
+        {"%", reportengine::ZoomMode::Percentage, 100, 100},
+        {"0%", reportengine::ZoomMode::Percentage, 100, 100},
+        {"-20%", reportengine::ZoomMode::Percentage, 100, 100},
+        {"99999%", reportengine::ZoomMode::Percentage, 100, 100},
+        {"7.5%", reportengine::ZoomMode::Percentage, 8, 10},
+        {"75", reportengine::ZoomMode::Percentage, 7, 10},
+        {"1000%", reportengine::ZoomMode::Percentage, 1000, 400},
+        {"page width", reportengine::ZoomMode::Percentage, 100, 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);
@@ -128,11 +136,13 @@ TEST_F(FrameFixture, HeaderAndFooterItemsGiveTheirTexts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
-        const ReportStampPart part = stampPartForItem(c.item, state.SimulationFileName, FIXED_NOW);
+        const reportengine::ReportStampPart part =
+            stampPartForItem(c.item, state.SimulationFileName, FIXED_NOW);
         EXPECT_EQ(part.text, c.text);
         EXPECT_FALSE(part.pageNumber);
     }
-    EXPECT_EQ(stampPartForItem("Page Number", "", FIXED_NOW), (ReportStampPart{"Page %d", true}));
+    EXPECT_EQ(stampPartForItem("Page Number", "", FIXED_NOW),
+              (reportengine::ReportStampPart{"Page %d", true}));
 }
 
 TEST_F(FrameFixture, ShortFileNameDropsTheLastFourCharactersOnlyWhenItHoldsOrv) {
@@ -162,7 +172,7 @@ TEST_F(FrameFixture, HeaderWithOnlyACentreItemAndUserTextsThatLookLikeCodes) {
 
     ASSERT_EQ(doc.pages().size(), 1u);
     std::vector<std::string> stamped;
-    for (const ReportTextItem& item : doc.pages()[0].texts)
+    for (const reportengine::ReportTextItem& item : doc.pages()[0].texts)
         stamped.push_back(item.text);
     EXPECT_EQ(stamped, (std::vector<std::string>{"Monday, December 14, 2026", "100%d farm | <b>x</b>",
                                                  "Page 1", "Herd A"}));
@@ -225,14 +235,15 @@ TEST(ReportFrameSections, EveryListItemPrintsItsSection) {
         RecordingSink sink;
         ASSERT_TRUE(LoadSimulationDataFile(s, std::string(MODEL_DATA_DIR "/") + c.simulation + ".orv", sink));
         RunComputations(s);
-        ReportDocument doc;
+        reportengine::ReportDocument doc;
         ReportFrame frame(doc, s);
         installSectionWriters(frame);
         frame.GenerateReport({{c.item, true}});
         std::vector<std::string> body;
-        for (const ReportPage& page : doc.pages())
-            for (const ReportTextItem& item : page.texts)
-                if (item.role == ReportItemRole::Body && !item.text.empty()) body.push_back(item.text);
+        for (const reportengine::ReportPage& page : doc.pages())
+            for (const reportengine::ReportTextItem& item : page.texts)
+                if (item.role == reportengine::ReportItemRole::Body && !item.text.empty())
+                    body.push_back(item.text);
         ASSERT_FALSE(body.empty());
         EXPECT_EQ(body.front(), c.title);
     }
@@ -272,7 +283,7 @@ TEST_F(FrameFixture, RoomCheckShrinksTheFontOnlyUntilTheSamplesFit) {
     // Samples that fit at no size stop at the smallest size.
     frame.SetUpPrinter();
     frame.EnsureRoom(0, {std::string(2000, 'W')}, false);
-    EXPECT_EQ(doc.FontSize(), MIN_FONT_SIZE);
+    EXPECT_EQ(doc.FontSize(), reportengine::MIN_FONT_SIZE);
 }
 
 TEST_F(FrameFixture, RoomCheckAddsBlankLinesOrBeginsAPage) {
@@ -309,7 +320,7 @@ TEST_F(FrameFixture, RoomCheckAddsBlankLinesOrBeginsAPage) {
 
 TEST_F(FrameFixture, RoomCheckNeverLeavesAnUntouchedPageBehind) {
     frame.SetUpPrinter();
-    doc.setOrientation(ORIENTATION_LANDSCAPE);
+    doc.setOrientation(reportengine::ORIENTATION_LANDSCAPE);
     doc.AppendText("first page\r\n");
     doc.NewPage();
     // More lines than a landscape page holds: breaking again would only add a blank page.
@@ -344,10 +355,10 @@ struct OrientationFixture : FrameFixture {
     // Orientation and first body line of every page.
     std::vector<std::pair<int, std::string>> pageSummary() {
         std::vector<std::pair<int, std::string>> pages;
-        for (const ReportPage& page : doc.pages()) {
+        for (const reportengine::ReportPage& page : doc.pages()) {
             std::string first;
-            for (const ReportTextItem& item : page.texts)
-                if (item.role == ReportItemRole::Body) {
+            for (const reportengine::ReportTextItem& item : page.texts)
+                if (item.role == reportengine::ReportItemRole::Body) {
                     first = item.text;
                     break;
                 }
@@ -358,7 +369,7 @@ struct OrientationFixture : FrameFixture {
 };
 
 TEST_F(OrientationFixture, PortraitReportGivesTheLandscapeSectionPagesOfItsOwn) {
-    doc.setOrientation(ORIENTATION_PORTRAIT);
+    doc.setOrientation(reportengine::ORIENTATION_PORTRAIT);
     frame.GenerateReport(listWithTicks(COW_LIST, {0, 1, 3}));
     using P = std::pair<int, std::string>;
     EXPECT_EQ(
@@ -368,23 +379,23 @@ TEST_F(OrientationFixture, PortraitReportGivesTheLandscapeSectionPagesOfItsOwn) 
 }
 
 TEST_F(OrientationFixture, LandscapeSectionFirstReplacesTheEmptyPortraitDocument) {
-    doc.setOrientation(ORIENTATION_PORTRAIT);
+    doc.setOrientation(reportengine::ORIENTATION_PORTRAIT);
     frame.GenerateReport(listWithTicks(COW_LIST, {1, 3}));
     using P = std::pair<int, std::string>;
     EXPECT_EQ(pageSummary(), (std::vector<P>{{1, "Energy and Protein Supply"}, {0, "Dry Matter Intake"}}));
     // The restarted document keeps the header and footer set before it.
     bool numbered = false;
-    for (const ReportTextItem& item : doc.pages()[0].texts)
+    for (const reportengine::ReportTextItem& item : doc.pages()[0].texts)
         numbered = numbered || item.text == "Page 1";
     EXPECT_TRUE(numbered);
 }
 
 TEST_F(OrientationFixture, LandscapeReportStaysLandscape) {
-    doc.setOrientation(ORIENTATION_LANDSCAPE);
+    doc.setOrientation(reportengine::ORIENTATION_LANDSCAPE);
     frame.GenerateReport(listWithTicks(COW_LIST, {0, 1, 3}));
-    EXPECT_EQ(frame.UserOrientation, ORIENTATION_LANDSCAPE);
+    EXPECT_EQ(frame.UserOrientation, reportengine::ORIENTATION_LANDSCAPE);
     ASSERT_EQ(doc.pages().size(), 1u) << "no page break for the orientation";
-    EXPECT_EQ(doc.pages()[0].orientation, ORIENTATION_LANDSCAPE);
+    EXPECT_EQ(doc.pages()[0].orientation, reportengine::ORIENTATION_LANDSCAPE);
     EXPECT_FALSE(frame.RestoreOrientation);
 }
 

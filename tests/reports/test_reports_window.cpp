@@ -1,16 +1,17 @@
 // The reports window through its real widgets, offscreen, with scripted message boxes and a printer
 // that only records what it was given.
-#include "platform/FileDialogs.h"
-#include "platform/HelpContext.h"
-#include "platform/HelpIdentifiers.h"
-#include "platform/ReportPreview.h"
-#include "platform/ReportRenderer.h"
+#include "dialogs/FileDialogs.h"
+#include "help/HelpContext.h"
+#include "help/HelpIdentifiers.h"
+#include "reportengine/ReportPreview.h"
+#include "reportengine/ReportRenderer.h"
 #include "reports/ReportSections.h"
 #include "reports/frmReports.h"
 #include "state/SimulationFile.h"
 #include "state/Vocabulary.h"
 
 #include "shell/ShellFixture.h"
+#include "support/ScriptedFileDialogs.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -37,19 +38,19 @@ class ReportsWindowTest : public ShellTest {
         ShellTest::SetUp();
         registerReportsWindow();
         loadSimulation("lactating-cow");
-        ReportPreview::setPrintSeam([this](const ReportDocument& doc, QPrinter&) {
+        reportengine::ReportPreview::setPrintSeam([this](const reportengine::ReportDocument& doc, QPrinter&) {
             std::vector<int> orientations;
-            for (const ReportPage& page : doc.pages())
+            for (const reportengine::ReportPage& page : doc.pages())
                 orientations.push_back(page.orientation);
             printed.push_back(orientations);
             return printSucceeds;
         });
         // A machine without a printer prints to a file, which each print asks for: so here too.
-        ReportPreview::printer().setOutputFormat(QPrinter::PdfFormat);
-        files.onUnexpected = [](const platform::FileDialogRequest&) {
+        reportengine::ReportPreview::printer().setOutputFormat(QPrinter::PdfFormat);
+        files.onUnexpected = [](const dialogs::FileDialogRequest&) {
             ADD_FAILURE() << "unexpected file dialog";
         };
-        ReportPreview::setPrinterDialogSeam([this](QPrinter& printer, QWidget*) {
+        reportengine::ReportPreview::setPrinterDialogSeam([this](QPrinter& printer, QWidget*) {
             dialogOpenedWith.push_back(printer.pageLayout().orientation());
             if (!acceptDialog) return false;
             printer.setPageOrientation(dialogChoice);
@@ -57,9 +58,9 @@ class ReportsWindowTest : public ShellTest {
         });
     }
     void TearDown() override {
-        ReportPreview::setPrintSeam({});
-        ReportPreview::setPrinterDialogSeam({});
-        ReportPreview::forgetPrinter();
+        reportengine::ReportPreview::setPrintSeam({});
+        reportengine::ReportPreview::setPrinterDialogSeam({});
+        reportengine::ReportPreview::forgetPrinter();
         ShellTest::TearDown();
     }
 
@@ -71,7 +72,7 @@ class ReportsWindowTest : public ShellTest {
     }
 
     void loadSimulation(const char* name) {
-        platform::MessageBoxFileSink sink;
+        dialogs::MessageBoxFileSink sink;
         const std::string path = std::string(MODEL_DATA_DIR "/") + name + ".orv";
         ASSERT_TRUE(LoadSimulationDataFile(state(), path, sink));
     }
@@ -108,12 +109,12 @@ class ReportsWindowTest : public ShellTest {
     }
     static std::vector<int> pageOrientations(const frmReports& w) {
         std::vector<int> found;
-        for (const ReportPage& page : w.vp->document().pages())
+        for (const reportengine::ReportPage& page : w.vp->document().pages())
             found.push_back(page.orientation);
         return found;
     }
 
-    platform::ScriptedFileDialogs files;
+    testing::ScriptedFileDialogs files;
     std::vector<std::vector<int>> printed;
     std::vector<QPageLayout::Orientation> dialogOpenedWith;
     bool printSucceeds = true;
@@ -237,20 +238,21 @@ TEST_F(ReportsWindowTest, TheOrientationChosenInPrinterSetupServesEveryLaterPrin
     tick(w, {0, 3});
     QTest::mouseClick(w.cmdPrinterSetup, Qt::LeftButton);
     EXPECT_EQ(dialogOpenedWith, std::vector<QPageLayout::Orientation>{QPageLayout::Portrait});
-    EXPECT_EQ(w.frame().UserOrientation, ORIENTATION_LANDSCAPE);
+    EXPECT_EQ(w.frame().UserOrientation, reportengine::ORIENTATION_LANDSCAPE);
     EXPECT_TRUE(w.vp->document().pages().empty()) << "no preview shown: only the orientation is recorded";
 
     QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
-    EXPECT_EQ(pageOrientations(w), std::vector<int>(w.vp->pageCount(), ORIENTATION_LANDSCAPE));
+    EXPECT_EQ(pageOrientations(w), std::vector<int>(w.vp->pageCount(), reportengine::ORIENTATION_LANDSCAPE));
 
     for (int print = 0; print < 2; ++print) {
         printReport(w);
         ASSERT_EQ(printed.size(), std::size_t(print + 1));
-        EXPECT_EQ(printed.back(), std::vector<int>(printed.back().size(), ORIENTATION_LANDSCAPE));
+        EXPECT_EQ(printed.back(),
+                  std::vector<int>(printed.back().size(), reportengine::ORIENTATION_LANDSCAPE));
     }
     QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
-    EXPECT_EQ(pageOrientations(w), std::vector<int>(w.vp->pageCount(), ORIENTATION_LANDSCAPE));
-    EXPECT_EQ(w.frame().UserOrientation, ORIENTATION_LANDSCAPE);
+    EXPECT_EQ(pageOrientations(w), std::vector<int>(w.vp->pageCount(), reportengine::ORIENTATION_LANDSCAPE));
+    EXPECT_EQ(w.frame().UserOrientation, reportengine::ORIENTATION_LANDSCAPE);
 }
 
 TEST_F(ReportsWindowTest, PrinterSetupWhilePreviewingRebuildsAPreviewOnTheSamePage) {
@@ -281,7 +283,7 @@ TEST_F(ReportsWindowTest, PrinterSetupWhilePreviewingRebuildsAPreviewOnTheSamePa
     // A cancelled dialog changes nothing.
     acceptDialog = false;
     QTest::mouseClick(w.cmdPrinterSetup, Qt::LeftButton);
-    EXPECT_EQ(w.frame().UserOrientation, ORIENTATION_PORTRAIT);
+    EXPECT_EQ(w.frame().UserOrientation, reportengine::ORIENTATION_PORTRAIT);
 }
 
 TEST_F(ReportsWindowTest, AFailedBuildIsAbandonedReportedAndRestoresTheCursor) {
@@ -316,7 +318,7 @@ TEST_F(ReportsWindowTest, AFailedBuildIsAbandonedReportedAndRestoresTheCursor) {
 
 TEST_F(ReportsWindowTest, AFaultInACommandIsReportedAndTheWindowGoesOn) {
     frmReports& w = openReports();
-    ReportPreview::setPrinterDialogSeam(
+    reportengine::ReportPreview::setPrinterDialogSeam(
         [](QPrinter&, QWidget*) -> bool { throw std::runtime_error("no printer"); });
     messages.expect("Error");
     QTest::mouseClick(w.cmdPrinterSetup, Qt::LeftButton);
@@ -373,15 +375,16 @@ TEST_F(ReportsWindowTest, AfterAFailedPrintPrinterSetupChoosesAFileAndTheNextPri
     tick(w, {0, 3});
     QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
 
-    ReportPreview::setPrintSeam([this](const ReportDocument& doc, QPrinter& printer) {
-        printed.emplace_back();
-        return printed.size() > 1 && renderReportDocument(doc, printer);
-    });
+    reportengine::ReportPreview::setPrintSeam(
+        [this](const reportengine::ReportDocument& doc, QPrinter& printer) {
+            printed.emplace_back();
+            return printed.size() > 1 && reportengine::renderReportDocument(doc, printer);
+        });
     messages.expect("Error");
     printReport(w);
     EXPECT_FALSE(w.vp->isHidden()) << "the preview survives the failure";
 
-    ReportPreview::setPrinterDialogSeam([](QPrinter& printer, QWidget*) {
+    reportengine::ReportPreview::setPrinterDialogSeam([](QPrinter& printer, QWidget*) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         return true;
     });
@@ -416,19 +419,20 @@ TEST_F(ReportsWindowTest, ASwitchWhileADialogIsOpenIsRefused) {
         SCOPED_TRACE(name);
         tick(w, {3});
         QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
-        ReportPreview::setPrinterDialogSeam([&, send = send](QPrinter& printer, QWidget*) {
+        reportengine::ReportPreview::setPrinterDialogSeam([&, send = send](QPrinter& printer, QWidget*) {
             send();
             printer.setPageOrientation(QPageLayout::Landscape);
             return true;
         });
         QTest::mouseClick(w.cmdPrinterSetup, Qt::LeftButton);
         ASSERT_EQ(main.frontWorkWindow(), &w);
-        EXPECT_EQ(w.frame().UserOrientation, ORIENTATION_LANDSCAPE);
-        EXPECT_EQ(pageOrientations(w), std::vector<int>(w.vp->pageCount(), ORIENTATION_LANDSCAPE));
+        EXPECT_EQ(w.frame().UserOrientation, reportengine::ORIENTATION_LANDSCAPE);
+        EXPECT_EQ(pageOrientations(w),
+                  std::vector<int>(w.vp->pageCount(), reportengine::ORIENTATION_LANDSCAPE));
         EXPECT_FALSE(w.vp->isHidden());
 
         w.lstReportComponents->item(3)->setCheckState(Qt::Unchecked);
-        messages.whileOpen = [&, send = send](const platform::MessageRequest&) { send(); };
+        messages.whileOpen = [&, send = send](const dialogs::MessageRequest&) { send(); };
         messages.expect("Error");
         QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
         messages.whileOpen = nullptr;
@@ -515,11 +519,11 @@ TEST_F(ReportsWindowTest, ControlsCarryTheirNamesAndHelpIdentifiers) {
         const char* name;
         int help;
     } cases[] = {
-        {w.lblReportComponents, "Report Components", platform::help_id::REPORT_COMPONENTS_LABEL},
-        {w.lstReportComponents, "Report Components", platform::help_id::REPORT_COMPONENTS_LIST},
-        {w.cmdPrintPreview, "View Report", platform::help_id::REPORT_VIEW},
-        {w.cmdPrint, "Print Report", platform::help_id::REPORT_PRINT},
-        {w.cmdPrinterSetup, "Printer Setup", platform::help_id::REPORT_PRINTER_SETUP},
+        {w.lblReportComponents, "Report Components", help::id::REPORT_COMPONENTS_LABEL},
+        {w.lstReportComponents, "Report Components", help::id::REPORT_COMPONENTS_LIST},
+        {w.cmdPrintPreview, "View Report", help::id::REPORT_VIEW},
+        {w.cmdPrint, "Print Report", help::id::REPORT_PRINT},
+        {w.cmdPrinterSetup, "Printer Setup", help::id::REPORT_PRINTER_SETUP},
         {w.txtPage, "Page", 0},
         {w.cmdPreviousPage, "Previous Page", 0},
         {w.cmdNextPage, "Next Page", 0},
@@ -530,7 +534,7 @@ TEST_F(ReportsWindowTest, ControlsCarryTheirNamesAndHelpIdentifiers) {
         // What a screen reader hears: a label is read as its text.
         EXPECT_EQ(QAccessible::queryAccessibleInterface(c.control)->text(QAccessible::Name).toStdString(),
                   c.name);
-        EXPECT_EQ(platform::helpIdentifier(c.control), c.help);
+        EXPECT_EQ(help::helpIdentifier(c.control), c.help);
     }
     EXPECT_EQ(w.cmdPrintPreview->text(), "&View Report");
     EXPECT_EQ(w.cmdPrint->text(), "&Print Report");

@@ -119,14 +119,14 @@ TEST_F(SummaryReportTest, FeedColumnIsAsWideAsTheWidestNamePlusItsBlanks) {
     s = withFeeds(s, {hay(10), makeFeed("A Very Long Name For A Corn Silage", "Grain Crop Forage", 10)});
     s.feed(2).DM = 35;
     write(PrintSummaryReport);
-    const ReportPage& page = doc.pages().back();
+    const reportengine::ReportPage& page = doc.pages().back();
     const auto itemOf = [&](const std::string& text) {
         return *std::find_if(page.texts.begin(), page.texts.end(), [&](auto& i) { return i.text == text; });
     };
     // Cells are centred in their columns; the column's width comes from the name and 18 blanks.
     doc.setFontSize(12);
     const double expected = doc.TextWidth("A Very Long Name For A Corn Silage" + std::string(18, ' '));
-    const ReportTextItem name = itemOf("A Very Long Name For A Corn Silage");
+    const reportengine::ReportTextItem name = itemOf("A Very Long Name For A Corn Silage");
     EXPECT_NEAR((name.x - 720) * 2 + name.width, expected, 1);
 }
 

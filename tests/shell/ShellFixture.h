@@ -1,14 +1,16 @@
 #pragma once
 
-#include "platform/HelpContext.h"
-#include "platform/MessageBoxes.h"
-#include "platform/TwipsGeometry.h"
+#include "dialogs/MessageBoxes.h"
+#include "help/HelpContext.h"
 #include "shell/ShellSession.h"
 #include "shell/WorkWindow.h"
 #include "shell/WorkWindowRegistry.h"
 #include "shell/frmParent.h"
 #include "state/Defaults.h"
 #include "state/SimulationState.h"
+#include "support/PlaceholderWorkWindow.h"
+#include "support/ScriptedMessageBoxes.h"
+#include "widgets/TwipsGeometry.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -63,7 +65,7 @@ class RecordingWorkWindow : public shell::WorkWindow {
 };
 
 // Records the help shown instead of showing it.
-class RecordingHelpViewer : public platform::HelpViewer {
+class RecordingHelpViewer : public help::HelpViewer {
   public:
     void showContents(const QString& helpFile) override { contents.push_back(helpFile); }
     void showTopic(const QString&, int id, const QPoint&) override { topics.push_back(id); }
@@ -85,10 +87,10 @@ class ShellTest : public ::testing::Test {
         state().ProgramLoading = true;
         ASSERT_TRUE(folder.isValid());
         state().AppPath = folder.path().toStdString();
-        shell::registerPlaceholderWorkWindows();
-        platform::setScreenMetricsOverride(platform::ScreenMetrics{SCREEN_WIDTH, SCREEN_HEIGHT, 15, 15});
-        platform::installHelpViewer(&help);
-        messages.onUnexpected = [](const platform::MessageRequest& m) {
+        registerPlaceholderWorkWindows();
+        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{SCREEN_WIDTH, SCREEN_HEIGHT, 15, 15});
+        help::installHelpViewer(&help);
+        messages.onUnexpected = [](const dialogs::MessageRequest& m) {
             ADD_FAILURE() << "unexpected message box \"" << m.title << "\": " << m.text;
         };
         newSession();
@@ -103,9 +105,9 @@ class ShellTest : public ::testing::Test {
 
     void TearDown() override {
         session.reset();
-        shell::registerPlaceholderWorkWindows();
-        platform::setScreenMetricsOverride(std::nullopt);
-        platform::installHelpViewer(nullptr);
+        registerPlaceholderWorkWindows();
+        widgets::setScreenMetricsOverride(std::nullopt);
+        help::installHelpViewer(nullptr);
         EXPECT_EQ(messages.pending(), 0u) << "a scripted message box was never shown";
     }
 
@@ -142,7 +144,7 @@ class ShellTest : public ::testing::Test {
     // reports the fault in the program's "Error" box, which is scripted here.
     void failInBox(std::string title, std::string what) {
         messages.whileOpen = [armed = std::make_shared<bool>(true), title = std::move(title),
-                              what = std::move(what)](const platform::MessageRequest& m) {
+                              what = std::move(what)](const dialogs::MessageRequest& m) {
             if (!*armed || m.title != title) return;
             *armed = false;
             throw std::runtime_error(what);
@@ -160,7 +162,7 @@ class ShellTest : public ::testing::Test {
     }
 
     QTemporaryDir folder;
-    platform::ScriptedMessageBoxes messages;
+    testing::ScriptedMessageBoxes messages;
     RecordingHelpViewer help;
     std::vector<std::string> log;
     std::optional<shell::ShellSession> session;

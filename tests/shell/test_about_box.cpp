@@ -1,8 +1,8 @@
 #include "ShellFixture.h"
 
-#include "platform/ProgramStarter.h"
-#include "platform/Registry.h"
 #include "shell/frmAbout.h"
+#include "system/ProgramStarter.h"
+#include "system/Registry.h"
 
 #include <QFile>
 #include <QLabel>
@@ -16,7 +16,7 @@ namespace {
 
 using shell::frmAbout;
 
-constexpr std::int32_t LOCAL_MACHINE = static_cast<std::int32_t>(platform::REGISTRY_ROOT_LOCAL_MACHINE);
+constexpr std::int32_t LOCAL_MACHINE = static_cast<std::int32_t>(system::REGISTRY_ROOT_LOCAL_MACHINE);
 
 // The registry store in the program folder (the test's folder) and programs started only recorded.
 class AboutBoxTest : public ShellTest {
@@ -24,14 +24,14 @@ class AboutBoxTest : public ShellTest {
     void SetUp() override {
         ShellTest::SetUp();
         state().HelpPath = folder.path().toStdString();
-        platform::setProgramStart([this](const QString& program, const QStringList& arguments) {
+        system::setProgramStart([this](const QString& program, const QStringList& arguments) {
             started.push_back(program.toStdString());
             EXPECT_TRUE(arguments.isEmpty());
             return startSucceeds;
         });
     }
     void TearDown() override {
-        platform::setProgramStart({});
+        system::setProgramStart({});
         ShellTest::TearDown();
     }
 
@@ -123,10 +123,10 @@ TEST_F(AboutBoxTest, SystemInfoWithAnEmptyStoreIsUnavailable) {
     window.mnuAbout_Click();
     messages.expect("Kestrav");
     frmAbout::existing()->cmdSysInfo->click();
-    const platform::MessageRequest& shown = messages.shown().back();
+    const dialogs::MessageRequest& shown = messages.shown().back();
     EXPECT_EQ(shown.text, "System Information Is Unavailable At This Time");
     EXPECT_EQ(shown.icon, MessageIcon::None);
-    EXPECT_EQ(shown.buttons, platform::MessageButtons::Ok);
+    EXPECT_EQ(shown.buttons, dialogs::MessageButtons::Ok);
     EXPECT_TRUE(started.empty());
     EXPECT_NE(frmAbout::existing(), nullptr) << "the about box stays open";
 }
@@ -201,7 +201,7 @@ TEST_F(AboutBoxTest, GetKeyValueReadsTextAndNumbersThatFitTheBuffer) {
         {"1024 characters and the NUL", LOCAL_MACHINE, "SOFTWARE\\Test", "TooLong", false, ""},
         {"missing value", LOCAL_MACHINE, "SOFTWARE\\Test", "Nothing", false, ""},
         {"missing key", LOCAL_MACHINE, "SOFTWARE\\Other", "Text", false, ""},
-        {"other root", static_cast<std::int32_t>(platform::REGISTRY_ROOT_CURRENT_USER), "SOFTWARE\\Test",
+        {"other root", static_cast<std::int32_t>(system::REGISTRY_ROOT_CURRENT_USER), "SOFTWARE\\Test",
          "Text", false, ""},
     };
     for (const Case& c : cases) {

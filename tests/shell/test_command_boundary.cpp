@@ -87,7 +87,7 @@ TEST_F(CommandBoundaryTest, TheBoxTakesItsTitleLastLineAndLineBreakAndRunsWhatCo
     // A box of its own takes the place of the usual one for the errors it claims.
     const shell::ErrorBox own{.ownBox = [](const RuntimeError& error) {
         if (error.number() != static_cast<int>(ErrorNumber::FileNotFound)) return false;
-        platform::showMessage("Missing", MessageIcon::Critical, platform::MessageButtons::Ok, "gone");
+        dialogs::showMessage("Missing", MessageIcon::Critical, dialogs::MessageButtons::Ok, "gone");
         return true;
     }};
     messages.expect("Missing");

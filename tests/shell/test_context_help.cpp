@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 
-#include "platform/HelpContext.h"
-#include "platform/HelpWindow.h"
+#include "help/HelpContext.h"
+#include "help/HelpWindow.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -31,10 +31,10 @@ class ContextHelpTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        platform::setHelpFilePath(QStringLiteral(KESTRAV_HELP_FILE));
+        help::setHelpFilePath(QStringLiteral(KESTRAV_HELP_FILE));
         // The pop-up "opens": the scripted choice runs while it is open, as a real menu's would.
-        platform::setPopupMenuRunner([this](QMenu* menu, const QPoint&) {
-            popUps.push_back(platform::WhatsThisControl());
+        help::setPopupMenuRunner([this](QMenu* menu, const QPoint&) {
+            popUps.push_back(help::WhatsThisControl());
             if (chooseWhatsThis) menu->actions().at(0)->trigger();
         });
         auto* layout = new QVBoxLayout(&controls);
@@ -48,16 +48,16 @@ class ContextHelpTest : public ShellTest {
         for (QWidget* w : {static_cast<QWidget*>(lblAge), static_cast<QWidget*>(fraGrazing),
                            static_cast<QWidget*>(lstFeeds)})
             layout->addWidget(w);
-        platform::offerContextHelp(lblAge, 10037);
-        platform::offerContextHelp(fraGrazing, 10083);
-        platform::setHelpIdentifier(optGrazing, 10084);
-        platform::offerContextHelp(lstFeeds, 10119);
+        help::offerContextHelp(lblAge, 10037);
+        help::offerContextHelp(fraGrazing, 10083);
+        help::setHelpIdentifier(optGrazing, 10084);
+        help::offerContextHelp(lstFeeds, 10119);
         controls.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&controls));
     }
     void TearDown() override {
-        platform::setPopupMenuRunner({});
-        if (platform::HelpWindow* help = platform::HelpWindow::existing()) delete help;
+        help::setPopupMenuRunner({});
+        if (help::HelpWindow* help = help::HelpWindow::existing()) delete help;
         ShellTest::TearDown();
     }
 
@@ -95,7 +95,7 @@ TEST_F(ContextHelpTest, RightClickOnAControlShowsTheTopicOfItsIdentifier) {
         release(c.target, Qt::RightButton, c.pos);
         EXPECT_EQ(popUps, (std::vector<QWidget*>{c.remembered}));
         EXPECT_EQ(help.topics, (std::vector<int>{c.topic}));
-        EXPECT_EQ(platform::WhatsThisControl(), nullptr);
+        EXPECT_EQ(help::WhatsThisControl(), nullptr);
     }
 }
 
@@ -108,7 +108,7 @@ TEST_F(ContextHelpTest, OtherClicksAndControlsWithoutTheRuleOpenNoMenu) {
     release(optGrazing, Qt::RightButton);
     EXPECT_TRUE(popUps.empty());
     EXPECT_TRUE(help.topics.empty());
-    EXPECT_EQ(platform::WhatsThisControl(), nullptr);
+    EXPECT_EQ(help::WhatsThisControl(), nullptr);
 }
 
 TEST_F(ContextHelpTest, ClosingThePopUpWithoutChoosingLeavesNoControlRemembered) {
@@ -117,7 +117,7 @@ TEST_F(ContextHelpTest, ClosingThePopUpWithoutChoosingLeavesNoControlRemembered)
     release(lblAge, Qt::RightButton);
     EXPECT_EQ(popUps, (std::vector<QWidget*>{lblAge}));
     EXPECT_TRUE(help.topics.empty());
-    EXPECT_EQ(platform::WhatsThisControl(), nullptr);
+    EXPECT_EQ(help::WhatsThisControl(), nullptr);
     // The menu's item without a remembered control shows nothing.
     frmParent& window = session->mainWindow();
     window.mnuContextWT_Click();
@@ -135,13 +135,13 @@ TEST_F(ContextHelpTest, WhatsThisModeShowsTheTopicOfTheNextControlClicked) {
 }
 
 TEST_F(ContextHelpTest, ContentsOpensTheHelpWindowOnTheContents) {
-    platform::installHelpViewer(nullptr);
+    help::installHelpViewer(nullptr);
     useRecordingWindows();
     frmParent& window = openMainWindow("Ration");
     takeLog();
 
     window.mnuContents_Click();
-    platform::HelpWindow* help = platform::HelpWindow::existing();
+    help::HelpWindow* help = help::HelpWindow::existing();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->browser()->source().fragment(), "contents");
@@ -149,16 +149,16 @@ TEST_F(ContextHelpTest, ContentsOpensTheHelpWindowOnTheContents) {
 
     // The toolbar's button opens the same window and leaves the work window in front.
     window.Toolbar_ButtonClick(shell::HELP_KEY);
-    EXPECT_EQ(platform::HelpWindow::existing(), help);
+    EXPECT_EQ(help::HelpWindow::existing(), help);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(window.frontWorkWindow()->key(), "Ration");
 }
 
 TEST_F(ContextHelpTest, TheHelpWindowStandsOverTheMainWindowWithContentsIndexSearchAndHistory) {
-    platform::installHelpViewer(nullptr);
+    help::installHelpViewer(nullptr);
     frmParent& window = openMainWindow("Feeds");
     window.mnuContents_Click();
-    platform::HelpWindow* help = platform::HelpWindow::existing();
+    help::HelpWindow* help = help::HelpWindow::existing();
     ASSERT_NE(help, nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(help->parentWidget(), &window);
@@ -184,7 +184,7 @@ TEST_F(ContextHelpTest, TheHelpWindowStandsOverTheMainWindowWithContentsIndexSea
     // Index: every heading once, in alphabetical order.
     QListWidget* index = help->index();
     ASSERT_GT(index->count(), 50);
-    const QCollator order = platform::indexOrder();
+    const QCollator order = help::indexOrder();
     for (int row = 1; row < index->count(); ++row)
         EXPECT_LT(order.compare(index->item(row - 1)->text(), index->item(row)->text()), 0)
             << index->item(row)->text().toStdString();
@@ -227,16 +227,16 @@ TEST_F(ContextHelpTest, TheHelpWindowStandsOverTheMainWindowWithContentsIndexSea
     EXPECT_EQ(help->browser()->source().fragment(), "topic-10003");
 
     QTest::keyClick(help, Qt::Key_Escape);
-    EXPECT_TRUE(processEventsUntil([] { return platform::HelpWindow::existing() == nullptr; }));
+    EXPECT_TRUE(processEventsUntil([] { return help::HelpWindow::existing() == nullptr; }));
 }
 
 TEST_F(ContextHelpTest, AMissingHelpFileIsReported) {
-    platform::installHelpViewer(nullptr);
-    platform::setHelpFilePath(folder.path() + "/none.html");
+    help::installHelpViewer(nullptr);
+    help::setHelpFilePath(folder.path() + "/none.html");
     frmParent& window = openMainWindow("Feeds");
     messages.expect("Kestrav Help");
     window.mnuContents_Click();
-    EXPECT_EQ(platform::HelpWindow::existing(), nullptr);
+    EXPECT_EQ(help::HelpWindow::existing(), nullptr);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 
-#include "platform/FileDialogs.h"
-#include "platform/WindowPlacement.h"
+#include "dialogs/FileDialogs.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -36,8 +36,8 @@ TEST_F(DialogPlacementTest, MessageBoxesBelongToTheMainWindowWithTheirWholeTitle
     const std::string exitQuestion = "'Auto-Save Default Data' is not enabled.  Would you like to update "
                                      "your default data before exiting the program?";
     const std::unique_ptr<QMessageBox> box =
-        platform::createMessageBox({"Default Program Settings Data File Not Found", MessageIcon::Question,
-                                    platform::MessageButtons::YesNo, exitQuestion});
+        dialogs::createMessageBox({"Default Program Settings Data File Not Found", MessageIcon::Question,
+                                   dialogs::MessageButtons::YesNo, exitQuestion});
     box->show();
     QCoreApplication::processEvents();
 
@@ -74,9 +74,9 @@ TEST_F(DialogPlacementTest, ALongMessageWrapsWithoutLeavingAWordAloneOnItsLine) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::setScreenMetricsOverride(platform::ScreenMetrics{c.screenWidth, 480, 15, 15});
-        const std::unique_ptr<QMessageBox> box = platform::createMessageBox(
-            {"Screen Resolution Too Low", MessageIcon::Question, platform::MessageButtons::YesNo, c.text});
+        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{c.screenWidth, 480, 15, 15});
+        const std::unique_ptr<QMessageBox> box = dialogs::createMessageBox(
+            {"Screen Resolution Too Low", MessageIcon::Question, dialogs::MessageButtons::YesNo, c.text});
         box->show();
         QCoreApplication::processEvents();
         const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -86,7 +86,7 @@ TEST_F(DialogPlacementTest, ALongMessageWrapsWithoutLeavingAWordAloneOnItsLine) 
         int widest = 0;
         for (const QString& line : lines)
             widest = std::max(widest, metrics.horizontalAdvance(line));
-        EXPECT_GT(lines.size(), platform::messageBoxText(c.text).split('\n').size()) << "wrapped";
+        EXPECT_GT(lines.size(), dialogs::messageBoxText(c.text).split('\n').size()) << "wrapped";
         // The last line of each paragraph (a line before an empty one, or the last) well filled.
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const bool endsParagraph = i + 1 == lines.size() || lines.at(i + 1).isEmpty();
@@ -112,21 +112,21 @@ TEST_F(DialogPlacementTest, FileDialogsOpenAtTheDesignSizeOverTheMainWindowAndRe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::setScreenMetricsOverride(
-            platform::ScreenMetrics{1280, 1024, c.twipsPerPixel, c.twipsPerPixel});
-        EXPECT_EQ(platform::fileDialogDesignSize(), c.expected);
+        widgets::setScreenMetricsOverride(
+            widgets::ScreenMetrics{1280, 1024, c.twipsPerPixel, c.twipsPerPixel});
+        EXPECT_EQ(dialogs::fileDialogDesignSize(), c.expected);
     }
-    platform::setScreenMetricsOverride(platform::ScreenMetrics{640, 480, 15, 15});
-    EXPECT_EQ(platform::fileDialogDesignSize(), QSize(640, 480)) << "within a small screen";
-    platform::setScreenMetricsOverride(platform::ScreenMetrics{SCREEN_WIDTH, SCREEN_HEIGHT, 15, 15});
+    widgets::setScreenMetricsOverride(widgets::ScreenMetrics{640, 480, 15, 15});
+    EXPECT_EQ(dialogs::fileDialogDesignSize(), QSize(640, 480)) << "within a small screen";
+    widgets::setScreenMetricsOverride(widgets::ScreenMetrics{SCREEN_WIDTH, SCREEN_HEIGHT, 15, 15});
 
     shell::frmParent& window = openMainWindow("Inputs");
-    platform::FileDialogRequest request;
-    request.kind = platform::FileDialogKind::Save;
+    dialogs::FileDialogRequest request;
+    request.kind = dialogs::FileDialogKind::Save;
     request.initialFolder = folder.path().toStdString();
     request.filter = "All Files (*.*)|*.*|Kestrav Data Files (*.orv)|*.orv";
     request.filterIndex = 2;
-    const std::unique_ptr<QFileDialog> first = platform::createFileDialog(request);
+    const std::unique_ptr<QFileDialog> first = dialogs::createFileDialog(request);
     first->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(first->parentWidget(), &window);
@@ -141,9 +141,9 @@ TEST_F(DialogPlacementTest, FileDialogsOpenAtTheDesignSizeOverTheMainWindowAndRe
     EXPECT_GE(view->header()->sectionSize(3), metrics.horizontalAdvance("14 Dec 2026 13:44:47"));
 
     first->resize(900, 600);
-    platform::rememberFileDialog(*first);
+    dialogs::rememberFileDialog(*first);
     first->close();
-    const std::unique_ptr<QFileDialog> second = platform::createFileDialog(request);
+    const std::unique_ptr<QFileDialog> second = dialogs::createFileDialog(request);
     EXPECT_EQ(second->size(), QSize(900, 600));
 }
 

@@ -1,9 +1,10 @@
 #include "ShellFixture.h"
 
-#include "platform/FileDialogs.h"
+#include "dialogs/FileDialogs.h"
 #include "shell/StartUp.h"
 #include "shell/TimeOfDay.h"
 #include "state/SimulationFile.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/Unprivileged.h"
 
 #include <QDir>
@@ -19,8 +20,8 @@
 namespace kestrav::testing {
 namespace {
 
-using platform::FileDialogKind;
-using platform::MessageAnswer;
+using dialogs::FileDialogKind;
+using dialogs::MessageAnswer;
 using shell::frmParent;
 
 // Scripted file dialogs (an unexpected dialog fails the test), a fake clock, recording work windows
@@ -29,7 +30,7 @@ class FileCommandsTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        dialogs.onUnexpected = [](const platform::FileDialogRequest& r) {
+        dialogs.onUnexpected = [](const dialogs::FileDialogRequest& r) {
             ADD_FAILURE() << "unexpected file dialog, first folder " << r.initialFolder;
         };
         shell::setTimeOfDaySource([this] { return now; });
@@ -57,12 +58,12 @@ class FileCommandsTest : public ShellTest {
     // The body weight a simulation file holds.
     static float bodyWeightIn(const std::string& path) {
         SimulationState read;
-        platform::MessageBoxFileSink sink;
+        dialogs::MessageBoxFileSink sink;
         EXPECT_TRUE(LoadSimulationDataFile(read, path, sink));
         return read.BodyWeight;
     }
 
-    platform::ScriptedFileDialogs dialogs;
+    testing::ScriptedFileDialogs dialogs;
     double now = 0.5;
     std::string simulationFolder;
 };
@@ -77,7 +78,7 @@ TEST_F(FileCommandsTest, SaveAsWritesTheChosenNameWithItsExtensionAndTakesTheNam
     window.mnuSaveSimulationAs_Click();
 
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    const platform::FileDialogRequest& asked = dialogs.shown()[0];
+    const dialogs::FileDialogRequest& asked = dialogs.shown()[0];
     EXPECT_EQ(asked.kind, FileDialogKind::Save);
     EXPECT_EQ(asked.initialFolder, simulationFolder);
     EXPECT_EQ(asked.proposedName, "old");
@@ -256,7 +257,7 @@ TEST_F(FileCommandsTest, LoadReadsTheFileAndReopensTheWorkWindow) {
 
         window.mnuLoadSimulation_Click();
 
-        const platform::FileDialogRequest& asked = dialogs.shown().back();
+        const dialogs::FileDialogRequest& asked = dialogs.shown().back();
         EXPECT_EQ(asked.kind, FileDialogKind::Open);
         EXPECT_EQ(asked.initialFolder, state().AppPath + "/Simulation Files");
         EXPECT_EQ(asked.filterIndex, 2);
@@ -409,11 +410,11 @@ TEST_F(FileCommandsTest, NewAsksWhetherToSaveFirst) {
 
         window.mnuNewSimulation_Click();
 
-        const platform::MessageRequest& question = messages.shown().at(before);
+        const dialogs::MessageRequest& question = messages.shown().at(before);
         EXPECT_EQ(question.text,
                   "Creating a new simulation will totally replace the current simulation data!\r\r"
                   "Do you wish to save the current simulation first?");
-        EXPECT_EQ(question.buttons, platform::MessageButtons::YesNoCancel);
+        EXPECT_EQ(question.buttons, dialogs::MessageButtons::YesNoCancel);
         EXPECT_EQ(question.icon, MessageIcon::Question);
         EXPECT_EQ(state().BodyWeight != 777, c.replaced);
         // The new simulation is untitled; the folder is the one last saved in.
@@ -534,18 +535,16 @@ TEST_F(FileCommandsTest, OpeningWithPeriodicSavingOnStartsTheTimer) {
 
 // Answers every box with OK and, while the first is open, lets the timer tick again, as the event
 // loop of a real box would.
-class TickingMessageBoxes : public platform::MessageBoxes {
+class TickingMessageBoxes : public dialogs::MessageBoxes {
   public:
-    explicit TickingMessageBoxes(frmParent& window) : m_window(window) {
-        platform::installMessageBoxes(this);
-    }
-    ~TickingMessageBoxes() override { platform::installMessageBoxes(nullptr); }
-    platform::MessageAnswer show(const platform::MessageRequest& request) override {
+    explicit TickingMessageBoxes(frmParent& window) : m_window(window) { dialogs::installMessageBoxes(this); }
+    ~TickingMessageBoxes() override { dialogs::installMessageBoxes(nullptr); }
+    dialogs::MessageAnswer show(const dialogs::MessageRequest& request) override {
         shown.push_back(request);
         if (shown.size() == 1) m_window.AutoSaveTimer_Timer();
         return MessageAnswer::Ok;
     }
-    std::vector<platform::MessageRequest> shown;
+    std::vector<dialogs::MessageRequest> shown;
 
   private:
     frmParent& m_window;
@@ -569,7 +568,7 @@ TEST_F(FileCommandsTest, AFailingPeriodicSaveReportsOnceAndRetriesAfterTheInterv
         window.AutoSaveTimer_Timer();
         EXPECT_EQ(boxes.shown.size(), 2u);
     }
-    platform::installMessageBoxes(&messages);
+    dialogs::installMessageBoxes(&messages);
 }
 
 TEST_F(FileCommandsTest, AutoSaveOnExitTogglesTheDefaultItem) {

@@ -1,7 +1,8 @@
 #include "ShellFixture.h"
 
-#include "platform/FileDialogs.h"
+#include "dialogs/FileDialogs.h"
 #include "shell/StartUp.h"
+#include "support/ScriptedFileDialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +17,7 @@
 namespace kestrav::testing {
 namespace {
 
-using platform::MessageAnswer;
+using dialogs::MessageAnswer;
 using shell::frmParent;
 using Log = std::vector<std::string>;
 
@@ -189,7 +190,7 @@ TEST_F(MainWindowTest, NothingClosesTheWindowInFrontWhileADialogIsOpen) {
         QTimer::singleShot(0, dialog, &QDialog::reject);
         return dialog;
     });
-    platform::ScriptedFileDialogs files;
+    testing::ScriptedFileDialogs files;
     frmParent& window = openMainWindow("Feeds");
     window.SetUpButtons("Feeds");
     window.activateWindow();
@@ -212,10 +213,10 @@ TEST_F(MainWindowTest, NothingClosesTheWindowInFrontWhileADialogIsOpen) {
         SCOPED_TRACE(c.name);
         const shell::WorkWindow* front = window.frontWorkWindow();
         takeLog();
-        messages.whileOpen = [&](const platform::MessageRequest&) { c.send(); };
+        messages.whileOpen = [&](const dialogs::MessageRequest&) { c.send(); };
         messages.expect("Create New Feed?", MessageAnswer::Yes);
-        EXPECT_EQ(platform::showMessage("Create New Feed?", MessageIcon::Question,
-                                        platform::MessageButtons::YesNo, "A question of the feeds window"),
+        EXPECT_EQ(dialogs::showMessage("Create New Feed?", MessageIcon::Question,
+                                       dialogs::MessageButtons::YesNo, "A question of the feeds window"),
                   MessageAnswer::Yes);
         messages.whileOpen = nullptr;
         EXPECT_TRUE(takeLog().empty());
@@ -319,10 +320,10 @@ TEST_F(MainWindowTest, ExitQuestionMentionsTheAutoSaveOnlyWhenItIsOn) {
         messages.expect("Exit Program?", MessageAnswer::No);
         window.close();
         ASSERT_FALSE(messages.shown().empty());
-        const platform::MessageRequest& shown = messages.shown().back();
+        const dialogs::MessageRequest& shown = messages.shown().back();
         EXPECT_EQ(shown.text, text);
         EXPECT_EQ(shown.icon, MessageIcon::Critical);
-        EXPECT_EQ(shown.buttons, platform::MessageButtons::YesNo);
+        EXPECT_EQ(shown.buttons, dialogs::MessageButtons::YesNo);
     }
 }
 
@@ -368,9 +369,9 @@ TEST_F(MainWindowTest, FailedWritesAtExitAreReportedAndTheExitCanBeCancelled) {
     EXPECT_EQ(window.frontWorkWindow()->key(), "Feeds");
 
     // Both writes were tried, each on its own.
-    const platform::MessageRequest& report = messages.shown().back();
+    const dialogs::MessageRequest& report = messages.shown().back();
     EXPECT_EQ(report.icon, MessageIcon::Critical);
-    EXPECT_EQ(report.buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(report.buttons, dialogs::MessageButtons::YesNo);
     EXPECT_NE(report.text.find("Error Number :  "), std::string::npos) << report.text;
     EXPECT_NE(report.text.find("Cannot Save Program Settings Data File."), std::string::npos) << report.text;
     EXPECT_NE(report.text.find("Cannot Save Default Simulation Data File."), std::string::npos)

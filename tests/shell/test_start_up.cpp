@@ -2,13 +2,14 @@
 
 #include "support/StateBuilders.h"
 
-#include "platform/FileDialogs.h"
-#include "platform/WindowPlacement.h"
+#include "dialogs/FileDialogs.h"
 #include "shell/AppPath.h"
 #include "shell/StartUp.h"
 #include "shell/frmSplash.h"
 #include "state/ProgramSettingsFile.h"
 #include "state/SimulationFile.h"
+#include "support/ScriptedFileDialogs.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +23,7 @@
 namespace kestrav::testing {
 namespace {
 
-using platform::MessageAnswer;
+using dialogs::MessageAnswer;
 using Log = std::vector<std::string>;
 
 class StartUpTest : public ShellTest {
@@ -41,7 +42,7 @@ class StartUpTest : public ShellTest {
     }
 
     void setScreenWidth(int width) {
-        platform::setScreenMetricsOverride(platform::ScreenMetrics{width, 480, 15, 15});
+        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{width, 480, 15, 15});
     }
 };
 
@@ -208,14 +209,14 @@ TEST_F(StartUpTest, TheSplashFitsTheScreenWithItsButtonsAndIsNotResizable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         newSession();
-        platform::setScreenMetricsOverride(
-            platform::ScreenMetrics{c.screen.width(), c.screen.height(), 15, 15});
+        widgets::setScreenMetricsOverride(
+            widgets::ScreenMetrics{c.screen.width(), c.screen.height(), 15, 15});
         if (c.screen.width() < 800) messages.expect("Screen Resolution Too Low", MessageAnswer::Yes);
         ASSERT_TRUE(shell::Main(folder.path().toStdString()));
         shell::frmSplash& splash = *session->splash();
         QCoreApplication::processEvents();
 
-        EXPECT_LE(splash.height(), c.screen.height() - platform::SCREEN_FRAME_ALLOWANCE_PX);
+        EXPECT_LE(splash.height(), c.screen.height() - widgets::SCREEN_FRAME_ALLOWANCE_PX);
         EXPECT_LE(splash.width(), c.screen.width());
         EXPECT_EQ(splash.minimumSize(), splash.maximumSize());
         EXPECT_FALSE(splash.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -321,7 +322,7 @@ TEST_F(ReadOnlyInstallTest, RejectingTheTermsCreatesNoFolder) {
 }
 
 TEST_F(ReadOnlyInstallTest, FileDialogsOpenInThePerUserSimulationFilesAndSaveAsSucceeds) {
-    platform::ScriptedFileDialogs dialogs;
+    testing::ScriptedFileDialogs dialogs;
     messages.expect("Default Program Settings Data File Not Found");
     messages.expect("Default Simulation Data File Not Found");
     startAndAccept(*session, programFolder());

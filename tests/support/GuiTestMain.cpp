@@ -1,7 +1,7 @@
 // Shared main of the GUI test executables: an offscreen QApplication, a temporary HOME so nothing
 // touches the user's files, a fixed locale so number texts do not depend on the machine, and the
 // program's interface font.
-#include "platform/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     ::setenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit().constData(), 1);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
-    kestrav::platform::applyInterfaceLook();
+    kestrav::widgets::applyInterfaceLook();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

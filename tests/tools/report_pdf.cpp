@@ -5,8 +5,8 @@
 #include "ToolArguments.h"
 #include "common/RuntimeError.h"
 #include "model/Model.h"
-#include "platform/ReportDocument.h"
-#include "platform/ReportRenderer.h"
+#include "reportengine/ReportDocument.h"
+#include "reportengine/ReportRenderer.h"
 #include "reports/ReportFrame.h"
 #include "reports/ReportList.h"
 #include "reports/ReportSections.h"
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         item->ticked = true;
     }
 
-    ReportDocument doc;
+    reportengine::ReportDocument doc;
     ReportFrame frame(doc, s);
     installSectionWriters(frame);
     try {
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "report-pdf: error %d: %s\n", error.number(), error.description().c_str());
         return 1;
     }
-    if (!writeReportPdf(doc, QString::fromLocal8Bit(args[1].c_str()))) {
+    if (!reportengine::writeReportPdf(doc, QString::fromLocal8Bit(args[1].c_str()))) {
         std::fprintf(stderr, "report-pdf: cannot write %s\n", args[1].c_str());
         return 1;
     }

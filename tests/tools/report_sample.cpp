@@ -2,8 +2,8 @@
 // with and without lines, a table split across pages, header and footer) to PDF through the real
 // renderer. Pages: 1 portrait, 2 and 3 landscape, 4 portrait.
 #include "ToolArguments.h"
-#include "platform/ReportDocument.h"
-#include "platform/ReportRenderer.h"
+#include "reportengine/ReportDocument.h"
+#include "reportengine/ReportRenderer.h"
 
 #include <QGuiApplication>
 
@@ -15,7 +15,7 @@ using namespace kestrav;
 
 namespace {
 
-void title(ReportDocument& doc, const std::string& text) {
+void title(reportengine::ReportDocument& doc, const std::string& text) {
     doc.setFontSize(16);
     doc.setFontBold(true);
     doc.AppendText(text + "\r\n\r\n");
@@ -23,41 +23,41 @@ void title(ReportDocument& doc, const std::string& text) {
     doc.setFontSize(12);
 }
 
-void formTable(ReportDocument& doc) {
+void formTable(reportengine::ReportDocument& doc) {
     doc.StartTable();
-    doc.setTableBorder(BORDER_NONE);
-    doc.TableCell(TableSetting::Cols, 2);
-    doc.TableCell(TableSetting::Rows, 3);
-    doc.TableCell(TableSetting::Text, 1, 1, "Age :   65  months");
-    doc.TableCell(TableSetting::Text, 1, 2, "Body Weight :  650 kg");
-    doc.TableCell(TableSetting::Text, 2, 1, "Breed :  Holstein");
-    doc.TableCell(TableSetting::Text, 2, 2, "Days Pregnant :   120");
-    doc.TableCell(TableSetting::Text, 3, 1, "Animal Inputs");
-    doc.TableCell(TableSetting::Bold, 3, 1, 1);
-    doc.TableCell(TableSetting::Underline, 3, 1, 1);
-    doc.TableCell(TableSetting::Align, 1, 1, 3, 2, ALIGN_LEFT_CENTRE);
+    doc.setTableBorder(reportengine::BORDER_NONE);
+    doc.TableCell(reportengine::TableSetting::Cols, 2);
+    doc.TableCell(reportengine::TableSetting::Rows, 3);
+    doc.TableCell(reportengine::TableSetting::Text, 1, 1, "Age :   65  months");
+    doc.TableCell(reportengine::TableSetting::Text, 1, 2, "Body Weight :  650 kg");
+    doc.TableCell(reportengine::TableSetting::Text, 2, 1, "Breed :  Holstein");
+    doc.TableCell(reportengine::TableSetting::Text, 2, 2, "Days Pregnant :   120");
+    doc.TableCell(reportengine::TableSetting::Text, 3, 1, "Animal Inputs");
+    doc.TableCell(reportengine::TableSetting::Bold, 3, 1, 1);
+    doc.TableCell(reportengine::TableSetting::Underline, 3, 1, 1);
+    doc.TableCell(reportengine::TableSetting::Align, 1, 1, 3, 2, reportengine::ALIGN_LEFT_CENTRE);
     for (int c = 1; c <= 2; ++c)
-        doc.TableCell(TableSetting::ColWidth, 0, c, doc.TextWidth(std::string(75, ' ')));
+        doc.TableCell(reportengine::TableSetting::ColWidth, 0, c, doc.TextWidth(std::string(75, ' ')));
     doc.EndTable();
 }
 
-void figuresTable(ReportDocument& doc, int rows, int cols, double colWidth) {
+void figuresTable(reportengine::ReportDocument& doc, int rows, int cols, double colWidth) {
     doc.StartTable();
-    doc.setTableBorder(BORDER_GRID);
-    doc.TableCell(TableSetting::Cols, cols);
-    doc.TableCell(TableSetting::Rows, rows);
-    doc.TableCell(TableSetting::Text, 1, 1, "Feed Name");
-    doc.TableCell(TableSetting::Text, 1, 2, "Supply (kg/day)");
-    doc.TableCell(TableSetting::Span, 1, 2, cols - 1);
-    doc.TableCell(TableSetting::Bold, 1, 1, 1, cols, 1);
+    doc.setTableBorder(reportengine::BORDER_GRID);
+    doc.TableCell(reportengine::TableSetting::Cols, cols);
+    doc.TableCell(reportengine::TableSetting::Rows, rows);
+    doc.TableCell(reportengine::TableSetting::Text, 1, 1, "Feed Name");
+    doc.TableCell(reportengine::TableSetting::Text, 1, 2, "Supply (kg/day)");
+    doc.TableCell(reportengine::TableSetting::Span, 1, 2, cols - 1);
+    doc.TableCell(reportengine::TableSetting::Bold, 1, 1, 1, cols, 1);
     for (int r = 2; r <= rows; ++r) {
-        doc.TableCell(TableSetting::Text, r, 1, "Feed " + std::to_string(r - 1));
+        doc.TableCell(reportengine::TableSetting::Text, r, 1, "Feed " + std::to_string(r - 1));
         for (int c = 2; c <= cols; ++c)
-            doc.TableCell(TableSetting::Text, r, c, std::to_string(r * c) + ".00");
+            doc.TableCell(reportengine::TableSetting::Text, r, c, std::to_string(r * c) + ".00");
     }
-    doc.TableCell(TableSetting::Align, 1, 1, rows, cols, ALIGN_CENTRE_CENTRE);
+    doc.TableCell(reportengine::TableSetting::Align, 1, 1, rows, cols, reportengine::ALIGN_CENTRE_CENTRE);
     for (int c = 1; c <= cols; ++c)
-        doc.TableCell(TableSetting::ColWidth, 0, c, colWidth);
+        doc.TableCell(reportengine::TableSetting::ColWidth, 0, c, colWidth);
     doc.EndTable();
 }
 
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
 
-    ReportDocument doc;
+    reportengine::ReportDocument doc;
     doc.setDocName("Kestrav - Report");
     doc.setFontName("Times New Roman");
     doc.setFontSize(12);
@@ -83,9 +83,11 @@ int main(int argc, char** argv) {
     doc.setHeaderMargin(360);
     doc.setFooterMargin(360);
     doc.setHeaderFont("Times New Roman", 8);
-    doc.setHeader({ReportStampPart{"Herd A"}, ReportStampPart{}, ReportStampPart{"Sample Farm 100%"}});
-    doc.setFooter({ReportStampPart{}, ReportStampPart{"Page %d", true}, ReportStampPart{}});
-    doc.setOrientation(ORIENTATION_PORTRAIT);
+    doc.setHeader({reportengine::ReportStampPart{"Herd A"}, reportengine::ReportStampPart{},
+                   reportengine::ReportStampPart{"Sample Farm 100%"}});
+    doc.setFooter({reportengine::ReportStampPart{}, reportengine::ReportStampPart{"Page %d", true},
+                   reportengine::ReportStampPart{}});
+    doc.setOrientation(reportengine::ORIENTATION_PORTRAIT);
     doc.StartDoc();
 
     title(doc, "Summary Report");
@@ -104,18 +106,18 @@ int main(int argc, char** argv) {
     doc.AppendText("\r\n");
     figuresTable(doc, 6, 4, 2500);
 
-    doc.setOrientation(ORIENTATION_LANDSCAPE);
+    doc.setOrientation(reportengine::ORIENTATION_LANDSCAPE);
     doc.NewPage();
     title(doc, "Energy and Protein Supply");
     figuresTable(doc, 40, 11, doc.TextWidth(std::string(23, ' ')));
 
-    doc.setOrientation(ORIENTATION_PORTRAIT);
+    doc.setOrientation(reportengine::ORIENTATION_PORTRAIT);
     doc.NewPage();
     title(doc, "Dry Matter Intake");
     doc.AppendText("Predicted DMI :  22.5 (kg/day)\r\n");
     doc.EndDoc();
 
-    if (!writeReportPdf(doc, QString::fromLocal8Bit(out.c_str()))) {
+    if (!reportengine::writeReportPdf(doc, QString::fromLocal8Bit(out.c_str()))) {
         std::fprintf(stderr, "report-sample: cannot write %s\n", out.c_str());
         return 1;
     }

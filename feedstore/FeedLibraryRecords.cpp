@@ -1,0 +1,102 @@
+#include "feedstore/FeedLibraryRecords.h"
+
+#include "common/LineReader.h"
+#include "state/FeedFields.h"
+#include "state/FeedRecordRules.h"
+#include "state/Vocabulary.h"
+
+#include <string_view>
+#include <type_traits>
+
+namespace kestrav::feedstore {
+
+namespace {
+
+// Each read is guarded on its own: a value that is Null, cannot be read as the field's kind or
+// whose column is missing leaves the target as it is. A text takes one line: a library edited by
+// another program may hold line breaks, which a feed's name or number never holds.
+template <typename T> void readValue(const FeedLibrary& library, std::string_view name, T& target) {
+    try {
+        const FeedLibraryValue value = library.field(name);
+        if (const T* read = std::get_if<T>(&value)) {
+            if constexpr (std::is_same_v<T, std::string>)
+                target = oneLine(*read);
+            else
+                target = *read;
+        }
+    } catch (const RuntimeError&) {
+    }
+}
+
+// The library holds texts, flags and floats only.
+template <typename T>
+constexpr bool IS_LIBRARY_TYPE =
+    std::is_same_v<T, std::string> || std::is_same_v<T, bool> || std::is_same_v<T, float>;
+
+void readColumn(const FeedLibrary& library, FeedRecord& feed, const FeedField& field) {
+    std::visit(
+        [&](auto member) {
+            using T = std::remove_reference_t<decltype(feed.*member)>;
+            if constexpr (IS_LIBRARY_TYPE<T>) readValue(library, field.libraryColumn, feed.*member);
+        },
+        field.member);
+}
+
+void writeColumn(FeedLibrary& library, const FeedRecord& feed, const FeedField& field) {
+    std::visit(
+        [&](auto member) {
+            using T = std::remove_cvref_t<decltype(feed.*member)>;
+            if constexpr (IS_LIBRARY_TYPE<T>) library.setField(field.libraryColumn, feed.*member);
+        },
+        field.member);
+}
+
+void readColumns(const FeedLibrary& library, FeedRecord& feed, FeedKinds kinds) {
+    for (const FeedField& field : FEED_FIELDS)
+        if (field.libraryKinds == kinds && field.readFromLibrary) readColumn(library, feed, field);
+}
+
+void applyCalfFeedRules(FeedRecord& feed) {
+    feed.cDigestibleCP = calfDigestibleCP(feed.Category, feed.cCP);
+    applyBioavailabilityDefaults(feed);
+}
+
+void applyOrdinaryFeedRules(FeedRecord& feed) {
+    if (feed.Category == FeedCategories::VitaminMineral) feed.ForageDescription = "Concentrate";
+    applyBioavailabilityDefaults(feed);
+    feed.NFCDigest = zeroMeansOne(feed.NFCDigest);
+    feed.CPDigest = zeroMeansOne(feed.CPDigest);
+    if (feed.NDFDigest == 0)
+        feed.NDFDigest = ndfDigestibilityFromComposition(feed.NDF, feed.NDFIP, feed.Lignin).value_or(0.0f);
+    feed.FatDigest = zeroMeansOne(feed.FatDigest);
+}
+
+} // namespace
+
+FeedRecord readFeedLibraryRecord(const FeedLibrary& library) {
+    FeedRecord feed;
+    for (const FeedField& field : FEED_FIELDS)
+        if (const auto* text = std::get_if<std::string FeedRecord::*>(&field.member);
+            text && !field.libraryDefault.empty())
+            feed.** text = field.libraryDefault;
+    // The category read with the columns of all feeds decides which of the others are read.
+    readColumns(library, feed, FeedKinds::All);
+    if (isCalfFeedCategory(feed.Category)) {
+        readColumns(library, feed, FeedKinds::Calf);
+        applyCalfFeedRules(feed);
+    } else {
+        readColumns(library, feed, FeedKinds::Ordinary);
+        applyOrdinaryFeedRules(feed);
+    }
+    return feed;
+}
+
+void writeFeedLibraryRecord(FeedLibrary& library, FeedRecord& feed) {
+    feed.ReadOnly = false;
+    const bool calf = isCalfFeedCategory(feed.Category);
+    for (const FeedField& field : FEED_FIELDS)
+        if (keptInLibraryFor(field, calf)) writeColumn(library, feed, field);
+    library.update();
+}
+
+} // namespace kestrav::feedstore
