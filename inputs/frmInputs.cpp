@@ -1,6 +1,7 @@
 // The window's life and the commit rule of its tabs.
 #include "inputs/frmInputs.h"
 
+#include "inputs/ControlSpacing.h"
 #include "numbox/OrvNumTextboxInterface.h"
 #include "platform/ResizeForm.h"
 #include "platform/TabControl.h"
@@ -32,6 +33,8 @@ bool isCalfOnlyRefusedTab(int tab) {
 void frmInputs::Form_Load() {
     placeInClientArea();
     platform::ResizeForm(designTable());
+    for (int page = 0; page < InputTabs->count(); ++page)
+        keepControlsClear(InputTabs->widget(page));
     SetUpInputs();
     state().CurrentForm = shell::INPUTS_KEY;
 }
