@@ -1,6 +1,7 @@
 #include "inputs/ControlSpacing.h"
 
 #include <QGroupBox>
+#include <QLabel>
 
 #include <algorithm>
 #include <vector>
@@ -48,6 +49,21 @@ std::vector<std::vector<std::size_t>> rowsOf(const std::vector<Settled>& control
     return rows;
 }
 
+// A caption stands level with the control on its right: a drop-down list keeps its height while the
+// caption's scales, so their design tops no longer line them up.
+void centreOnNextControl(Settled& caption, const std::vector<std::size_t>& row,
+                         const std::vector<Settled>& controls) {
+    if (!qobject_cast<QLabel*>(caption.widget)) return;
+    const Settled* next = nullptr;
+    for (std::size_t i : row) {
+        const Settled& c = controls[i];
+        if (qobject_cast<QLabel*>(c.widget) || c.scaled.left() <= caption.scaled.right()) continue;
+        if (!next || c.scaled.left() < next->scaled.left()) next = &c;
+    }
+    if (!next || next->settled.height() < caption.settled.height()) return;
+    caption.settled.moveTop(next->settled.top() + (next->settled.height() - caption.settled.height()) / 2);
+}
+
 } // namespace
 
 void keepControlsClear(QWidget* container) {
@@ -77,6 +93,8 @@ void keepControlsClear(QWidget* container) {
             controls[i].settled.translate(0, shift);
             placed.push_back(&controls[i]);
         }
+        for (std::size_t i : row)
+            centreOnNextControl(controls[i], row, controls);
     }
 
     if (frame) {
