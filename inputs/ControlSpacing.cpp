@@ -78,7 +78,8 @@ void keepControlsClear(QWidget* container) {
     auto* frame = qobject_cast<QGroupBox*>(container);
     const int firstTop = container->contentsRect().top() + (frame ? CAPTION_CLEARANCE : 0);
     std::vector<const Settled*> placed;
-    for (const std::vector<std::size_t>& row : rowsOf(controls)) {
+    const std::vector<std::vector<std::size_t>> rows = rowsOf(controls);
+    for (const std::vector<std::size_t>& row : rows) {
         int shift = 0;
         for (std::size_t i : row) {
             const QRect& scaled = controls[i].scaled;
@@ -93,9 +94,11 @@ void keepControlsClear(QWidget* container) {
             controls[i].settled.translate(0, shift);
             placed.push_back(&controls[i]);
         }
+    }
+    // Within the height of the control beside it, a caption can meet nothing else.
+    for (const std::vector<std::size_t>& row : rows)
         for (std::size_t i : row)
             centreOnNextControl(controls[i], row, controls);
-    }
 
     if (frame) {
         // Each control keeps the room below it that it had, and at least the frame's border and a gap.
