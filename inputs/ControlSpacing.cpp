@@ -72,7 +72,9 @@ void keepControlsClear(QWidget* container) {
         if (child->isWindow()) continue;
         const QRect scaled = child->geometry();
         if (qobject_cast<QGroupBox*>(child)) keepControlsClear(child);
-        controls.push_back({child, scaled, child->geometry()});
+        QRect settled = child->geometry();
+        settled.setHeight(std::max(settled.height(), child->minimumSizeHint().height()));
+        controls.push_back({child, scaled, settled});
     }
 
     auto* frame = qobject_cast<QGroupBox*>(container);

@@ -4,7 +4,10 @@
 
 #include <QGroupBox>
 
+#include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kestrav::testing {
 namespace {
@@ -29,25 +32,26 @@ constexpr int LEAST_GAP = 2;
 // close to the top of the content area touches the line.
 constexpr int FRAME_LINE_ROWS = 4;
 
-// Every shown control of `container` lies inside `area`, shows its caption whole, and no two of
-// them overlap or touch.
+// Every shown control of `container` lies inside `area`, is high enough for its text, shows its
+// caption whole, and no two of them overlap or touch.
 void expectClearOf(QWidget* container, QRect area, const char* what) {
     const std::vector<QWidget*> children = shownChildren(container);
     for (QWidget* child : children) {
         EXPECT_TRUE(area.contains(child->geometry()))
             << describe(child) << " is not inside the " << what << " of " << describe(container) << " (from "
             << area.top() << " to " << area.bottom() << ")";
+        const QSize least = child->minimumSizeHint();
+        EXPECT_GE(child->height(), least.height()) << describe(child) << " is lower than its text";
         if (qobject_cast<QLabel*>(child) || qobject_cast<QAbstractButton*>(child)) {
-            const QSize text = child->minimumSizeHint();
-            EXPECT_TRUE(child->width() >= text.width() && child->height() >= text.height())
-                << describe(child) << " cuts off its caption of " << text.width() << "x" << text.height();
+            EXPECT_GE(child->width(), least.width()) << describe(child) << " cuts off its caption";
         }
     }
-    const int g = LEAST_GAP;
-    for (std::size_t i = 0; i < children.size(); ++i)
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const QRect withGap = children[i]->geometry().adjusted(-LEAST_GAP, -LEAST_GAP, LEAST_GAP, LEAST_GAP);
         for (std::size_t j = i + 1; j < children.size(); ++j)
-            EXPECT_FALSE(children[i]->geometry().adjusted(-g, -g, g, g).intersects(children[j]->geometry()))
+            EXPECT_FALSE(withGap.intersects(children[j]->geometry()))
                 << describe(children[i]) << " touches " << describe(children[j]);
+    }
 }
 
 struct Screen {
@@ -56,9 +60,9 @@ struct Screen {
     int height;
 };
 
-// At the main window's size on the smallest supported desktop and on a common larger one, each
-// control of every tab stands inside its frame below the frame's caption, clear of its neighbours,
-// and every frame and control stays on its tab page.
+// With the main window at its size on a 1024 x 768 and on a 1280 x 1024 screen, each control of
+// every tab the animal has stands inside its frame below the frame's caption and line, clear of its
+// neighbours, and every frame and control stays on its tab page.
 TEST_F(InputsTest, EveryControlStandsClearInsideItsFrame) {
     const Screen screens[] = {{"1024x768", 1024, 768}, {"1280x1024", 1280, 1024}};
     const std::string_view animals[] = {AnimalTypes::LactatingCow, AnimalTypes::ReplacementHeifer,
