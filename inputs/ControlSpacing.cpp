@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace kestrav::inputs {
@@ -64,6 +65,26 @@ void centreOnNextControl(Settled& caption, const std::vector<std::size_t>& row,
     caption.settled.moveTop(next->settled.top() + (next->settled.height() - caption.settled.height()) / 2);
 }
 
+// Frames whose bottoms were level stay level when one of them grew more, where the lower bottom
+// meets nothing.
+void levelFrameBottoms(std::vector<Settled>& controls) {
+    const auto roomFor = [&controls](const Settled& frame, QRect grown) {
+        grown.adjust(0, 0, 0, STACK_GAP);
+        return std::none_of(controls.begin(), controls.end(),
+                            [&](const Settled& c) { return &c != &frame && c.settled.intersects(grown); });
+    };
+    for (Settled& a : controls)
+        for (const Settled& b : controls) {
+            if (!qobject_cast<QGroupBox*>(a.widget) || !qobject_cast<QGroupBox*>(b.widget) ||
+                std::abs(a.scaled.bottom() - b.scaled.bottom()) > 1 ||
+                a.settled.bottom() >= b.settled.bottom())
+                continue;
+            QRect grown = a.settled;
+            grown.setBottom(b.settled.bottom());
+            if (roomFor(a, grown)) a.settled = grown;
+        }
+}
+
 } // namespace
 
 void keepControlsClear(QWidget* container) {
@@ -97,6 +118,7 @@ void keepControlsClear(QWidget* container) {
             placed.push_back(&controls[i]);
         }
     }
+    levelFrameBottoms(controls);
     // Within the height of the control beside it, a caption can meet nothing else.
     for (const std::vector<std::size_t>& row : rows)
         for (std::size_t i : row)
