@@ -16,9 +16,8 @@ inline constexpr int STACK_GAP = 4;
 
 // Gives each control of `container` (a tab page or a frame; the frames within it first) at least
 // the height its text needs and moves the controls down to keep that room, or the room the design
-// gives where it is larger. Controls side by side on one row
-// (a label and its box) move together; a frame grows by what its controls moved, and what stands
-// below it moves down with it.
+// gives where it is larger. Controls side by side on one row (a label and its box) move together;
+// a frame grows by what its controls moved, and what stands below it moves down with it.
 void keepControlsClear(QWidget* container);
 
 } // namespace kestrav::inputs
