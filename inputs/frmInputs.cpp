@@ -1,6 +1,7 @@
 // The window's life and the commit rule of its tabs.
 #include "inputs/frmInputs.h"
 
+#include "inputs/ControlSpacing.h"
 #include "numbox/OrvNumTextboxInterface.h"
 #include "widgets/ResizeForm.h"
 #include "widgets/TabControl.h"
@@ -35,6 +36,8 @@ bool isCalfOnlyRefusedTab(int tab) {
 void frmInputs::Form_Load() {
     placeInClientArea();
     widgets::ResizeForm(designTable());
+    for (int page = 0; page < InputTabs->count(); ++page)
+        keepControlsClear(InputTabs->widget(page));
     SetUpInputs();
     state().CurrentForm = shell::INPUTS_KEY;
 }
