@@ -238,8 +238,8 @@ void frmFeeds::buildControls() {
         {cmdSaveFeedToLibrary, &frmFeeds::cmdSaveFeedToLibrary_Click},
         {cmdRemoveFromLibrary, &frmFeeds::cmdRemoveFromLibrary_Click},
     };
-    for (const auto& [button, handler] : commands)
-        connect(button, &QPushButton::clicked, this,
+    for (const auto& [commandButton, handler] : commands)
+        connect(commandButton, &QPushButton::clicked, this,
                 [this, handler] { runCommand([this, handler] { (this->*handler)(); }); });
 
     grdFeedData->BeforeEdit = [this](int row, int col, bool& cancel) {
