@@ -9,8 +9,8 @@ namespace kestrav::feeds {
 
 using feedstore::FeedLibrary;
 using feedstore::FeedLibraryOpening;
-using feedstore::FeedLibraryValue;
 using feedstore::feedLibraryPath;
+using feedstore::FeedLibraryValue;
 using feedstore::OPEN_FOR_READING;
 using feedstore::OPEN_FOR_WRITING;
 

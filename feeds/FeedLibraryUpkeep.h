@@ -34,7 +34,8 @@ class FeedLibraryStore {
 };
 
 // Opens the store for reading or for writing; a missing library is FeedLibraryNotFound.
-using OpenFeedLibraryStore = std::function<std::unique_ptr<FeedLibraryStore>(feedstore::FeedLibraryOpening how)>;
+using OpenFeedLibraryStore =
+    std::function<std::unique_ptr<FeedLibraryStore>(feedstore::FeedLibraryOpening how)>;
 
 // The feed library file in `appPath`.
 OpenFeedLibraryStore feedLibraryFileStore(const std::string& appPath);

@@ -8,10 +8,7 @@
 #include "feeds/FeedLibraryUpkeep.h"
 #include "feeds/FeedsWindow.h"
 #include "feeds/MoveButtonIcons.h"
-#include "widgets/Grid.h"
 #include "help/HelpContext.h"
-#include "dialogs/MessageBoxes.h"
-#include "widgets/ResizeForm.h"
 #include "shell/CommandBoundary.h"
 #include "state/ErrorReport.h"
 #include "state/FeedRecordRules.h"
@@ -246,8 +243,8 @@ void frmFeeds::buildControls() {
         {cmdSaveFeedToLibrary, &frmFeeds::cmdSaveFeedToLibrary_Click},
         {cmdRemoveFromLibrary, &frmFeeds::cmdRemoveFromLibrary_Click},
     };
-    for (const auto& [button, handler] : commands)
-        connect(button, &QPushButton::clicked, this,
+    for (const auto& [commandButton, handler] : commands)
+        connect(commandButton, &QPushButton::clicked, this,
                 [this, handler] { runCommand([this, handler] { (this->*handler)(); }); });
 
     grdFeedData->BeforeEdit = [this](int row, int col, bool& cancel) {

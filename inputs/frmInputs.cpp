@@ -3,8 +3,6 @@
 
 #include "inputs/ControlSpacing.h"
 #include "numbox/OrvNumTextboxInterface.h"
-#include "widgets/ResizeForm.h"
-#include "widgets/TabControl.h"
 #include "state/InputTab.h"
 #include "state/SimulationState.h"
 #include "state/Vocabulary.h"

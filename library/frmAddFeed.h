@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/FeedSelection.h"
 #include "feedstore/FeedLibrary.h"
+#include "library/FeedSelection.h"
 #include "widgets/TwipsGeometry.h"
 
 #include <QWidget>

@@ -41,7 +41,8 @@ std::optional<ReportSection> sectionForItem(std::string_view itemText) {
     return std::nullopt;
 }
 
-ReportFrame::ReportFrame(reportengine::ReportDocument& document, SimulationState& state, reportengine::PreviewZoom* previewZoom)
+ReportFrame::ReportFrame(reportengine::ReportDocument& document, SimulationState& state,
+                         reportengine::PreviewZoom* previewZoom)
     : m_document(document), m_state(state), m_previewZoom(previewZoom),
       m_clock([] { return QDateTime::currentDateTime(); }) {}
 

@@ -48,7 +48,8 @@ class ReportFrame {
     using SectionWriter = std::function<void()>;
 
     // The set-up gives `previewZoom`, when there is one, the zoom of the settings.
-    ReportFrame(reportengine::ReportDocument& document, SimulationState& state, reportengine::PreviewZoom* previewZoom = nullptr);
+    ReportFrame(reportengine::ReportDocument& document, SimulationState& state,
+                reportengine::PreviewZoom* previewZoom = nullptr);
 
     reportengine::ReportDocument& document() { return m_document; }
     SimulationState& simulation() { return m_state; }

@@ -57,7 +57,7 @@ class ContextHelpTest : public ShellTest {
     }
     void TearDown() override {
         help::setPopupMenuRunner({});
-        if (help::HelpWindow* help = help::HelpWindow::existing()) delete help;
+        if (help::HelpWindow* helpWindow = help::HelpWindow::existing()) delete helpWindow;
         ShellTest::TearDown();
     }
 
@@ -141,15 +141,15 @@ TEST_F(ContextHelpTest, ContentsOpensTheHelpWindowOnTheContents) {
     takeLog();
 
     window.mnuContents_Click();
-    help::HelpWindow* help = help::HelpWindow::existing();
-    ASSERT_NE(help, nullptr);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->browser()->source().fragment(), "contents");
-    EXPECT_TRUE(help->browser()->toPlainText().startsWith(QStringLiteral("Kestrav Help")));
+    help::HelpWindow* helpWindow = help::HelpWindow::existing();
+    ASSERT_NE(helpWindow, nullptr);
+    EXPECT_TRUE(helpWindow->isVisible());
+    EXPECT_EQ(helpWindow->browser()->source().fragment(), "contents");
+    EXPECT_TRUE(helpWindow->browser()->toPlainText().startsWith(QStringLiteral("Kestrav Help")));
 
     // The toolbar's button opens the same window and leaves the work window in front.
     window.Toolbar_ButtonClick(shell::HELP_KEY);
-    EXPECT_EQ(help::HelpWindow::existing(), help);
+    EXPECT_EQ(help::HelpWindow::existing(), helpWindow);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(window.frontWorkWindow()->key(), "Ration");
 }
@@ -158,17 +158,17 @@ TEST_F(ContextHelpTest, TheHelpWindowStandsOverTheMainWindowWithContentsIndexSea
     help::installHelpViewer(nullptr);
     frmParent& window = openMainWindow("Feeds");
     window.mnuContents_Click();
-    help::HelpWindow* help = help::HelpWindow::existing();
-    ASSERT_NE(help, nullptr);
+    help::HelpWindow* helpWindow = help::HelpWindow::existing();
+    ASSERT_NE(helpWindow, nullptr);
     QCoreApplication::processEvents();
-    EXPECT_EQ(help->parentWidget(), &window);
-    EXPECT_TRUE(help->isWindow());
-    const QPoint offset = help->geometry().center() - window.geometry().center();
+    EXPECT_EQ(helpWindow->parentWidget(), &window);
+    EXPECT_TRUE(helpWindow->isWindow());
+    const QPoint offset = helpWindow->geometry().center() - window.geometry().center();
     EXPECT_LE(std::abs(offset.x()), 40);
     EXPECT_LE(std::abs(offset.y()), 40);
 
     // Contents: the sections with each heading once.
-    QTreeWidget* contents = help->contents();
+    QTreeWidget* contents = helpWindow->contents();
     ASSERT_GT(contents->topLevelItemCount(), 5);
     EXPECT_EQ(contents->topLevelItem(0)->text(0), "The main window");
     int entries = 0;
@@ -182,7 +182,7 @@ TEST_F(ContextHelpTest, TheHelpWindowStandsOverTheMainWindowWithContentsIndexSea
     EXPECT_GT(entries, 50);
 
     // Index: every heading once, in alphabetical order.
-    QListWidget* index = help->index();
+    QListWidget* index = helpWindow->index();
     ASSERT_GT(index->count(), 50);
     const QCollator order = help::indexOrder();
     for (int row = 1; row < index->count(); ++row)
@@ -198,35 +198,35 @@ TEST_F(ContextHelpTest, TheHelpWindowStandsOverTheMainWindowWithContentsIndexSea
             if (!index->item(row)->isHidden()) titles << index->item(row)->text();
         return titles;
     };
-    help->search()->setText(QStringLiteral("wind"));
+    helpWindow->search()->setText(QStringLiteral("wind"));
     EXPECT_TRUE(shown().contains("Wind Speed"));
     EXPECT_FALSE(shown().contains("Toolbar")) << "found by \"window\" in its text";
-    help->search()->setText(QStringLiteral("maintenance"));
+    helpWindow->search()->setText(QStringLiteral("maintenance"));
     EXPECT_TRUE(shown().contains("Body Weight")) << "found in the text";
     EXPECT_LT(shown().size(), index->count());
-    help->search()->setText(QStringLiteral("LACTATION number"));
+    helpWindow->search()->setText(QStringLiteral("LACTATION number"));
     EXPECT_TRUE(shown().contains("Lactation Number"));
-    help->search()->setText(QStringLiteral("no such words here"));
+    helpWindow->search()->setText(QStringLiteral("no such words here"));
     EXPECT_TRUE(shown().isEmpty());
-    help->search()->clear();
+    helpWindow->search()->clear();
     EXPECT_EQ(shown().size(), index->count());
 
     // Choosing entries, then Back and Forward.
-    EXPECT_FALSE(help->backButton()->isEnabled());
+    EXPECT_FALSE(helpWindow->backButton()->isEnabled());
     const QList<QListWidgetItem*> toolbar = index->findItems(QStringLiteral("Toolbar"), Qt::MatchExactly);
     ASSERT_EQ(toolbar.size(), 1);
     emit index->itemClicked(toolbar.front());
-    EXPECT_EQ(help->browser()->source().fragment(), "topic-10002");
+    EXPECT_EQ(helpWindow->browser()->source().fragment(), "topic-10002");
     emit contents->itemClicked(contents->topLevelItem(0)->child(2), 0);
-    EXPECT_EQ(help->browser()->source().fragment(), "topic-10003");
-    ASSERT_TRUE(help->backButton()->isEnabled());
-    help->backButton()->click();
-    EXPECT_EQ(help->browser()->source().fragment(), "topic-10002");
-    ASSERT_TRUE(help->forwardButton()->isEnabled());
-    help->forwardButton()->click();
-    EXPECT_EQ(help->browser()->source().fragment(), "topic-10003");
+    EXPECT_EQ(helpWindow->browser()->source().fragment(), "topic-10003");
+    ASSERT_TRUE(helpWindow->backButton()->isEnabled());
+    helpWindow->backButton()->click();
+    EXPECT_EQ(helpWindow->browser()->source().fragment(), "topic-10002");
+    ASSERT_TRUE(helpWindow->forwardButton()->isEnabled());
+    helpWindow->forwardButton()->click();
+    EXPECT_EQ(helpWindow->browser()->source().fragment(), "topic-10003");
 
-    QTest::keyClick(help, Qt::Key_Escape);
+    QTest::keyClick(helpWindow, Qt::Key_Escape);
     EXPECT_TRUE(processEventsUntil([] { return help::HelpWindow::existing() == nullptr; }));
 }
 
