@@ -5,6 +5,18 @@
 # the offscreen platform, a temporary HOME, a fixed locale) and the scripted message boxes and file dialogs; the others use GoogleTest's main. Every
 # test runs on the offscreen platform, also those that start a tool that draws. TIMEOUT turns a test
 # that hangs into a failure.
+#
+# Tests carry line tables only (-g1): enough for a failure's stack, and their compile takes a good
+# deal less than with full debug information. The test executables that draw windows share their own
+# precompiled headers, built with the same option.
+set(KESTRAV_TEST_PCH_SOURCE ${CMAKE_BINARY_DIR}/kestrav_test_pch.cpp)
+file(CONFIGURE OUTPUT ${KESTRAV_TEST_PCH_SOURCE} CONTENT "// Only carries the precompiled headers.\n")
+add_library(kestrav_test_pch OBJECT ${KESTRAV_TEST_PCH_SOURCE})
+target_link_libraries(kestrav_test_pch PRIVATE Qt6::Widgets GTest::gtest)
+target_compile_options(kestrav_test_pch PRIVATE -g1)
+target_precompile_headers(kestrav_test_pch PRIVATE ${KESTRAV_QT_PRECOMPILED_HEADERS} <gtest/gtest.h>)
+set_target_properties(kestrav_test_pch PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
+
 function(kestrav_add_test target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "GUI" "TIMEOUT" "SOURCES;LINK")
   if(arg_UNPARSED_ARGUMENTS)
@@ -15,6 +27,8 @@ function(kestrav_add_test target)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
   endif()
   add_executable(${target} ${sources})
+  target_compile_options(${target} PRIVATE -g1)
+  set_target_properties(${target} PROPERTIES KESTRAV_PCH kestrav_test_pch)
   target_link_libraries(${target} PRIVATE ${arg_LINK})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   if(arg_GUI)
