@@ -30,18 +30,11 @@ constexpr int RESIZE_MARGIN_PX = 3;
 // Room above and below a row's text (pixels).
 constexpr int ROW_PADDING_PX = 6;
 
-int twipsPerPixel(double measured) {
-    return std::max(1, static_cast<int>(std::nearbyint(measured)));
-}
 int twipsPerPixelX() {
-    return twipsPerPixel(screenMetrics().twipsPerPixelX);
+    return wholeTwipsPerPixel(screenMetrics().twipsPerPixelX);
 }
 int twipsPerPixelY() {
-    return twipsPerPixel(screenMetrics().twipsPerPixelY);
-}
-// Negative sizes (a formula run past its room) become 0.
-int pixelsFromTwips(int twips, int perPixel) {
-    return std::max(0, static_cast<int>(std::nearbyint(static_cast<double>(twips) / perPixel)));
+    return wholeTwipsPerPixel(screenMetrics().twipsPerPixelY);
 }
 
 bool isNumber(const QString& text) {
@@ -323,7 +316,7 @@ int Grid::ColWidth(int col) const {
 
 void Grid::setColWidth(int col, int twips) {
     if (col < 0 || col >= columnCount()) return;
-    setColumnWidth(col, pixelsFromTwips(twips, twipsPerPixelX()));
+    setColumnWidth(col, twipsToPixelSize(twips, twipsPerPixelX()));
 }
 
 int Grid::RowHeight(int row) const {
@@ -334,13 +327,13 @@ void Grid::setRowHeight(int row, int twips) {
     if (row < 0 || row >= rowCount()) return;
     // -1: the height of the grid's font.
     QTableWidget::setRowHeight(row,
-                               twips < 0 ? defaultRowHeightPx() : pixelsFromTwips(twips, twipsPerPixelY()));
+                               twips < 0 ? defaultRowHeightPx() : twipsToPixelSize(twips, twipsPerPixelY()));
 }
 
 void Grid::AutoSizeColumns(int first, int last, bool equal, int extraSpaceTwips) {
     first = std::max(first, 0);
     last = std::min(last, columnCount() - 1);
-    const int extra = pixelsFromTwips(extraSpaceTwips, twipsPerPixelX());
+    const int extra = twipsToPixelSize(extraSpaceTwips, twipsPerPixelX());
     std::vector<int> widths;
     for (int c = first; c <= last; ++c) {
         int widest = 0;
@@ -366,7 +359,7 @@ int Grid::heightTwips() const {
 }
 
 void Grid::setHeightTwips(int twips) {
-    resize(width(), pixelsFromTwips(twips, twipsPerPixelY()));
+    resize(width(), twipsToPixelSize(twips, twipsPerPixelY()));
 }
 
 int Grid::topTwips() const {
@@ -374,7 +367,7 @@ int Grid::topTwips() const {
 }
 
 void Grid::setTopTwips(int twips) {
-    move(x(), pixelsFromTwips(twips, twipsPerPixelY()));
+    move(x(), twipsToPixelSize(twips, twipsPerPixelY()));
 }
 
 void Grid::setBackColorBkg(const QColor& colour) {
