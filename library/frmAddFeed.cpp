@@ -26,7 +26,6 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <memory>
 #include <utility>
