@@ -16,7 +16,7 @@ class QWidget;
 // install a scripted seam, which answers from a script and records what was shown.
 namespace kestrav::dialogs {
 
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+using kestrav::MessageButtons;
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct MessageRequest {

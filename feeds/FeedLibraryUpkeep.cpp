@@ -61,7 +61,7 @@ FeedLibraryUpkeep::SaveOutcome FeedLibraryUpkeep::saveFeed(const ShownFeed& show
     const std::unique_ptr<FeedLibraryStore> store = m_open(OPEN_FOR_WRITING);
     if (!store->findFeedName(name)) {
         SaveOutcome outcome = SaveOutcome::Unchanged;
-        if (m_show({"Create New Feed?", MessageIcon::Question, UpkeepButtons::YesNo,
+        if (m_show({"Create New Feed?", MessageIcon::Question, MessageButtons::YesNo,
                     "You are about to create a new feed in the Feed Library.  Continue?"})) {
             store->addRecord(shownFeed());
             outcome = SaveOutcome::Added;
@@ -70,14 +70,14 @@ FeedLibraryUpkeep::SaveOutcome FeedLibraryUpkeep::saveFeed(const ShownFeed& show
         return outcome;
     }
     if (store->isUserRecord()) {
-        if (!m_show({"Replace Feed Record?", MessageIcon::Question, UpkeepButtons::YesNo,
+        if (!m_show({"Replace Feed Record?", MessageIcon::Question, MessageButtons::YesNo,
                      "A feed with this name already exists.  Replace it?"}))
             return SaveOutcome::Unchanged;
         store->replaceRecord(shownFeed());
         store->close();
         return SaveOutcome::Replaced;
     }
-    m_show({"Feed Already Exists", MessageIcon::Critical, UpkeepButtons::Ok,
+    m_show({"Feed Already Exists", MessageIcon::Critical, MessageButtons::Ok,
             "A feed with this name already exists and cannot be altered.\r"
             "Please assign it a new name and try again."});
     return SaveOutcome::Unchanged;
@@ -86,21 +86,21 @@ FeedLibraryUpkeep::SaveOutcome FeedLibraryUpkeep::saveFeed(const ShownFeed& show
 bool FeedLibraryUpkeep::removeFeed(const std::string& feedName) {
     const std::unique_ptr<FeedLibraryStore> store = m_open(OPEN_FOR_WRITING);
     if (!store->findFeedName(feedName)) {
-        m_show({"Record Not Present", MessageIcon::None, UpkeepButtons::Ok,
+        m_show({"Record Not Present", MessageIcon::None, MessageButtons::Ok,
                 "This feed does not exist in the Feed Library."});
         return false;
     }
     if (!store->isUserRecord()) {
-        m_show({"Cannot Delete Record", MessageIcon::None, UpkeepButtons::Ok,
+        m_show({"Cannot Delete Record", MessageIcon::None, MessageButtons::Ok,
                 "This feed is one of the Feed Library default feeds and cannot be deleted."});
         return false;
     }
-    if (!m_show({"Confirm Delete", MessageIcon::None, UpkeepButtons::OkCancel,
+    if (!m_show({"Confirm Delete", MessageIcon::None, MessageButtons::OkCancel,
                  "Are you sure you wish to delete this feed from Feed Library?"}))
         return false;
     store->removeRecord();
     store->close();
-    return m_show({"Record Removed", MessageIcon::Question, UpkeepButtons::YesNo,
+    return m_show({"Record Removed", MessageIcon::Question, MessageButtons::YesNo,
                    "Feed removed from Library.  Remove it from the ration as well?"});
 }
 

@@ -40,13 +40,11 @@ using OpenFeedLibraryStore =
 // The feed library file in `appPath`.
 OpenFeedLibraryStore feedLibraryFileStore(const std::string& appPath);
 
-enum class UpkeepButtons { Ok, OkCancel, YesNo };
-
 // A box the commands show: title, icon, buttons and text (lines separated by CR).
 struct UpkeepMessage {
     std::string title;
     MessageIcon icon = MessageIcon::None;
-    UpkeepButtons buttons = UpkeepButtons::Ok;
+    MessageButtons buttons = MessageButtons::Ok;
     std::string text;
 
     bool operator==(const UpkeepMessage&) const = default;

@@ -98,10 +98,8 @@ void showEditMessage(const EditMessage& message) {
 
 // The upkeep commands' boxes, shown through the program's message boxes.
 bool showUpkeepMessage(const UpkeepMessage& message) {
-    static constexpr MessageButtons BUTTONS[] = {MessageButtons::Ok, MessageButtons::OkCancel,
-                                                 MessageButtons::YesNo};
-    const dialogs::MessageAnswer answer = dialogs::showMessage(
-        message.title, message.icon, BUTTONS[static_cast<int>(message.buttons)], message.text);
+    const dialogs::MessageAnswer answer =
+        dialogs::showMessage(message.title, message.icon, message.buttons, message.text);
     return answer == dialogs::MessageAnswer::Yes || answer == dialogs::MessageAnswer::Ok;
 }
 

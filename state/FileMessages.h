@@ -6,6 +6,8 @@ namespace kestrav {
 
 // None: a box without an icon.
 enum class MessageIcon { Information, Question, Critical, None };
+// The buttons of a message box.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 
 // A message a file reader reports: title, icon and text (lines separated by a single CR).
 struct FileMessage {

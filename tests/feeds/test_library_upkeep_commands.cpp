@@ -183,12 +183,12 @@ TEST_F(UpkeepCommands, TheSaveMessagesReadAsTheProgramShowsThem) {
     feed.FeedName = "My Hay";
     save();
     EXPECT_EQ(shown, (std::vector<UpkeepMessage>{
-                         {"Feed Already Exists", MessageIcon::Critical, feeds::UpkeepButtons::Ok,
+                         {"Feed Already Exists", MessageIcon::Critical, MessageButtons::Ok,
                           "A feed with this name already exists and cannot be altered.\r"
                           "Please assign it a new name and try again."},
-                         {"Create New Feed?", MessageIcon::Question, feeds::UpkeepButtons::YesNo,
+                         {"Create New Feed?", MessageIcon::Question, MessageButtons::YesNo,
                           "You are about to create a new feed in the Feed Library.  Continue?"},
-                         {"Replace Feed Record?", MessageIcon::Question, feeds::UpkeepButtons::YesNo,
+                         {"Replace Feed Record?", MessageIcon::Question, MessageButtons::YesNo,
                           "A feed with this name already exists.  Replace it?"}}));
 }
 
@@ -225,7 +225,7 @@ TEST_F(UpkeepCommands, RemovingDeletesOnlyTheUsersOwnRecordAfterConfirmation) {
         EXPECT_EQ(library.records.count("Default Hay"), 1u);
     }
     EXPECT_EQ(shown.back().text, "Feed removed from Library.  Remove it from the ration as well?");
-    EXPECT_EQ(shown.front().buttons, feeds::UpkeepButtons::OkCancel);
+    EXPECT_EQ(shown.front().buttons, MessageButtons::OkCancel);
 }
 
 // A fault goes on to the window's boundary, which reports it; the store is let go of first and
