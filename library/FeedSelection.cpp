@@ -45,8 +45,7 @@ void FeedSelection::select(const std::array<std::vector<int>, CATEGORY_LIST_COUN
         std::vector<int> inOrder = rows[list];
         std::sort(inOrder.begin(), inOrder.end());
         for (const int row : inOrder) {
-            const ListEntry& entry = m_lists[list].at(static_cast<std::size_t>(row));
-            m_selected.push_back({entry.text, entry.record});
+            m_selected.push_back(m_lists[list].at(static_cast<std::size_t>(row)));
         }
     }
 }

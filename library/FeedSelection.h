@@ -41,11 +41,8 @@ struct ListEntry {
     int record = 0;
 };
 
-// One selected item: its text and its record.
-struct SelectedFeed {
-    std::string text;
-    int record = 0;
-};
+// One selected item: its list entry.
+using SelectedFeed = ListEntry;
 
 // Compares two texts whatever their letter case: negative, 0 or positive.
 using CaselessCompare = std::function<int(const std::string&, const std::string&)>;
