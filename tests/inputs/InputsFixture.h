@@ -2,6 +2,7 @@
 
 #include "shell/ShellFixture.h"
 
+#include "inputs/AnimalTypeDefaults.h"
 #include "inputs/frmInputs.h"
 #include "numbox/DuvexHost.h"
 #include "support/StateBuilders.h"
@@ -67,6 +68,14 @@ class InputsTest : public ShellTest {
         return *front;
     }
     shell::frmParent& mainWindow() { return session->mainWindow(); }
+    // The factory animal of `type` in metric or English units, in the test's program folder.
+    void useFactoryAnimal(const char* type, bool metric) {
+        state() = makeLactatingCow();
+        state().AppPath = folder.path().toStdString();
+        inputs::applyAnimalTypeDefaults(state(), type);
+        state().AnimalType = type;
+        state().MetricUnits = metric;
+    }
 
     duvex::OrvNumTextboxInterface* box(const char* name) { return window().numericBox(name); }
     std::string text(const char* name) { return box(name)->Text().toStdString(); }

@@ -1,7 +1,6 @@
 // The window's limits are the field table's: every input, animal type and unit system.
 #include "InputsFixture.h"
 
-#include "inputs/AnimalTypeDefaults.h"
 #include "inputs/InputControls.h"
 #include "state/FieldBinder.h"
 
@@ -12,11 +11,7 @@ TEST_F(InputsTest, EveryBoxTakesItsLimitsUnitAndDecimalsFromTheFieldTable) {
     for (const char* type : {"Lactating Cow", "Dry Cow", "Replacement Heifer", "Young Calf"}) {
         for (const bool metric : {true, false}) {
             SCOPED_TRACE(std::string(type) + (metric ? ", metric" : ", English"));
-            state() = makeLactatingCow();
-            state().AppPath = folder.path().toStdString();
-            inputs::applyAnimalTypeDefaults(state(), type);
-            state().AnimalType = type;
-            state().MetricUnits = metric;
+            useFactoryAnimal(type, metric);
             state().Grazing = true;
             openInputs(1);
             for (int tab : {1, 2, 3}) {

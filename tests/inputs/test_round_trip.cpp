@@ -1,6 +1,5 @@
 #include "InputsFixture.h"
 
-#include "inputs/AnimalTypeDefaults.h"
 #include "state/FieldBinder.h"
 #include "state/InputFields.h"
 
@@ -43,11 +42,7 @@ TEST_F(InputsTest, VisitingEveryTabLeavesEachFactoryAnimalAsItWas) {
     for (const char* type : {"Lactating Cow", "Dry Cow", "Replacement Heifer", "Young Calf"}) {
         for (const bool metric : {true, false}) {
             SCOPED_TRACE(std::string(type) + (metric ? ", metric" : ", English"));
-            state() = makeLactatingCow();
-            state().AppPath = folder.path().toStdString();
-            inputs::applyAnimalTypeDefaults(state(), type);
-            state().AnimalType = type;
-            state().MetricUnits = metric;
+            useFactoryAnimal(type, metric);
             state().DefaultZoom = "100%";
             state().ReportHeaders = {"Page Number", "", "Herd 7"};
             state().Comments = "Line one\r\nLine two";
