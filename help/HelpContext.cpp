@@ -132,6 +132,15 @@ void showContextHelp(QWidget* control) {
     showHelpTopic(id, globalPos);
 }
 
+QWidget* helpControlOf(QWidget* widget) {
+    // No further than the window, as What's This passes a click on.
+    for (QWidget* control = widget; control; control = control->parentWidget()) {
+        if (helpIdentifier(control) != 0) return control;
+        if (control->isWindow()) break;
+    }
+    return nullptr;
+}
+
 void setHelpFilePath(const QString& path) {
     g_helpFile = path;
 }

@@ -38,6 +38,10 @@ void setPopupMenuRunner(PopupMenuRunner runner);
 // Shows the topic of the control's help identifier near it (nothing for none).
 void showContextHelp(QWidget* control);
 
+// The control whose topic What's This shows for `widget`: the widget itself or the nearest control
+// it is part of, inside its window, that has a help identifier; nullptr when none has one.
+QWidget* helpControlOf(QWidget* widget);
+
 // The help file, set at start-up.
 void setHelpFilePath(const QString& path);
 QString helpFilePath();

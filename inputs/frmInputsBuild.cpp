@@ -6,12 +6,10 @@
 #include "help/HelpContext.h"
 #include "numbox/DuvexHost.h"
 #include "numbox/VariantMapPropertyBag.h"
-#include "shell/CommandBoundary.h"
 #include "shell/WorkWindowRegistry.h"
 #include "widgets/ControlLabels.h"
 #include "widgets/TabControl.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,7 +18,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QShortcut>
 
 #include <memory>
 #include <stdexcept>
@@ -94,18 +91,6 @@ frmInputs::frmInputs(const duvex::DuvexLibrary& duvex, QWidget* parent)
     bindControls();
     connectHandlers();
     m_credits = new CreditsPanel(this, InputTabs);
-    // Field help from the keyboard: the topic of the control with the focus (or of the control it
-    // is part of), as What's This shows it.
-    auto* fieldHelp = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
-    fieldHelp->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(fieldHelp, &QShortcut::activated, this, shell::guarded([this] {
-                for (QWidget* control = QApplication::focusWidget(); control && control != this;
-                     control = control->parentWidget())
-                    if (help::helpIdentifier(control) != 0) {
-                        help::showContextHelp(control);
-                        return;
-                    }
-            }));
 }
 
 frmInputs::~frmInputs() = default;

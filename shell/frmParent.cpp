@@ -2,6 +2,7 @@
 
 #include "shell/CommandBoundary.h"
 #include "shell/ProgramVersion.h"
+#include "shell/WhatsThisKey.h"
 #include "shell/WorkWindow.h"
 #include "state/SimulationState.h"
 #include "widgets/TwipsGeometry.h"
@@ -25,6 +26,7 @@ frmParent::frmParent() {
     setCentralWidget(m_clientArea);
     buildMenus();
     buildToolbar();
+    new WhatsThisKey(this);
     widgets::setClientAreaWidget(m_clientArea->viewport());
     widgets::setMainWindow(this);
 }

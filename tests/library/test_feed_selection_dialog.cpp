@@ -315,6 +315,24 @@ TEST_F(FeedSelectionTest, ItsControlsAreNamedHelpedAndInTabOrder) {
     EXPECT_EQ(d.focusWidget(), d.lstCategory[0]);
 }
 
+// Shift+F1 shows the topic of the control with the focus in the dialog too, which is
+// application-modal: no shortcut of the main window fires while it is open.
+TEST_F(FeedSelectionTest, TheWhatsThisKeyShowsTheFocusedControlsTopic) {
+    openDialog();
+    frmAddFeed& d = dialog();
+    ASSERT_EQ(d.windowModality(), Qt::ApplicationModal);
+    const std::pair<QWidget*, int> cases[] = {
+        {d.lstCategory[0], 10164},
+        {d.lstCategory[8], 10156},
+        {d.cmdCancel, 10166},
+    };
+    for (const auto& [control, id] : cases) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_EQ(pressWhatsThisKeyIn(control), std::vector<int>{id});
+    }
+    EXPECT_TRUE(dialogOpen());
+}
+
 // The lists, the grid's room and the buttons never overlap, on small screens and large.
 TEST_F(FeedSelectionTest, TheLayoutKeepsItsGapsOnEveryScreen) {
     openWith({});

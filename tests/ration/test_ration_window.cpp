@@ -442,6 +442,21 @@ TEST_F(RationWindowTest, FiveControlsOfferContextHelp) {
     EXPECT_EQ(help::helpIdentifier(&grid()), help::id::RATION_GRID);
 }
 
+// Shift+F1 shows the topic of the control with the focus, as What's This shows it.
+TEST_F(RationWindowTest, TheWhatsThisKeyShowsTheFocusedControlsTopic) {
+    open(cowWith({HAY}));
+    const std::pair<QWidget*, int> cases[] = {
+        {&grid(), help::id::RATION_GRID},
+        {window->txtTotalIntake()->txtValue(), help::id::RATION_TOTAL_INTAKE},
+        {window->cmdEstimateIntake(), help::id::RATION_ESTIMATE_INTAKE},
+        {window->cmdResetIntake(), help::id::RATION_RESET_INTAKE},
+    };
+    for (const auto& [control, id] : cases) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_EQ(pressWhatsThisKeyIn(control), std::vector<int>{id});
+    }
+}
+
 } // namespace
 } // namespace kestrav::testing
 

@@ -12,6 +12,7 @@
 #include "support/ScriptedMessageBoxes.h"
 #include "widgets/TwipsGeometry.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
@@ -130,6 +131,21 @@ class ShellTest : public ::testing::Test {
     }
 
     std::vector<std::string> takeLog() { return std::exchange(log, {}); }
+
+    // Presses the What's This key (Shift+F1) with the focus in `control` of an active window, as the
+    // user does; returns the topics it showed.
+    std::vector<int> pressWhatsThisKeyIn(QWidget* control) {
+        QWidget* window = control->window();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        control->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == control || control->isAncestorOf(focus)) << "the focus is elsewhere";
+        help.topics.clear();
+        QTest::keyClick(focus ? focus : control, Qt::Key_F1, Qt::ShiftModifier);
+        return std::exchange(help.topics, {});
+    }
 
     // A window switch by each way the user has: the "Go To" menu, a function key and the toolbar.
     // The main window must be active for its function keys.

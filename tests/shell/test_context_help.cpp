@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -132,6 +133,53 @@ TEST_F(ContextHelpTest, WhatsThisModeShowsTheTopicOfTheNextControlClicked) {
     EXPECT_EQ(help.topics, (std::vector<int>{10084}));
     EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
     EXPECT_FALSE(optGrazing->isChecked()) << "the click did something besides showing help";
+}
+
+// Shift+F1 shows the topic of the control with the focus in any window; a control without a topic
+// of its own shows that of the control it is part of, as What's This does for a click.
+TEST_F(ContextHelpTest, TheWhatsThisKeyShowsTheFocusedControlsTopicInAnyWindow) {
+    openMainWindow("Feeds");
+    auto* txtInFrame = new QLineEdit(fraGrazing);
+    txtInFrame->move(10, 70);
+    txtInFrame->show();
+    QWidget plain;
+    auto* txtPlain = new QLineEdit(&plain);
+    plain.show();
+    struct Case {
+        const char* name;
+        QWidget* control;
+        std::vector<int> topics;
+    };
+    const Case cases[] = {
+        {"option button", optGrazing, {10084}},
+        {"list", lstFeeds, {10119}},
+        {"box in a frame", txtInFrame, {10083}},
+        {"window without topics", txtPlain, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pressWhatsThisKeyIn(c.control), c.topics);
+    }
+
+    // Only Shift+F1 is the key.
+    optGrazing->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(optGrazing, Qt::Key_F1, Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::keyClick(optGrazing, Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_TRUE(help.topics.empty());
+    // The key goes with the main window.
+    session.reset();
+    EXPECT_TRUE(pressWhatsThisKeyIn(optGrazing).empty());
+}
+
+// No shortcut of the main window fires while an application-modal dialog is open; the key does.
+TEST_F(ContextHelpTest, TheWhatsThisKeyWorksInAnApplicationModalDialog) {
+    frmParent& window = openMainWindow("Feeds");
+    QWidget dialog(&window, Qt::Dialog);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+    help::offerContextHelp(cmdCancel, 10166);
+    dialog.show();
+    EXPECT_EQ(pressWhatsThisKeyIn(cmdCancel), (std::vector<int>{10166}));
 }
 
 TEST_F(ContextHelpTest, ContentsOpensTheHelpWindowOnTheContents) {
