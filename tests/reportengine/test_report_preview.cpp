@@ -37,6 +37,7 @@ struct SeamReset : ::testing::Test {
     ~SeamReset() override {
         ReportPreview::setPrinterDialogSeam({});
         ReportPreview::setPrintSeam({});
+        ReportPreview::forgetPrinter();
     }
 };
 
@@ -157,6 +158,46 @@ TEST_F(SeamReset, DocumentForThePrinterGoesToThePrinterNotThePreview) {
     EXPECT_EQ(printedName, "Kestrav - Report");
     EXPECT_TRUE(result);
     EXPECT_TRUE(preview.placedPages().empty()) << "nothing is previewed";
+}
+
+// A print that fails once painting has begun leaves the printer active: Qt's PDF printer marks
+// itself active as a painter begins on it and stays so when the job goes no further (here: it has
+// no file to write yet). Such a printer refuses every change, its output file among them, and every
+// later painter. The next print must find a fresh printer with the same choices.
+TEST_F(SeamReset, AFailedPrintLeavesAFreshPrinterWithTheSameChoices) {
+    QTemporaryDir dir;
+    QPrinter& first = ReportPreview::printer();
+    first.setOutputFormat(QPrinter::PdfFormat);
+    first.setCopyCount(2);
+    first.setPageSize(QPageSize(QPageSize::A4));
+    ReportPreview::setPrintSeam([](const ReportDocument&, QPrinter& printer) {
+        QPainter painter;
+        EXPECT_FALSE(painter.begin(&printer));
+        EXPECT_EQ(printer.printerState(), QPrinter::Active);
+        return false;
+    });
+    ReportPreview preview;
+    std::vector<bool> results;
+    QObject::connect(&preview, &ReportPreview::printFinished, [&](bool ok) { results.push_back(ok); });
+    fillDocument(preview, 2, false);
+    ASSERT_EQ(results, std::vector<bool>{false});
+
+    QPrinter& next = ReportPreview::printer();
+    EXPECT_NE(next.printerState(), QPrinter::Active);
+    EXPECT_EQ(next.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(next.copyCount(), 2);
+    EXPECT_EQ(next.pageLayout().pageSize().id(), QPageSize::A4);
+
+    // The user names a file; the next print writes it.
+    const QString file = dir.filePath(QStringLiteral("printed.pdf"));
+    preview.setPrintFile(file);
+    EXPECT_EQ(ReportPreview::printer().outputFileName().toStdString(), file.toStdString());
+    ReportPreview::setPrintSeam({});
+    fillDocument(preview, 2, false);
+    EXPECT_EQ(results, (std::vector<bool>{false, true}));
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
 }
 
 TEST(ReportRenderer, DrawsTextAndLinesWhereThePageModelPutsThem) {
