@@ -21,6 +21,12 @@ class EditingTest : public NumboxTest {
         box->events().GotFocus = [this] { hostEvents << "GotFocus " + box->Text(); };
         box->events().LostFocus = [this] { hostEvents << "LostFocus " + box->Text(); };
     }
+    // Makes `w` the active window, as a message box or another program does.
+    static void activate(QWidget& w) {
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
 
     QStringList hostEvents;
 };
@@ -260,12 +266,9 @@ TEST_F(EditingTest, AWindowDeactivationOrAPopUpIsNotAFocusChange) {
     tabIn();
     type("12");
     QWidget other;
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    activate(other);
     EXPECT_EQ(box->Text(), "12");
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    activate(*window);
     ASSERT_TRUE(edit()->hasFocus());
     EXPECT_EQ(box->Text(), "12"); // still being edited: not reformatted, not re-entered
 
@@ -275,6 +278,36 @@ TEST_F(EditingTest, AWindowDeactivationOrAPopUpIsNotAFocusChange) {
     QApplication::sendEvent(edit(), &popupIn);
     EXPECT_EQ(box->Text(), "12");
     EXPECT_EQ(hostEvents, QStringList{"GotFocus 650"});
+}
+
+// The focus is put in another box while the window is not active (a modal message had it): the box
+// that had the focus is never told it lost it. The box that takes the focus leaves it then, as the
+// user's move away: it shows its number with the unit again and its host hears it was left.
+TEST_F(EditingTest, AFocusMovedToAnotherBoxWhileTheWindowIsInactiveLeavesTheFirstBox) {
+    OrvNumTextboxInterface* second = library().createNumTextbox(window.get());
+    ASSERT_NE(second, nullptr);
+    window->layout()->addWidget(second->widget());
+    second->SetUnits("kg");
+    second->SetMaxValue(1000);
+    second->SetText("40 kg");
+    second->events().GotFocus = [&] { hostEvents << "second GotFocus " + second->Text(); };
+    tabIn();
+    type("12");
+    QWidget other;
+    activate(other);
+    second->txtValue()->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(box->Text(), "12") << "not told yet";
+
+    activate(*window);
+    ASSERT_TRUE(second->txtValue()->hasFocus());
+    EXPECT_EQ(box->Text(), "12 kg");
+    EXPECT_EQ(second->Text(), "40");
+    EXPECT_EQ(hostEvents, QStringList({"GotFocus 650", "LostFocus 12 kg", "second GotFocus 40"}));
+
+    // The first box was left for good: coming back to it enters it afresh.
+    tabIn();
+    EXPECT_EQ(box->Text(), "12");
+    EXPECT_EQ(hostEvents.last(), "GotFocus 12");
 }
 
 TEST_F(EditingTest, AValidationRequestChecksSilently) {
