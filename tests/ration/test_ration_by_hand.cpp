@@ -64,6 +64,42 @@ TEST_F(RationWindowTest, CtrlTabLeavesTheRationGrid) {
     EXPECT_EQ(QApplication::focusWidget(), window->txtTotalIntake()->txtValue());
 }
 
+// Amounts finer than the grid shows, in pounds as fed where the factors round the most: a cell
+// opened and closed with Enter, another feed's quantity typed over and the window left keep every
+// digit of the amounts left alone.
+TEST_F(RationWindowTest, AQuantityLeftAloneKeepsEveryDigit) {
+    SimulationState s =
+        withFeeds(makeLactatingCow(), {feedWithDM("Hay", "Grass/Legume Forage", 9.1234567f, 40),
+                                       feedWithDM("Corn", "Energy Source", 11.7654321f, 88),
+                                       feedWithDM("Premix", "Vitamin/Mineral", 0.0041234567f, 98)});
+    s.MetricUnits = false;
+    s.DryMatterBasis = false;
+    open(s);
+    const auto clickCell = [this](int row, int col) {
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {},
+                          grid().visualRect(grid().model()->index(row, col)).center());
+    };
+    clickCell(2, 1);
+    QTest::keyClick(&grid(), Qt::Key_Return);
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QApplication::processEvents();
+    QTest::keyClick(&grid(), Qt::Key_Down);
+    QTest::keyClick(&grid(), Qt::Key_3);
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClick(editor(), Qt::Key_0);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QApplication::processEvents();
+    QTest::keyClick(&grid(), Qt::Key_Down);
+    ASSERT_EQ(cell(3, 1), "30.000");
+    QTest::keyClick(&session->mainWindow(), Qt::Key_F7);
+    ASSERT_EQ(state().CurrentForm, shell::FEEDS_KEY);
+
+    EXPECT_EQ(state().feed(1).Amount, 9.1234567f);
+    EXPECT_EQ(state().feed(3).Amount, 0.0041234567f);
+    EXPECT_NEAR(state().feed(2).Amount, 30 / 2.20462f * 0.88f, 1e-5);
+}
+
 // Screen readers read each result line and the grid's caption as the text shown, and the window
 // by its name.
 TEST_F(RationWindowTest, ResultLinesAreReadAsTheirText) {

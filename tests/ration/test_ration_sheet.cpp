@@ -124,6 +124,38 @@ TEST_F(RationSheetTest, AnEditedQuantityIsStoredAndRunTwice) {
     EXPECT_EQ(runTotals, (std::vector<float>{16, 16}));
 }
 
+// Amounts finer than the grid shows, in each unit system and basis: a feed whose quantity was left
+// alone keeps every digit when another feed's is edited, also once leaving its cell wrote the
+// quantity again in the cell's own form; the edited one is stored as typed.
+TEST_F(RationSheetTest, AQuantityLeftAloneKeepsEveryDigit) {
+    s.appendFeed(feedWithDryMatter("Premix", "Vitamin/Mineral", 0, 98));
+    const struct {
+        const char* name;
+        bool metric;
+        bool dryMatter;
+    } cases[] = {{"metric, dry matter", true, true},
+                 {"metric, as fed", true, false},
+                 {"English, dry matter", false, true},
+                 {"English, as fed", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.MetricUnits = c.metric;
+        s.DryMatterBasis = c.dryMatter;
+        s.feed(1).Amount = 9.1234567f;
+        s.feed(2).Amount = 11.7654321f;
+        s.feed(3).Amount = 0.0041234567f;
+        sheet.FillRationInput();
+        sheet.LeaveCell(2, QUANTITY_COLUMN);
+        sheet.LeaveCell(4, QUANTITY_COLUMN);
+        ASSERT_TRUE(edit(3, QUANTITY_COLUMN, "5"));
+        EXPECT_EQ(s.feed(1).Amount, 9.1234567f);
+        EXPECT_EQ(s.feed(3).Amount, 0.0041234567f);
+        const float typedKg = c.metric ? 5.0f : 5.0f / 2.20462f;
+        EXPECT_NEAR(s.feed(2).Amount, c.dryMatter ? typedKg : typedKg * 0.88f, 1e-5);
+        EXPECT_EQ(s.TotalDMI, s.feed(1).Amount + s.feed(2).Amount + s.feed(3).Amount);
+    }
+}
+
 TEST_F(RationSheetTest, AnEditedPercentGivesTheQuantityOfTheBoxTotal) {
     sheet.FillRationInput();
     ASSERT_TRUE(edit(3, PERCENT_COLUMN, "25"));
