@@ -1,6 +1,5 @@
 #include "shell/StartUp.h"
 
-#include "common/RuntimeError.h"
 #include "dialogs/MessageBoxes.h"
 #include "help/HelpContext.h"
 #include "shell/AppPath.h"
@@ -55,10 +54,8 @@ template <typename Write>
 void tryWrite(Write write, const std::string& cannotSave, std::vector<std::string>& reports) {
     try {
         write();
-    } catch (const RuntimeError& error) {
-        reports.push_back(errorReportText(error, cannotSave));
-    } catch (const std::exception& error) {
-        reports.push_back(errorReportText(RuntimeError(ErrorNumber::InvalidCall, error.what()), cannotSave));
+    } catch (...) {
+        reports.push_back(errorReportText(asRuntimeError(std::current_exception()), cannotSave));
     }
 }
 
