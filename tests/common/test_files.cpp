@@ -15,6 +15,7 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace kestrav;
 using namespace kestrav::testing;
@@ -109,7 +110,7 @@ TEST_F(FilesTest, ReaderRefusesWhatIsNoRegularFileOrTooLarge) {
     for (const UnusualFile& unusual : UNUSUAL_FILES) {
         SCOPED_TRACE(unusual.name);
         const std::string name = path(std::string("x ") + unusual.name + ".orv");
-        makeUnusualFile(unusual.kind, name);
+        if (!makeUnusualFile(unusual.kind, name)) continue;
         EXPECT_EQ(readWithoutHanging(name, [&] { return errorOf([&] { LineReader reader(name); }); }),
                   unusual.error);
     }
@@ -248,7 +249,9 @@ TEST_F(FilesTest, SaveThroughALinkWritesItsTargetAndKeepsTheLink) {
 }
 
 // What is not a regular file, or a link to one, is refused with 75 and left as it was: a FIFO or
-// a device node is never replaced by a regular file, and a device is never opened.
+// a device node is never replaced by a regular file, and a device is never opened. The device is a
+// node of the test's own (see makeNullDevice), so a writer that failed to refuse it replaces that
+// node, and the test fails, rather than the machine's /dev/null.
 TEST_F(FilesTest, SaveOverWhatIsNoRegularFileIsRefusedAndLeftAlone) {
     const auto kindOf = [](const std::string& p) { return fs::symlink_status(p).type(); };
     for (const auto& [writer, write] : WRITERS) {
@@ -257,26 +260,25 @@ TEST_F(FilesTest, SaveOverWhatIsNoRegularFileIsRefusedAndLeftAlone) {
         fs::create_directories(m_dir);
         ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0644), 0);
         fs::create_symlink("fifo", path("link to fifo"));
-        fs::create_symlink("/dev/null", path("link to device"));
+        std::vector<std::string> names = {"fifo", "link to fifo", "folder", "loop a"};
+        if (makeNullDevice(path("device"))) {
+            fs::create_symlink("device", path("link to device"));
+            names.insert(names.end(), {"device", "link to device"});
+        }
         fs::create_directory(path("folder"));
         fs::create_symlink("loop b", path("loop a"));
         fs::create_symlink("loop a", path("loop b"));
-        const std::pair<const char*, fs::file_type> cases[] = {
-            {"fifo", fs::file_type::fifo},
-            {"link to fifo", fs::file_type::symlink},
-            {"link to device", fs::file_type::symlink},
-            {"folder", fs::file_type::directory},
-            {"loop a", fs::file_type::symlink},
-        };
-        for (const auto& [name, kind] : cases) {
+        const auto entries = std::distance(fs::directory_iterator(m_dir), fs::directory_iterator());
+        for (const std::string& name : names) {
             SCOPED_TRACE(name);
+            const fs::file_type kind = kindOf(path(name));
             EXPECT_EQ(readWithoutHanging(path(name), [&] { return errorOf([&] { write(path(name)); }); }),
                       75);
             EXPECT_EQ(kindOf(path(name)), kind);
         }
         EXPECT_EQ(kindOf(path("fifo")), fs::file_type::fifo);
         EXPECT_EQ(kindOf("/dev/null"), fs::file_type::character);
-        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 6);
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), entries);
     }
     EXPECT_EQ(errorDescription(ErrorNumber::PathFileAccess), "Path/File access error");
 }

@@ -451,7 +451,7 @@ TEST_F(SimulationFileTest, UnusualFilesAreRefusedAtOnce) {
     for (const UnusualFile& unusual : UNUSUAL_FILES) {
         SCOPED_TRACE(unusual.name);
         const std::string path = m_folder.file(std::string(unusual.name) + ".orv");
-        makeUnusualFile(unusual.kind, path);
+        if (!makeUnusualFile(unusual.kind, path)) continue;
         SimulationState s = withFeeds(distinctSimulation(), {numberedFeed("Soybean meal", 0.25f)});
         m_sink.messages.clear();
 
