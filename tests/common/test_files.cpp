@@ -313,4 +313,45 @@ TEST_F(FilesTest, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirMode) {
     ::umask(saved);
 }
 
+// A file replaced by root keeps its owner and group, and its mode (the set-user and set-group bits
+// included, which a change of owner clears); a user who may not give the file away still saves it,
+// and then owns it, as a new file.
+TEST_F(FilesTest, ReplacedFilesKeepTheirOwnerAndGroupWhereAllowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
+    constexpr uid_t NOBODY = 65534;
+    constexpr gid_t NOGROUP = 65534;
+    const auto ownerOf = [](const std::string& p) {
+        struct stat status {};
+        EXPECT_EQ(::stat(p.c_str(), &status), 0);
+        return std::pair{status.st_uid, status.st_gid};
+    };
+    const std::pair<uid_t, gid_t> owners[] = {{NOBODY, NOGROUP}, {0, NOGROUP}, {NOBODY, 0}};
+    for (const auto& [writer, write] : WRITERS) {
+        SCOPED_TRACE(writer);
+        for (const auto& [uid, gid] : owners) {
+            SCOPED_TRACE(std::to_string(uid) + ":" + std::to_string(gid));
+            writeFileSafely(path("theirs.orv"), "old");
+            ASSERT_EQ(::chown(path("theirs.orv").c_str(), uid, gid), 0);
+            fs::permissions(path("theirs.orv"), static_cast<fs::perms>(06750));
+            write(path("theirs.orv"));
+            EXPECT_EQ(contents(path("theirs.orv")), "new\r\n");
+            EXPECT_EQ(ownerOf(path("theirs.orv")), (std::pair{uid, gid}));
+            EXPECT_EQ(fs::status(path("theirs.orv")).permissions() & fs::perms::mask,
+                      static_cast<fs::perms>(06750));
+        }
+    }
+
+    // Root's file, which anyone may write, saved by "nobody" in a folder anyone may write.
+    fs::permissions(m_dir, fs::perms::all);
+    writeFileSafely(path("roots.orv"), "old");
+    fs::permissions(path("roots.orv"), static_cast<fs::perms>(0666));
+    const int code = exitCodeAsUnprivilegedUser(
+        [&] { return errorOf([&] { writeFileSafely(path("roots.orv"), "new"); }); });
+    if (code < 0) GTEST_SKIP() << "cannot run a child process as an unprivileged user";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(contents(path("roots.orv")), "new");
+    EXPECT_EQ(ownerOf(path("roots.orv")), (std::pair{NOBODY, NOGROUP}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 2);
+}
+
 } // namespace
