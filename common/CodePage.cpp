@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace kestrav {
 
@@ -42,13 +43,63 @@ char byteFor(char32_t cp) {
     return '?';
 }
 
+// The character that starts at `i`, which then moves past it; none for a byte that is not part of
+// a valid UTF-8 character, which `i` then moves past alone, so the bytes after it are read afresh.
+std::optional<char32_t> nextCharacter(std::string_view utf8, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const int length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xE  ? 3
+                       : (lead >> 3) == 0x1E ? 4
+                                             : 0;
+    if (length == 0 || i + static_cast<std::size_t>(length) > utf8.size()) {
+        ++i;
+        return std::nullopt;
+    }
+    char32_t cp = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    bool valid = true;
+    for (int k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+        if ((next & 0xC0) != 0x80) valid = false;
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    // The shortest form only (an overlong "\xC0\x80" would smuggle in a NUL), no UTF-16
+    // surrogates and nothing beyond U+10FFFF.
+    constexpr std::array<char32_t, 5> SHORTEST{0, 0, 0x80, 0x800, 0x10000};
+    if (cp < SHORTEST[static_cast<std::size_t>(length)] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        valid = false;
+    if (!valid) {
+        ++i;
+        return std::nullopt;
+    }
+    i += static_cast<std::size_t>(length);
+    return cp;
+}
+
+// Converts each character of `utf8` through `put`; a NUL and each byte that is not part of a valid
+// character become "?".
+template <typename Put> std::string convertCharacters(std::string_view utf8, Put put) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::optional<char32_t> cp = nextCharacter(utf8, i);
+        if (cp && *cp != 0)
+            put(out, *cp);
+        else
+            out += '?';
+    }
+    return out;
+}
+
 } // namespace
 
 std::string cp1252ToUtf8(std::string_view cp1252) {
     std::string out;
     out.reserve(cp1252.size());
     for (unsigned char c : cp1252) {
-        if (c >= 0x80 && c < 0xA0 && HIGH_CONTROLS[c - 0x80] != 0)
+        if (c == 0)
+            out += '?';
+        else if (c >= 0x80 && c < 0xA0 && HIGH_CONTROLS[c - 0x80] != 0)
             appendUtf8(out, HIGH_CONTROLS[c - 0x80]);
         else
             appendUtf8(out, c);
@@ -57,43 +108,11 @@ std::string cp1252ToUtf8(std::string_view cp1252) {
 }
 
 std::string utf8ToCp1252(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        int length = lead < 0x80           ? 1
-                     : (lead >> 5) == 0x6  ? 2
-                     : (lead >> 4) == 0xE  ? 3
-                     : (lead >> 3) == 0x1E ? 4
-                                           : 0;
-        if (length == 0 || i + static_cast<std::size_t>(length) > utf8.size()) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        char32_t cp = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80) valid = false;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        // The shortest form only (an overlong "\xC0\x80" would smuggle in a NUL), no UTF-16
-        // surrogates and nothing beyond U+10FFFF.
-        constexpr std::array<char32_t, 5> SHORTEST{0, 0, 0x80, 0x800, 0x10000};
-        if (cp < SHORTEST[static_cast<std::size_t>(length)] || (cp >= 0xD800 && cp <= 0xDFFF) ||
-            cp > 0x10FFFF)
-            valid = false;
-        if (!valid) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += byteFor(cp);
-        i += static_cast<std::size_t>(length);
-    }
-    return out;
+    return convertCharacters(utf8, [](std::string& out, char32_t cp) { out += byteFor(cp); });
+}
+
+std::string wellFormedText(std::string_view utf8) {
+    return convertCharacters(utf8, appendUtf8);
 }
 
 } // namespace kestrav

@@ -7,8 +7,16 @@
 namespace kestrav {
 
 // Characters that Windows-1252 cannot hold become "?". Each byte that is not part of a valid UTF-8
-// character (a stray or truncated byte, an overlong form, a surrogate, beyond U+10FFFF) becomes "?" too.
+// character (a stray or truncated byte, an overlong form, a surrogate, beyond U+10FFFF) becomes "?"
+// too, and so does a NUL: no file the program writes holds one.
 std::string utf8ToCp1252(std::string_view utf8);
+// A NUL byte, which no text holds (it would end the text wherever a C string carries it), reads
+// as "?".
 std::string cp1252ToUtf8(std::string_view cp1252);
+
+// A text from outside the program (a feed library another program edited) as the program holds a
+// text: each byte that is not part of a valid UTF-8 character, and each NUL, becomes "?", as the
+// file writer would write it; every valid character stays.
+std::string wellFormedText(std::string_view utf8);
 
 } // namespace kestrav

@@ -35,8 +35,8 @@ std::string temporaryNameIn(const std::filesystem::path& folder) {
 } // namespace
 
 // The temporary file beside the target. It is created with the mode a direct write would give a
-// new file (0666 less the umask) and, when it replaces a file, takes that file's mode. Closed and
-// removed unless the rename has taken it over.
+// new file (0666 less the umask) and, when it replaces a file, takes that file's mode, and its
+// owner and group where it may. Closed and removed unless the rename has taken it over.
 class TemporaryFile {
   public:
     explicit TemporaryFile(std::string target) : m_target(std::move(target)) {
@@ -73,10 +73,14 @@ class TemporaryFile {
         }
     }
 
-    // Takes the mode of the file being replaced, flushes to disk and closes.
+    // Takes the owner, group and mode of the file being replaced, flushes to disk and closes.
     void finish() {
         struct stat old {};
-        if (::stat(m_target.c_str(), &old) == 0) ::fchmod(m_fd, old.st_mode & 07777);
+        if (::stat(m_target.c_str(), &old) == 0) {
+            keepOwner(old);
+            // After the change of owner, which may clear the set-user and set-group bits.
+            ::fchmod(m_fd, old.st_mode & 07777);
+        }
         if (::fsync(m_fd) != 0 && errno != EINVAL) throwFileError(errno, FileAccess::Write);
         const int fd = m_fd;
         m_fd = -1;
@@ -89,6 +93,15 @@ class TemporaryFile {
     }
 
   private:
+    // A save by another user (root, say) leaves the file with its owner and group. Only root may
+    // give a file away; any other user may still keep a group they belong to.
+    void keepOwner(const struct stat& old) const {
+        if (::fchown(m_fd, old.st_uid, old.st_gid) != 0 &&
+            ::fchown(m_fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+            // Neither is allowed: the file is the saving user's, as a new file would be.
+        }
+    }
+
     std::string m_target;
     std::string m_name;
     int m_fd = -1;

@@ -11,7 +11,7 @@ namespace kestrav {
 // with 70, as a direct write to it would be. A symbolic link is written through: its final target
 // is replaced and the link kept. Anything but a regular file in the target's place (a folder, a
 // FIFO, a device node) is refused with 75 and left alone. A new file gets 0666 less the umask; a
-// replaced file keeps its mode.
+// replaced file keeps its mode, and its owner and group where the system allows it.
 void writeFileSafely(const std::string& path, const std::string& bytes);
 
 class TemporaryFile;

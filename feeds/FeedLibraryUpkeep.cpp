@@ -19,7 +19,9 @@ namespace {
 class FeedLibraryFileStore : public FeedLibraryStore {
   public:
     explicit FeedLibraryFileStore(FeedLibrary library) : m_library(std::move(library)) {}
-    bool findFeedName(std::string_view feedName) override { return m_library.findFeedName(feedName); }
+    bool findFeedName(std::string_view feedName) override {
+        return feedstore::findFeedRecord(m_library, feedName);
+    }
     bool isUserRecord() const override {
         const FeedLibraryValue readOnly = m_library.field("Read Only");
         const bool* flag = std::get_if<bool>(&readOnly);

@@ -19,7 +19,8 @@ namespace kestrav::feeds {
 class FeedLibraryStore {
   public:
     virtual ~FeedLibraryStore() = default;
-    // Moves to the first record whose name equals `feedName` exactly; false without one.
+    // Moves to the record a ration feed of this name stands for: the first of exactly this name,
+    // or else the one it was read from (see feedstore::findFeedRecord); false without one.
     virtual bool findFeedName(std::string_view feedName) = 0;
     // The record found is the user's own ("Read Only" False exactly); a default feed or an
     // unknown flag protects it.

@@ -1,5 +1,6 @@
 #include "feedstore/FeedLibraryRecords.h"
 
+#include "common/CodePage.h"
 #include "common/LineReader.h"
 #include "state/FeedFields.h"
 #include "state/FeedRecordRules.h"
@@ -13,14 +14,13 @@ namespace kestrav::feedstore {
 namespace {
 
 // Each read is guarded on its own: a value that is Null, cannot be read as the field's kind or
-// whose column is missing leaves the target as it is. A text takes one line: a library edited by
-// another program may hold line breaks, which a feed's name or number never holds.
+// whose column is missing leaves the target as it is.
 template <typename T> void readValue(const FeedLibrary& library, std::string_view name, T& target) {
     try {
         const FeedLibraryValue value = library.field(name);
         if (const T* read = std::get_if<T>(&value)) {
             if constexpr (std::is_same_v<T, std::string>)
-                target = oneLine(*read);
+                target = feedLibraryText(*read);
             else
                 target = *read;
         }
@@ -72,6 +72,21 @@ void applyOrdinaryFeedRules(FeedRecord& feed) {
 }
 
 } // namespace
+
+std::string feedLibraryText(std::string_view stored) {
+    return oneLine(wellFormedText(stored));
+}
+
+bool findFeedRecord(FeedLibrary& library, std::string_view feedName) {
+    if (library.findFeedName(feedName)) return true;
+    // The name is read as the feed was read from the record.
+    for (library.moveFirst(); !library.eof(); library.moveNext()) {
+        std::string name;
+        readValue(library, "Feed Name", name);
+        if (name == feedName) return true;
+    }
+    return false;
+}
 
 FeedRecord readFeedLibraryRecord(const FeedLibrary& library) {
     FeedRecord feed;

@@ -1,6 +1,6 @@
 #include "library/FeedCategoryLists.h"
 
-#include "common/LineReader.h"
+#include "feedstore/FeedLibraryRecords.h"
 #include "state/Vocabulary.h"
 
 namespace kestrav::library {
@@ -27,7 +27,7 @@ std::optional<int> categoryListOf(std::string_view category) {
 }
 
 std::string feedListItemText(const std::string& feedName, bool userFeed) {
-    const std::string name = oneLine(feedName);
+    const std::string name = feedstore::feedLibraryText(feedName);
     return userFeed ? "* " + name : name;
 }
 

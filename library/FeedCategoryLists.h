@@ -26,8 +26,8 @@ extern const std::array<CategoryList, CATEGORY_LIST_COUNT> CATEGORY_LISTS;
 std::optional<int> categoryListOf(std::string_view category);
 
 // A user's feed ("Read Only" False) is marked with "* " before its name; a default feed ("Read
-// Only" True or unknown) shows its name alone. A name is shown on one line, as the feed added
-// from it holds it.
+// Only" True or unknown) shows its name alone. A name is shown as the feed added from it holds it
+// (see feedstore::feedLibraryText).
 std::string feedListItemText(const std::string& feedName, bool userFeed);
 
 } // namespace kestrav::library

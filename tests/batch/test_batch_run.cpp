@@ -237,6 +237,18 @@ TEST_F(BatchRunTest, TextFieldsRoundTripThroughACsvReader) {
         EXPECT_EQ(csvText(formula), std::string("\"'") + formula + "\"");
 }
 
+// A NUL byte that a hand-edited file holds in a feed name reads as "?": no NUL reaches the results.
+TEST_F(BatchRunTest, NulBytesOfAFileReachNoResult) {
+    std::string bytes = fileBytes(save("Cow.orv", hayAndSilageCow()));
+    const std::size_t hay = bytes.find("\r\nHay\r\n");
+    ASSERT_NE(hay, std::string::npos);
+    bytes[hay + 3] = '\0';
+    writeBytes(folder.file("Cow.orv"), bytes);
+    EXPECT_EQ(run({folder.file("Cow.orv")}).written, 1);
+    EXPECT_EQ(fileBytes(results()).find('\0'), std::string::npos);
+    EXPECT_EQ(rows().at(HEADER_ROW).at(17), "H?y (kg/day)");
+}
+
 // Results that a run does not compute must not carry over from the file before.
 TEST_F(BatchRunTest, FileWithoutFeedsShowsNoValuesOfThePreviousFile) {
     const std::string noFeeds = save("No Feeds.orv", makeLactatingCow());

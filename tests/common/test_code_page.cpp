@@ -58,6 +58,13 @@ TEST(CodePage, InvalidSequencesBecomeQuestionMarks) {
     }
 }
 
+// No file the program writes or reads gives a text a NUL byte.
+TEST(CodePage, NulBecomesAQuestionMarkBothWays) {
+    const std::string nul = std::string("a\0b", 3);
+    EXPECT_EQ(cp1252ToUtf8(nul), "a?b");
+    EXPECT_EQ(utf8ToCp1252(nul), "a?b");
+}
+
 TEST(CodePage, UndefinedBytesReadAsControls) {
     EXPECT_EQ(cp1252ToUtf8("\x81"), "\u0081");
     EXPECT_EQ(utf8ToCp1252("\u0081"), "\x81");

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace kestrav;
 using namespace kestrav::testing;
@@ -109,7 +110,7 @@ TEST_F(FilesTest, ReaderRefusesWhatIsNoRegularFileOrTooLarge) {
     for (const UnusualFile& unusual : UNUSUAL_FILES) {
         SCOPED_TRACE(unusual.name);
         const std::string name = path(std::string("x ") + unusual.name + ".orv");
-        makeUnusualFile(unusual.kind, name);
+        if (!makeUnusualFile(unusual.kind, name)) continue;
         EXPECT_EQ(readWithoutHanging(name, [&] { return errorOf([&] { LineReader reader(name); }); }),
                   unusual.error);
     }
@@ -248,7 +249,9 @@ TEST_F(FilesTest, SaveThroughALinkWritesItsTargetAndKeepsTheLink) {
 }
 
 // What is not a regular file, or a link to one, is refused with 75 and left as it was: a FIFO or
-// a device node is never replaced by a regular file, and a device is never opened.
+// a device node is never replaced by a regular file, and a device is never opened. The device is a
+// node of the test's own (see makeNullDevice), so a writer that failed to refuse it replaces that
+// node, and the test fails, rather than the machine's /dev/null.
 TEST_F(FilesTest, SaveOverWhatIsNoRegularFileIsRefusedAndLeftAlone) {
     const auto kindOf = [](const std::string& p) { return fs::symlink_status(p).type(); };
     for (const auto& [writer, write] : WRITERS) {
@@ -257,26 +260,25 @@ TEST_F(FilesTest, SaveOverWhatIsNoRegularFileIsRefusedAndLeftAlone) {
         fs::create_directories(m_dir);
         ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0644), 0);
         fs::create_symlink("fifo", path("link to fifo"));
-        fs::create_symlink("/dev/null", path("link to device"));
+        std::vector<std::string> names = {"fifo", "link to fifo", "folder", "loop a"};
+        if (makeNullDevice(path("device"))) {
+            fs::create_symlink("device", path("link to device"));
+            names.insert(names.end(), {"device", "link to device"});
+        }
         fs::create_directory(path("folder"));
         fs::create_symlink("loop b", path("loop a"));
         fs::create_symlink("loop a", path("loop b"));
-        const std::pair<const char*, fs::file_type> cases[] = {
-            {"fifo", fs::file_type::fifo},
-            {"link to fifo", fs::file_type::symlink},
-            {"link to device", fs::file_type::symlink},
-            {"folder", fs::file_type::directory},
-            {"loop a", fs::file_type::symlink},
-        };
-        for (const auto& [name, kind] : cases) {
+        const auto entries = std::distance(fs::directory_iterator(m_dir), fs::directory_iterator());
+        for (const std::string& name : names) {
             SCOPED_TRACE(name);
+            const fs::file_type kind = kindOf(path(name));
             EXPECT_EQ(readWithoutHanging(path(name), [&] { return errorOf([&] { write(path(name)); }); }),
                       75);
             EXPECT_EQ(kindOf(path(name)), kind);
         }
         EXPECT_EQ(kindOf(path("fifo")), fs::file_type::fifo);
         EXPECT_EQ(kindOf("/dev/null"), fs::file_type::character);
-        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 6);
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), entries);
     }
     EXPECT_EQ(errorDescription(ErrorNumber::PathFileAccess), "Path/File access error");
 }
@@ -309,6 +311,47 @@ TEST_F(FilesTest, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirMode) {
         EXPECT_EQ(modeOf(path("private.orv")), 0640u);
     }
     ::umask(saved);
+}
+
+// A file replaced by root keeps its owner and group, and its mode (the set-user and set-group bits
+// included, which a change of owner clears); a user who may not give the file away still saves it,
+// and then owns it, as a new file.
+TEST_F(FilesTest, ReplacedFilesKeepTheirOwnerAndGroupWhereAllowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
+    constexpr uid_t NOBODY = 65534;
+    constexpr gid_t NOGROUP = 65534;
+    const auto ownerOf = [](const std::string& p) {
+        struct stat status {};
+        EXPECT_EQ(::stat(p.c_str(), &status), 0);
+        return std::pair{status.st_uid, status.st_gid};
+    };
+    const std::pair<uid_t, gid_t> owners[] = {{NOBODY, NOGROUP}, {0, NOGROUP}, {NOBODY, 0}};
+    for (const auto& [writer, write] : WRITERS) {
+        SCOPED_TRACE(writer);
+        for (const auto& [uid, gid] : owners) {
+            SCOPED_TRACE(std::to_string(uid) + ":" + std::to_string(gid));
+            writeFileSafely(path("theirs.orv"), "old");
+            ASSERT_EQ(::chown(path("theirs.orv").c_str(), uid, gid), 0);
+            fs::permissions(path("theirs.orv"), static_cast<fs::perms>(06750));
+            write(path("theirs.orv"));
+            EXPECT_EQ(contents(path("theirs.orv")), "new\r\n");
+            EXPECT_EQ(ownerOf(path("theirs.orv")), (std::pair{uid, gid}));
+            EXPECT_EQ(fs::status(path("theirs.orv")).permissions() & fs::perms::mask,
+                      static_cast<fs::perms>(06750));
+        }
+    }
+
+    // Root's file, which anyone may write, saved by "nobody" in a folder anyone may write.
+    fs::permissions(m_dir, fs::perms::all);
+    writeFileSafely(path("roots.orv"), "old");
+    fs::permissions(path("roots.orv"), static_cast<fs::perms>(0666));
+    const int code = exitCodeAsUnprivilegedUser(
+        [&] { return errorOf([&] { writeFileSafely(path("roots.orv"), "new"); }); });
+    if (code < 0) GTEST_SKIP() << "cannot run a child process as an unprivileged user";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(contents(path("roots.orv")), "new");
+    EXPECT_EQ(ownerOf(path("roots.orv")), (std::pair{NOBODY, NOGROUP}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 2);
 }
 
 } // namespace

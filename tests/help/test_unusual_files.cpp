@@ -17,7 +17,7 @@ TEST(UnusualFiles, HelpFileReadsAsNothing) {
         SCOPED_TRACE(unusual.name);
         const std::string path = folder.filePath(QString::fromUtf8(unusual.name)).toStdString();
         // A file that would be read if it were taken in.
-        makeUnusualFile(unusual.kind, path, "<html></html>\r\n");
+        if (!makeUnusualFile(unusual.kind, path, "<html></html>\r\n")) continue;
 
         EXPECT_TRUE(readWithoutHanging(path, [&] {
                         return help::readHelpFile(QString::fromStdString(path));

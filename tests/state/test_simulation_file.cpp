@@ -310,6 +310,42 @@ TEST_F(SimulationFileTest, TextsWithLineBreaksAreWrittenOnOneLineAndReadBack) {
     EXPECT_FLOAT_EQ(read.Amount, feed.Amount);
 }
 
+// A NUL byte is no text: read from a file (a comment, a report header, a feed name) it is "?", and a
+// text held with one (from another program's library, say) is saved with "?", from file and memory.
+TEST_F(SimulationFileTest, NoNulByteIsReadOrSaved) {
+    const std::string NUL(1, '\0');
+    SimulationState s = makeLactatingCow();
+    s.ReportHeaders[0] = "Farm" + NUL;
+    s.Comments = "a" + NUL + "b\r\n" + NUL;
+    s.appendFeed(numberedFeed("Hay" + NUL + "Bale", 0));
+    const std::string bytes = saved(s);
+    EXPECT_EQ(bytes.find('\0'), std::string::npos);
+
+    // The same texts with NUL bytes put into the file by hand.
+    std::string handEdited = bytes;
+    for (const auto& [written, nul] :
+         {std::pair{"Farm?", "Farm" + NUL}, std::pair{"a?b\r\n?", "a" + NUL + "b\r\n" + NUL},
+          std::pair{"Hay?Bale", "Hay" + NUL + "Bale"}}) {
+        const std::size_t at = handEdited.find(written);
+        ASSERT_NE(at, std::string::npos) << written;
+        handEdited.replace(at, std::string(written).size(), nul);
+    }
+    for (const auto& [how, text] : {std::pair{"saved", bytes}, std::pair{"hand-edited", handEdited}}) {
+        SCOPED_TRACE(how);
+        SimulationState fromFile = makeLactatingCow();
+        ASSERT_TRUE(load(fromFile, text));
+        SimulationState fromMemory = makeLactatingCow();
+        ASSERT_TRUE(LoadSimulationDataText(fromMemory, text, m_sink));
+        for (const SimulationState* loaded : {&fromFile, &fromMemory}) {
+            EXPECT_EQ(loaded->ReportHeaders[0], "Farm?");
+            EXPECT_EQ(loaded->Comments, "a?b\r\n?");
+            ASSERT_EQ(loaded->NumFeeds, 1);
+            EXPECT_EQ(loaded->feed(1).FeedName, "Hay?Bale");
+            EXPECT_EQ(saved(*loaded), bytes);
+        }
+    }
+}
+
 TEST_F(SimulationFileTest, ReaderConvertsByTheVariableType) {
     struct Case {
         const char* name;
@@ -451,7 +487,7 @@ TEST_F(SimulationFileTest, UnusualFilesAreRefusedAtOnce) {
     for (const UnusualFile& unusual : UNUSUAL_FILES) {
         SCOPED_TRACE(unusual.name);
         const std::string path = m_folder.file(std::string(unusual.name) + ".orv");
-        makeUnusualFile(unusual.kind, path);
+        if (!makeUnusualFile(unusual.kind, path)) continue;
         SimulationState s = withFeeds(distinctSimulation(), {numberedFeed("Soybean meal", 0.25f)});
         m_sink.messages.clear();
 

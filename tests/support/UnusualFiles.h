@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iostream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 // What may stand where a reader expects a file: things that are not regular files, and a file too
@@ -34,26 +36,41 @@ inline const UnusualFile UNUSUAL_FILES[] = {
     {"too large", UnusualFileKind::TooLarge, 7, "Error Number :   7\rError Description :  Out of memory"},
 };
 
-// Puts the unusual file at `path`; a file too large starts with `start`. The device is /dev/null,
-// which a reader that failed to refuse it would read as an empty file; /dev/zero would take it until
-// memory ran out.
-inline void makeUnusualFile(UnusualFileKind kind, const std::string& path, const std::string& start = "x") {
+// A null device of the test's own at `path`, so that code which failed to refuse a device, and
+// wrote where it should not, replaces this node and never the machine's /dev/null. Root makes the
+// node (1, 3) in the test's folder; any other user links to /dev/null, which such a user cannot
+// replace. The null device, since a reader that failed to refuse it reads it as an empty file;
+// /dev/zero would take it until memory ran out. False when root may not make a device node here.
+[[nodiscard]] inline bool makeNullDevice(const std::string& path) {
+    if (::geteuid() != 0) {
+        std::filesystem::create_symlink("/dev/null", path);
+        return true;
+    }
+    if (::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) return true;
+    std::cerr << "Root may make no device node here: the device case is left out.\n";
+    return false;
+}
+
+// Puts the unusual file at `path`; a file too large starts with `start`. False when it cannot be
+// made here (a device node where root may make none): the caller leaves that case out.
+[[nodiscard]] inline bool makeUnusualFile(UnusualFileKind kind, const std::string& path,
+                                          const std::string& start = "x") {
     namespace fs = std::filesystem;
     switch (kind) {
     case UnusualFileKind::Fifo:
-        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
-        break;
+        EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        return fs::is_fifo(path);
     case UnusualFileKind::Folder:
         fs::create_directory(path);
-        break;
+        return true;
     case UnusualFileKind::Device:
-        fs::create_symlink("/dev/null", path);
-        break;
+        return makeNullDevice(path);
     case UnusualFileKind::TooLarge:
         std::ofstream(path, std::ios::binary) << start;
         fs::resize_file(path, MAX_READ_FILE_BYTES + 1); // sparse: nothing is written to the disk
-        break;
+        return true;
     }
+    return false;
 }
 
 // Calls `read` (which reads `path`) and returns its result. A reader that waits for the writer of a

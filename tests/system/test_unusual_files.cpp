@@ -17,7 +17,7 @@ TEST(UnusualFiles, RegistryStoreReadsAsNothing) {
         SCOPED_TRACE(unusual.name);
         const std::string path = folder.filePath(QString::fromUtf8(unusual.name)).toStdString();
         // A store that would be read if it were taken in.
-        makeUnusualFile(unusual.kind, path, "[HKEY_LOCAL_MACHINE\\SOFTWARE]\r\n");
+        if (!makeUnusualFile(unusual.kind, path, "[HKEY_LOCAL_MACHINE\\SOFTWARE]\r\n")) continue;
 
         const system::RegistryStore store =
             readWithoutHanging(path, [&] { return system::RegistryStore::open(path); });
