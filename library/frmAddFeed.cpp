@@ -36,6 +36,7 @@ namespace {
 
 using dialogs::MessageButtons;
 using widgets::ControlKind;
+using widgets::GridAlignment;
 using widgets::TwipsRect;
 using widgets::TwipsSize;
 
@@ -49,7 +50,6 @@ constexpr float GRID_FONT_LIMIT = 12;
 constexpr qreal NO_FEEDS_FONT_SIZE = 26;
 constexpr int HELP_ADD_FEED = 10167;
 constexpr int HELP_CANCEL = 10166;
-constexpr int CENTRED = 4;
 // Extra width of each values column beyond its widest text (twips).
 constexpr int COLUMN_EXTRA_SPACE = 150;
 
@@ -353,7 +353,7 @@ void frmAddFeed::FillFeedValuesGrid() {
             grdFeedValues->setCellText(
                 r, c,
                 toQt(feedValueCellText(table[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], c)));
-        grdFeedValues->setColAlignment(c, CENTRED);
+        grdFeedValues->setColAlignment(c, GridAlignment::CentreCentre);
     }
     grdFeedValues->setVisible(true);
     const qreal listFontSize = lstCategory[0]->font().pointSizeF();

@@ -20,11 +20,10 @@ namespace kestrav::widgets {
 namespace {
 
 // Item roles that keep a cell's own settings; the font and alignment shown are made from them.
-constexpr int ALIGN_CODE_ROLE = Qt::UserRole;    // int; unset: the column's code
+constexpr int ALIGNMENT_ROLE = Qt::UserRole;     // int of GridAlignment; unset: the column's
 constexpr int BOLD_ROLE = Qt::UserRole + 1;      // bool
 constexpr int FONT_SIZE_ROLE = Qt::UserRole + 2; // float points; unset or 0: the grid's size
-constexpr int GENERAL_ALIGNMENT = 9;
-constexpr int DEFAULT_COL_ALIGNMENT = GENERAL_ALIGNMENT;
+constexpr GridAlignment DEFAULT_COL_ALIGNMENT = GridAlignment::General;
 // How near a column border (pixels) a drag resizes the column.
 constexpr int RESIZE_MARGIN_PX = 3;
 // Room above and below a row's text (pixels).
@@ -152,9 +151,7 @@ void Grid::styleCell(QTableWidgetItem* item, int row, int col) {
         item->setBackground(palette().base());
         item->setForeground(palette().text());
     }
-    const QVariant ownCode = item->data(ALIGN_CODE_ROLE);
-    const int code = ownCode.isValid() ? ownCode.toInt() : ColAlignment(col);
-    item->setTextAlignment(alignmentOf(code, item->text()));
+    item->setTextAlignment(alignmentOf(CellAlignment(row, col), item->text()));
 
     const bool bold = item->data(BOLD_ROLE).toBool();
     const float size = item->data(FONT_SIZE_ROLE).toFloat();
@@ -217,16 +214,16 @@ void Grid::setCellText(int row, int col, const QString& text) {
     if (!target) return;
     target->setText(text);
     // The general alignment follows the text.
-    const QVariant ownCode = target->data(ALIGN_CODE_ROLE);
-    target->setTextAlignment(alignmentOf(ownCode.isValid() ? ownCode.toInt() : ColAlignment(col), text));
+    target->setTextAlignment(alignmentOf(CellAlignment(row, col), text));
 }
 
 // ---- alignment and fonts --------------------------------------------------------------------------
 
-Qt::Alignment Grid::alignmentOf(int code, const QString& text) {
+Qt::Alignment Grid::alignmentOf(GridAlignment alignment, const QString& text) {
     Qt::Alignment horizontal = Qt::AlignLeft;
     Qt::Alignment vertical = Qt::AlignVCenter;
-    if (code >= 0 && code <= 8) {
+    const int code = static_cast<int>(alignment);
+    if (alignment != GridAlignment::General) {
         horizontal = code < 3 ? Qt::AlignLeft : code < 6 ? Qt::AlignHCenter : Qt::AlignRight;
         vertical = code % 3 == 0 ? Qt::AlignTop : code % 3 == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
     } else if (isNumber(text)) {
@@ -235,22 +232,22 @@ Qt::Alignment Grid::alignmentOf(int code, const QString& text) {
     return horizontal | vertical;
 }
 
-int Grid::ColAlignment(int col) const {
+GridAlignment Grid::ColAlignment(int col) const {
     if (col < 0 || col >= static_cast<int>(m_colAlignment.size())) return DEFAULT_COL_ALIGNMENT;
     return m_colAlignment[static_cast<std::size_t>(col)];
 }
 
-void Grid::setColAlignment(int col, int code) {
+void Grid::setColAlignment(int col, GridAlignment alignment) {
     if (col < 0 || col >= columnCount()) return;
-    m_colAlignment[static_cast<std::size_t>(col)] = code;
+    m_colAlignment[static_cast<std::size_t>(col)] = alignment;
     for (int r = 0; r < rowCount(); ++r)
         styleCell(cell(r, col), r, col);
 }
 
-int Grid::CellAlignment(int row, int col) const {
+GridAlignment Grid::CellAlignment(int row, int col) const {
     const QTableWidgetItem* found = cell(row, col);
-    const QVariant ownCode = found ? found->data(ALIGN_CODE_ROLE) : QVariant();
-    return ownCode.isValid() ? ownCode.toInt() : ColAlignment(col);
+    const QVariant own = found ? found->data(ALIGNMENT_ROLE) : QVariant();
+    return own.isValid() ? static_cast<GridAlignment>(own.toInt()) : ColAlignment(col);
 }
 
 void Grid::setCellSetting(int row, int col, int role, const QVariant& value) {
@@ -260,8 +257,8 @@ void Grid::setCellSetting(int row, int col, int role, const QVariant& value) {
     styleCell(target, row, col);
 }
 
-void Grid::setCellAlignment(int row, int col, int code) {
-    setCellSetting(row, col, ALIGN_CODE_ROLE, code);
+void Grid::setCellAlignment(int row, int col, GridAlignment alignment) {
+    setCellSetting(row, col, ALIGNMENT_ROLE, static_cast<int>(alignment));
 }
 
 void Grid::setCellFontBold(int row, int col, bool bold) {

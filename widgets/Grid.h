@@ -10,6 +10,21 @@
 
 namespace kestrav::widgets {
 
+// How a cell's text stands in it: left, centre or right by top, centre or bottom, or General (text
+// to the left, numbers to the right, vertically centred). The values are the grid's alignment codes.
+enum class GridAlignment {
+    LeftTop = 0,
+    LeftCentre = 1,
+    LeftBottom = 2,
+    CentreTop = 3,
+    CentreCentre = 4,
+    CentreBottom = 5,
+    RightTop = 6,
+    RightCentre = 7,
+    RightBottom = 8,
+    General = 9,
+};
+
 // The grid of the feed composition, feed values and ration windows: a table of text cells over
 // QTableWidget with the operations those windows use, in their words.
 //
@@ -18,9 +33,7 @@ namespace kestrav::widgets {
 //   edited. Headers are cells too (the Qt header views are hidden).
 // - Sizes are in twips (1/1440 inch) at the screen's twips per pixel; sizes below 0 become 0.
 // - Scroll bars show as needed (a window may switch one off); the user may drag column borders.
-// - Alignment codes: 0 to 8 are left/centre/right by top/centre/bottom (0 left top, 1 left centre,
-//   2 left bottom, 3 centre top, 4 centre centre, 5 centre bottom, 6 right top, 7 right centre,
-//   8 right bottom); 9 is general (text to the left, numbers to the right, vertically centred).
+// - Columns are aligned General unless set otherwise; a cell's own alignment wins over its column's.
 //
 // Editing, started from the keyboard (a typed key, F2 or Enter) or by a double click, raises for one
 // cell, in this order:
@@ -55,10 +68,10 @@ class Grid : public QTableWidget {
     void setCellText(int row, int col, const QString& text);
 
     // Alignment of a whole column (applied to its cells now and to cells made later) and of one cell.
-    int ColAlignment(int col) const;
-    void setColAlignment(int col, int code);
-    int CellAlignment(int row, int col) const;
-    void setCellAlignment(int row, int col, int code);
+    GridAlignment ColAlignment(int col) const;
+    void setColAlignment(int col, GridAlignment alignment);
+    GridAlignment CellAlignment(int row, int col) const;
+    void setCellAlignment(int row, int col, GridAlignment alignment);
     // Bold and font size (points) of one cell; 0 is the grid's own size.
     void setCellFontBold(int row, int col, bool bold);
     bool CellFontBold(int row, int col) const;
@@ -133,8 +146,8 @@ class Grid : public QTableWidget {
 
     // The items of a choice list.
     static QStringList comboItems(const QString& list);
-    // The Qt alignment of a code (for the text given, for the general code).
-    static Qt::Alignment alignmentOf(int code, const QString& text);
+    // The Qt alignment of a grid alignment (for the text given, for General).
+    static Qt::Alignment alignmentOf(GridAlignment alignment, const QString& text);
 
   protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -188,7 +201,7 @@ class Grid : public QTableWidget {
     int m_resizingCol = -1;
     int m_resizeStartX = 0;
     int m_resizeStartWidth = 0;
-    std::vector<int> m_colAlignment;
+    std::vector<GridAlignment> m_colAlignment;
 };
 
 } // namespace kestrav::widgets

@@ -103,7 +103,7 @@ TEST_F(FeedValuesGridTest, TheHeaderRowNamesTheSeventyColumns) {
     EXPECT_EQ(rowTexts(0), headers);
     EXPECT_EQ(values().FixedRows(), 1);
     for (int c = 0; c < values().Cols(); ++c)
-        EXPECT_EQ(values().ColAlignment(c), 4) << c;
+        EXPECT_EQ(values().ColAlignment(c), widgets::GridAlignment::CentreCentre) << c;
 }
 
 TEST_F(FeedValuesGridTest, CalfAndOrdinaryRowsShowNotApplicableWhereTheyHaveNoValue) {

@@ -213,7 +213,7 @@ TEST_F(GridTest, WritesFromCodeRaiseNothing) {
     grid.setCols(4);
     grid.setRows(5);
     grid.setRows(2);
-    grid.setColAlignment(1, 4);
+    grid.setColAlignment(1, GridAlignment::CentreCentre);
     grid.setCellFontBold(0, 1, true);
     grid.setFontSize(12);
     EXPECT_TRUE(log.empty()) << log.front();
@@ -275,29 +275,29 @@ TEST_F(GridTest, VisibleIsTheControlsOwnFlag) {
 TEST(GridAlignment, CodesMapToQtAlignments) {
     struct Case {
         const char* name;
-        int code;
+        GridAlignment alignment;
         const char* text;
         Qt::Alignment expected;
     };
     const Case cases[] = {
-        {"left top", 0, "x", Qt::AlignLeft | Qt::AlignTop},
-        {"left centre", 1, "x", Qt::AlignLeft | Qt::AlignVCenter},
-        {"centre centre", 4, "x", Qt::AlignHCenter | Qt::AlignVCenter},
-        {"right bottom", 8, "x", Qt::AlignRight | Qt::AlignBottom},
-        {"general number", 9, " -1.5", Qt::AlignRight | Qt::AlignVCenter},
-        {"general text", 9, "Hay", Qt::AlignLeft | Qt::AlignVCenter},
+        {"left top", GridAlignment::LeftTop, "x", Qt::AlignLeft | Qt::AlignTop},
+        {"left centre", GridAlignment::LeftCentre, "x", Qt::AlignLeft | Qt::AlignVCenter},
+        {"centre centre", GridAlignment::CentreCentre, "x", Qt::AlignHCenter | Qt::AlignVCenter},
+        {"right bottom", GridAlignment::RightBottom, "x", Qt::AlignRight | Qt::AlignBottom},
+        {"general number", GridAlignment::General, " -1.5", Qt::AlignRight | Qt::AlignVCenter},
+        {"general text", GridAlignment::General, "Hay", Qt::AlignLeft | Qt::AlignVCenter},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Grid::alignmentOf(c.code, QString::fromLatin1(c.text)), c.expected);
+        EXPECT_EQ(Grid::alignmentOf(c.alignment, QString::fromLatin1(c.text)), c.expected);
     }
 }
 
 TEST_F(GridTest, ACellsOwnAlignmentWinsOverItsColumns) {
-    grid.setCellAlignment(0, 1, 4);
-    grid.setColAlignment(1, 9);
-    EXPECT_EQ(grid.CellAlignment(0, 1), 4);
-    EXPECT_EQ(grid.CellAlignment(1, 1), 9);
+    grid.setCellAlignment(0, 1, GridAlignment::CentreCentre);
+    grid.setColAlignment(1, GridAlignment::General);
+    EXPECT_EQ(grid.CellAlignment(0, 1), GridAlignment::CentreCentre);
+    EXPECT_EQ(grid.CellAlignment(1, 1), GridAlignment::General);
     EXPECT_EQ(grid.item(0, 1)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
 }
 
