@@ -5,6 +5,9 @@
 #include "state/Vocabulary.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace kestrav::testing {
 namespace {
@@ -222,6 +225,46 @@ TEST_F(FeedValuesGridTest, TheGridTakesTheRoomAboveTheButtons) {
     EXPECT_FALSE(values().isVisible());
     EXPECT_TRUE(dialog().lblNoFeedsSelected->isVisible());
     EXPECT_EQ(values().Rows(), rowsLeft);
+}
+
+// At the size the program gives its window on a 1024 x 768 and on a 1280 x 1024 screen, five chosen
+// feeds show whole, with no scroll bar down, and every name of the shipped library shows whole in
+// its list.
+TEST_F(FeedValuesGridTest, FiveFeedsAndEveryListedNameShowWholeOnBothScreens) {
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
+        SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
+        newSession();
+        openDialog();
+        ASSERT_EQ(session->mainWindow().size(), screen * 0.8);
+
+        for (int i = 0; i < 9; ++i) {
+            QListWidget& l = list(i);
+            // The room the item's text has: the item's width inside the view, less the style's margins.
+            const int margins = 2 * (l.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &l) + 1);
+            const QFontMetrics metrics(l.font());
+            for (int row = 0; row < l.count(); ++row) {
+                const QRect at = l.visualItemRect(l.item(row));
+                const int room = std::min(at.right() + 1, l.viewport()->width()) - std::max(at.left(), 0);
+                const QString text = l.item(row)->text();
+                EXPECT_LE(metrics.horizontalAdvance(text), room - margins) << text.toStdString();
+            }
+        }
+
+        for (int row = 0; row < 5; ++row)
+            list(0).item(row)->setSelected(true);
+        QApplication::processEvents();
+        ASSERT_EQ(values().Rows(), 6);
+        EXPECT_FALSE(values().verticalScrollBar()->isVisible());
+        // Each row with its grid line inside the view, above the scroll bar of the wide columns.
+        for (int r = 0; r < values().Rows(); ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_GE(values().rowViewportPosition(r), 0);
+            EXPECT_LE(values().rowViewportPosition(r) + values().rowHeight(r), values().viewport()->height());
+        }
+        EXPECT_TRUE(values().horizontalScrollBar()->isVisible());
+        dialog().cmdCancel->click();
+    }
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab leave the values grid wherever its current cell is.
