@@ -1,12 +1,17 @@
 #pragma once
 
+#include "widgets/FrozenAxis.h"
+
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
 
 #include <functional>
 #include <vector>
+
+class QPainter;
 
 namespace kestrav::widgets {
 
@@ -31,6 +36,9 @@ enum class GridAlignment {
 // - Every value passes through the cell text (CellText); there are no typed cells.
 // - The first FixedRows rows and FixedCols columns are fixed cells: grey, never current, never
 //   edited. Headers are cells too (the Qt header views are hidden).
+// - The fixed cells stay in place while the others scroll under them, a whole row or column at a
+//   time (frozen panes): fixed rows at the top, fixed columns at the left. visualRect and indexAt
+//   answer for the cells where they are shown.
 // - Sizes are in twips (1/1440 inch) at the screen's twips per pixel; sizes below 0 become 0.
 // - Scroll bars show as needed (a window may switch one off); the user may drag column borders.
 // - Columns are aligned General unless set otherwise; a cell's own alignment wins over its column's.
@@ -138,6 +146,12 @@ class Grid : public QTableWidget {
     // Whether the user may drag column borders.
     void setAllowUserResizing(bool allow) { m_allowResizing = allow; }
 
+    // Cells where they show: a fixed cell in its place, whatever the scrolling.
+    QModelIndex indexAt(const QPoint& point) const override;
+    QRect visualRect(const QModelIndex& index) const override;
+    // Scrolls so the cell shows beside the fixed cells, never under them.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
     // Event handlers; an empty one is not called.
     std::function<void(int row, int col, bool& cancel)> BeforeEdit;
     std::function<void(int row, int col, bool& cancel)> ValidateEdit;
@@ -161,6 +175,10 @@ class Grid : public QTableWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    void updateEditorGeometries() override;
 
   private:
     class CellDelegate;
@@ -182,6 +200,19 @@ class Grid : public QTableWidget {
     // Moves the focus to the window's next control (the one before with `backward`).
     void leaveGrid(bool backward);
     int columnBorderAt(int x) const;
+
+    // ---- frozen panes ----
+    FrozenAxis frozenRows() const;
+    FrozenAxis frozenCols() const;
+    // The viewport's area the fixed cells cover: the fixed rows' band and the fixed columns' band.
+    QRegion fixedCellsArea() const;
+    // Sets the scrolled cells' offsets from the scroll bars, so the first cell shown beside the fixed
+    // ones is whole; the view is drawn again when they change.
+    void keepFixedCellsInPlace();
+    // Draws the fixed cells of rows [firstRow, endRow) and columns [firstCol, endCol) over what
+    // scrolled under them, inside `area`.
+    void paintFixedCells(QPainter& painter, int firstRow, int endRow, int firstCol, int endCol,
+                         const QRect& area) const;
 
     CellDelegate* m_delegate = nullptr;
     int m_fixedRows = 0;

@@ -3,6 +3,7 @@
 #include "FeedSelectionFixture.h"
 
 #include "state/Vocabulary.h"
+#include "support/GridScrolling.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -19,6 +20,13 @@ class FeedValuesGridTest : public FeedSelectionTest {
         for (int c = 0; c < values().Cols(); ++c)
             texts.push_back(values().CellText(row, c).toStdString());
         return texts;
+    }
+    // The dialog over the feeds window of a program started on a `screen` of that size.
+    void openDialogOn(QSize screen) {
+        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
+        newSession();
+        openDialog();
+        EXPECT_EQ(session->mainWindow().size(), screen * 0.8);
     }
     std::vector<int> notApplicableColumns(int row) {
         std::vector<int> columns;
@@ -233,10 +241,7 @@ TEST_F(FeedValuesGridTest, TheGridTakesTheRoomAboveTheButtons) {
 TEST_F(FeedValuesGridTest, FiveFeedsAndEveryListedNameShowWholeOnBothScreens) {
     for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
         SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
-        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
-        newSession();
-        openDialog();
-        ASSERT_EQ(session->mainWindow().size(), screen * 0.8);
+        openDialogOn(screen);
 
         for (int i = 0; i < 9; ++i) {
             QListWidget& l = list(i);
@@ -263,6 +268,53 @@ TEST_F(FeedValuesGridTest, FiveFeedsAndEveryListedNameShowWholeOnBothScreens) {
             EXPECT_LE(values().rowViewportPosition(r) + values().rowHeight(r), values().viewport()->height());
         }
         EXPECT_TRUE(values().horizontalScrollBar()->isVisible());
+        dialog().cmdCancel->click();
+    }
+}
+
+// With 20 feeds chosen, on both screens, the rows scroll to the end by the wheel and by the keys while
+// the column names stay at the top; a click on a column name changes nothing.
+TEST_F(FeedValuesGridTest, TheColumnNamesStayAtTheTopWhileTwentyFeedsScroll) {
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
+        SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+        openDialogOn(screen);
+        int chosen = 0;
+        for (int i = 0; i < 8 && chosen < 20; ++i)
+            for (int row = 0; row < list(i).count() && chosen < 20; ++row, ++chosen)
+                list(i).item(row)->setSelected(true);
+        QApplication::processEvents();
+        ASSERT_EQ(values().Rows(), 21);
+        ASSERT_TRUE(values().verticalScrollBar()->isVisible());
+        const std::vector<ShownCell> names = frozenCells(values(), Qt::Vertical);
+        const QRect band = frozenBand(values(), Qt::Vertical);
+        const QImage unscrolled = drawnViewport(values());
+
+        ASSERT_TRUE(wheelToEnd(values()));
+        expectInPlace(values(), names);
+        EXPECT_EQ(drawnViewport(values()).copy(band), unscrolled.copy(band));
+        EXPECT_EQ(values().rowViewportPosition(1 + values().verticalScrollBar()->value()), band.height());
+        EXPECT_LE(values().rowViewportPosition(20) + values().rowHeight(20), values().viewport()->height());
+
+        // The keys take the current row to the first feed and to the last, each shown below the names.
+        values().setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&values(), Qt::Key_Down);
+        QTest::keyClick(&values(), Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(values().Row(), 1);
+        EXPECT_EQ(values().verticalScrollBar()->value(), 0);
+        QTest::keyClick(&values(), Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(values().Row(), 20);
+        expectWholeBesideFixedCells(values(), values().Row(), values().Col());
+        expectInPlace(values(), frozenCells(values(), Qt::Vertical));
+
+        const int row = values().Row();
+        const int col = values().Col();
+        const QString caption = dialog().cmdAddFeed->text();
+        const QRect name = values().visualRect(values().model()->index(0, col));
+        QTest::mouseClick(values().viewport(), Qt::LeftButton, {}, name.center());
+        EXPECT_EQ(values().Row(), row);
+        EXPECT_EQ(values().Col(), col);
+        EXPECT_EQ(dialog().NumSelected(), 20);
+        EXPECT_EQ(dialog().cmdAddFeed->text(), caption);
         dialog().cmdCancel->click();
     }
 }
