@@ -102,16 +102,16 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent), m_delegate(new CellDelegate(
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(defaultRowHeightPx());
-    // A row or column at a time, so the first one beside the fixed cells is always whole.
+    // A row or column at a time, so the first one shown (beside the fixed ones) is always whole.
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     for (const QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         // After the view's own handlers, which place the scrolled cells as if nothing were fixed.
         connect(header, &QHeaderView::sectionResized, this, [this] {
-            keepFixedCellsInPlace();
+            placeScrolledCells();
             if (m_fixedRows > 0 || m_fixedCols > 0) viewport()->update();
         });
-        connect(header, &QHeaderView::sectionCountChanged, this, [this] { keepFixedCellsInPlace(); });
+        connect(header, &QHeaderView::sectionCountChanged, this, [this] { placeScrolledCells(); });
     }
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -626,8 +626,9 @@ void Grid::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- frozen panes ---------------------------------------------------------------------------------
 // Qt scrolls every cell; the grid keeps the fixed ones in place. The scrolled cells' offsets are set
-// so that scroll value v shows row (column) FixedRows + v first beside the fixed ones, and the fixed
-// cells are drawn again in their place over whatever scrolled under them.
+// so that scroll value v shows row (column) FixedRows + v first and whole beside the fixed ones (or
+// at the top left of a grid without them), and the fixed cells are drawn again in their place over
+// whatever scrolled under them.
 
 FrozenAxis Grid::frozenRows() const {
     return FrozenAxis(*verticalHeader(), m_fixedRows);
@@ -663,23 +664,18 @@ QRect Grid::visualRect(const QModelIndex& index) const {
 }
 
 void Grid::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    const int across = horizontalScrollBar()->value();
-    const int down = verticalScrollBar()->value();
-    // The view scrolls a direction without fixed cells itself.
-    QTableWidget::scrollTo(index, hint);
     if (!index.isValid()) return;
     const QSize room = viewport()->size();
-    if (m_fixedCols > 0)
-        horizontalScrollBar()->setValue(
-            frozenCols().valueShowing(index.column(), hint, across, room.width()));
-    if (m_fixedRows > 0)
-        verticalScrollBar()->setValue(frozenRows().valueShowing(index.row(), hint, down, room.height()));
+    horizontalScrollBar()->setValue(
+        frozenCols().valueShowing(index.column(), hint, horizontalScrollBar()->value(), room.width()));
+    verticalScrollBar()->setValue(
+        frozenRows().valueShowing(index.row(), hint, verticalScrollBar()->value(), room.height()));
 }
 
 void Grid::scrollContentsBy(int dx, int dy) {
     QTableWidget::scrollContentsBy(dx, dy);
+    placeScrolledCells();
     if (m_fixedRows == 0 && m_fixedCols == 0) return;
-    keepFixedCellsInPlace();
     // The view moved every pixel, the fixed cells' and an open editor's too.
     updateEditorGeometries();
     viewport()->update();
@@ -693,20 +689,16 @@ void Grid::updateGeometries() {
     const QSize most = maximumViewportSize();
     if (most.width() >= horizontalHeader()->length() && most.height() >= verticalHeader()->length())
         room = most;
-    if (m_fixedCols > 0) {
-        const FrozenAxis cols = frozenCols();
-        horizontalScrollBar()->setRange(0, cols.lastValue(room.width()));
-        horizontalScrollBar()->setPageStep(cols.pageAtEnd(room.width()));
-    }
-    if (m_fixedRows > 0) {
-        const FrozenAxis rows = frozenRows();
-        verticalScrollBar()->setRange(0, rows.lastValue(room.height()));
-        verticalScrollBar()->setPageStep(rows.pageAtEnd(room.height()));
-    }
-    keepFixedCellsInPlace();
+    const FrozenAxis cols = frozenCols();
+    horizontalScrollBar()->setRange(0, cols.lastValue(room.width()));
+    horizontalScrollBar()->setPageStep(cols.pageAtEnd(room.width()));
+    const FrozenAxis rows = frozenRows();
+    verticalScrollBar()->setRange(0, rows.lastValue(room.height()));
+    verticalScrollBar()->setPageStep(rows.pageAtEnd(room.height()));
+    placeScrolledCells();
 }
 
-void Grid::keepFixedCellsInPlace() {
+void Grid::placeScrolledCells() {
     bool moved = false;
     const auto place = [&moved](QHeaderView* header, const FrozenAxis& axis, const QScrollBar* bar) {
         const int offset = axis.offsetAt(bar->value());
@@ -714,8 +706,8 @@ void Grid::keepFixedCellsInPlace() {
         header->setOffset(offset);
         moved = true;
     };
-    if (m_fixedCols > 0) place(horizontalHeader(), frozenCols(), horizontalScrollBar());
-    if (m_fixedRows > 0) place(verticalHeader(), frozenRows(), verticalScrollBar());
+    place(horizontalHeader(), frozenCols(), horizontalScrollBar());
+    place(verticalHeader(), frozenRows(), verticalScrollBar());
     if (!moved) return;
     updateEditorGeometries();
     viewport()->update();

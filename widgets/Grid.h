@@ -36,9 +36,10 @@ enum class GridAlignment {
 // - Every value passes through the cell text (CellText); there are no typed cells.
 // - The first FixedRows rows and FixedCols columns are fixed cells: grey, never current, never
 //   edited. Headers are cells too (the Qt header views are hidden).
-// - The fixed cells stay in place while the others scroll under them, a whole row or column at a
-//   time (frozen panes): fixed rows at the top, fixed columns at the left. visualRect and indexAt
-//   answer for the cells where they are shown.
+// - The fixed cells stay in place while the others scroll under them (frozen panes): fixed rows at
+//   the top, fixed columns at the left. The grid scrolls a whole row or column at a time, so the
+//   first one shown beside the fixed cells is whole. visualRect and indexAt answer for the cells
+//   where they are shown.
 // - Sizes are in twips (1/1440 inch) at the screen's twips per pixel; sizes below 0 become 0.
 // - Scroll bars show as needed (a window may switch one off); the user may drag column borders.
 // - Columns are aligned General unless set otherwise; a cell's own alignment wins over its column's.
@@ -208,7 +209,7 @@ class Grid : public QTableWidget {
     QRegion fixedCellsArea() const;
     // Sets the scrolled cells' offsets from the scroll bars, so the first cell shown beside the fixed
     // ones is whole; the view is drawn again when they change.
-    void keepFixedCellsInPlace();
+    void placeScrolledCells();
     // Draws the fixed cells of rows [firstRow, endRow) and columns [firstCol, endCol) over what
     // scrolled under them, inside `area`.
     void paintFixedCells(QPainter& painter, int firstRow, int endRow, int firstCol, int endCol,

@@ -199,5 +199,19 @@ TEST_F(FrozenPanesTest, AnEditorScrolledUnderTheFixedRowIsHiddenThereAndStillCom
     EXPECT_EQ(log, (std::vector<std::string>{"Before 3,1", "After 3,1"}));
 }
 
+// Without fixed cells the grid scrolls a whole row at a time too: at its end the top row is whole,
+// not the remains of a row cut by the top edge.
+TEST(GridScrolling, AGridWithoutFixedCellsShowsItsTopRowWholeAtTheEnd) {
+    Grid plain;
+    plain.setRows(ROWS);
+    plain.setCols(2);
+    plain.resize(200, 7 * plain.rowHeight(0) + plain.rowHeight(0) / 2);
+    plain.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(testing::wheelToEnd(plain));
+    EXPECT_EQ(plain.rowViewportPosition(plain.verticalScrollBar()->value()), 0);
+    EXPECT_LE(plain.rowViewportPosition(ROWS - 1) + plain.rowHeight(ROWS - 1), plain.viewport()->height());
+}
+
 } // namespace
 } // namespace kestrav::widgets
