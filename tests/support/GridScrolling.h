@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
-#include <QTest>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
