@@ -37,6 +37,7 @@ namespace {
 
 using dialogs::MessageButtons;
 using widgets::ControlKind;
+using widgets::GridAlignment;
 
 QPointer<frmFeeds> g_current;
 
@@ -63,7 +64,6 @@ constexpr qreal LIST_FONT_SIZE = 10;
 // the value column gives up (twips).
 constexpr int GRID_FRAME_MARGIN = 1000;
 constexpr int VALUE_COLUMN_MARGIN = 300;
-constexpr int CENTRED = 4;
 constexpr int MOVE_ICON_MARGIN_PX = 8;
 
 int twipsPerPixelY() {
@@ -461,8 +461,8 @@ void frmFeeds::FillFeedDataGrid(int16_t Index) {
             r, 0, QString::fromUtf8(row.label.data(), static_cast<qsizetype>(row.label.size())));
         grdFeedData->setCellText(r, 1, toQt(compositionCellText(feed, row)));
     }
-    grdFeedData->setColAlignment(0, CENTRED);
-    grdFeedData->setColAlignment(1, CENTRED);
+    grdFeedData->setColAlignment(0, GridAlignment::CentreCentre);
+    grdFeedData->setColAlignment(1, GridAlignment::CentreCentre);
 
     const double gridWidth = grdFeedData->widthTwips();
     grdFeedData->setColWidth(0, roundToWhole(gridWidth / 2));
@@ -477,7 +477,7 @@ void frmFeeds::FillFeedDataGrid(int16_t Index) {
         gridHeight = room < fitted ? room : fitted;
     }
     grdFeedData->setHeightTwips(std::max(0, roundToWhole(gridHeight)));
-    grdFeedData->setCellAlignment(0, 1, CENTRED);
+    grdFeedData->setCellAlignment(0, 1, GridAlignment::CentreCentre);
     grdFeedData->setRedraw(true);
 }
 

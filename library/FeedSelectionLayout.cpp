@@ -32,7 +32,14 @@ FeedSelectionLayout layOutFeedSelection(widgets::TwipsSize dialog, const FeedSel
     const double W = dialog.width;
     const double H = dialog.height;
     const float blockHeight = listBlockHeight(sizes);
-    const float labelWidth = whole(sizes.label.width);
+    // What a list and its caption widen by for a wider item (both keep their design difference), as
+    // far as keeps the gaps beside the lists, which reach past their captions, MIN_LIST_COLUMN_GAP.
+    const double listOverhang = std::max(0.0f, sizes.list.width - sizes.label.width);
+    const double mostWidening =
+        (W - 3.0 * sizes.label.width - 4.0 * (MIN_LIST_COLUMN_GAP + listOverhang)) / 3;
+    const float widening = static_cast<float>(std::clamp(
+        static_cast<double>(sizes.widestItem - sizes.list.width), 0.0, std::max(0.0, mostWidening)));
+    const float labelWidth = whole(sizes.label.width + widening);
     const float gridHeight = feedValuesGridRoom(sizes.gridRowHeight);
     const float gridWidth = whole(0.95 * W);
     const float buttonWidth = whole(sizes.addButton.width);
@@ -52,9 +59,10 @@ FeedSelectionLayout layOutFeedSelection(widgets::TwipsSize dialog, const FeedSel
         const int column = i % 3;
         const float left = column * labelWidth + (column + 1) * layout.columnGap;
         const float top = row * blockHeight + (row + 1) * layout.rowGap;
-        layout.labels[static_cast<std::size_t>(i)] = {left, top, sizes.label.width, sizes.label.height};
-        layout.lists[static_cast<std::size_t>(i)] = {left, top + sizes.label.height, sizes.list.width,
-                                                     sizes.list.height};
+        layout.labels[static_cast<std::size_t>(i)] = {left, top, sizes.label.width + widening,
+                                                      sizes.label.height};
+        layout.lists[static_cast<std::size_t>(i)] = {left, top + sizes.label.height,
+                                                     sizes.list.width + widening, sizes.list.height};
     }
     return layout;
 }

@@ -13,9 +13,14 @@ namespace kestrav::library {
 inline constexpr float BUTTON_SPACING = 1000;     // between the two buttons
 inline constexpr float BUTTON_BOTTOM_SPACE = 300; // below the buttons: a dialog's margin, no more
 inline constexpr float GRID_BUTTON_SPACE = 500;   // between the grid's room and the buttons
-inline constexpr float GRID_EXTRA_HEIGHT = 300;   // the grid's room beyond five rows
+// The least space the grid leaves above the buttons when it grows into GRID_BUTTON_SPACE to show the
+// header, five feeds and the scroll bar of the wide columns whole.
+inline constexpr float GRID_BUTTON_LEAST_SPACE = 120;
+inline constexpr float GRID_EXTRA_HEIGHT = 300; // the grid's room beyond five rows
 // The least space between two rows of lists; the dialog grows to keep it.
 inline constexpr float MIN_LIST_ROW_GAP = 60;
+// The least space between two columns of lists that widen for their items.
+inline constexpr float MIN_LIST_COLUMN_GAP = 150;
 
 struct FeedSelectionSizes {
     widgets::TwipsSize label; // a category caption
@@ -23,6 +28,9 @@ struct FeedSelectionSizes {
     widgets::TwipsSize addButton;
     widgets::TwipsSize cancelButton;
     float gridRowHeight = 0; // the values grid's header row
+    // The width a list needs to show its widest item whole (its frame, margins and scroll bar
+    // included); 0 when the scaled width is enough.
+    float widestItem = 0;
 };
 
 struct FeedSelectionLayout {
@@ -44,7 +52,8 @@ float feedValuesGridRoom(float gridRowHeight);
 float feedSelectionMinimumHeight(const FeedSelectionSizes& sizes);
 
 // The places of the controls in a dialog of `dialog` size. Gaps that would come out negative (a
-// dialog too small for its controls) are 0.
+// dialog too small for its controls) are 0. Lists narrower than their widest item widen, with their
+// captions, as far as the dialog's width allows with MIN_LIST_COLUMN_GAP between and beside them.
 FeedSelectionLayout layOutFeedSelection(widgets::TwipsSize dialog, const FeedSelectionSizes& sizes);
 
 } // namespace kestrav::library

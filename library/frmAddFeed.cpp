@@ -17,6 +17,7 @@
 #include "widgets/WindowPlacement.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
@@ -36,6 +37,7 @@ namespace {
 
 using dialogs::MessageButtons;
 using widgets::ControlKind;
+using widgets::GridAlignment;
 using widgets::TwipsRect;
 using widgets::TwipsSize;
 
@@ -49,7 +51,6 @@ constexpr float GRID_FONT_LIMIT = 12;
 constexpr qreal NO_FEEDS_FONT_SIZE = 26;
 constexpr int HELP_ADD_FEED = 10167;
 constexpr int HELP_CANCEL = 10166;
-constexpr int CENTRED = 4;
 // Extra width of each values column beyond its widest text (twips).
 constexpr int COLUMN_EXTRA_SPACE = 150;
 
@@ -73,6 +74,19 @@ TwipsSize scaledSize(const widgets::TwipsForm& design, const QWidget* widget) {
     for (const widgets::TwipsControl& control : design.controls())
         if (control.widget == widget && control.rect) return {control.rect->width, control.rect->height};
     return {};
+}
+
+// The width (pixels) that shows the widest item of `list` whole: its text, the item's margins, the
+// scroll bar and the frame.
+int wholeItemsWidth(const QListWidget& list) {
+    const QFontMetrics metrics(list.font());
+    int widest = 0;
+    for (int row = 0; row < list.count(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(list.item(row)->text()));
+    const QStyle* style = list.style();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+    return widest + margins + style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list) +
+           2 * list.frameWidth();
 }
 
 // Alphabetical whatever the letter case, as Qt compares texts.
@@ -135,7 +149,8 @@ void frmAddFeed::buildControls() {
         // A click or the space bar selects or unselects the one item.
         list->setSelectionMode(QAbstractItemView::MultiSelection);
         list->setAccessibleName(caption);
-        // A name too long for the list ends in "..." and shows whole as its tip.
+        // The lists widen for their longest name as far as the dialog's width allows; a name too
+        // long even then ends in "..." and shows whole as its tip.
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setTextElideMode(Qt::ElideRight);
         label->setBuddy(list);
@@ -262,6 +277,10 @@ void frmAddFeed::layOutControls() {
     sizes.cancelButton = {static_cast<float>(cmdCancel->width() * perPixelX),
                           static_cast<float>(cmdCancel->height() * perPixelY)};
     sizes.gridRowHeight = static_cast<float>(grdFeedValues->RowHeight(0));
+    int widestItem = 0;
+    for (const QListWidget* list : lstCategory)
+        widestItem = std::max(widestItem, wholeItemsWidth(*list));
+    sizes.widestItem = static_cast<float>(widestItem * perPixelX);
 
     // As high as the lists need, as large as the screen allows.
     const QSize screenRoom = widgets::availableScreenSize() -
@@ -353,7 +372,7 @@ void frmAddFeed::FillFeedValuesGrid() {
             grdFeedValues->setCellText(
                 r, c,
                 toQt(feedValueCellText(table[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], c)));
-        grdFeedValues->setColAlignment(c, CENTRED);
+        grdFeedValues->setColAlignment(c, GridAlignment::CentreCentre);
     }
     grdFeedValues->setVisible(true);
     const qreal listFontSize = lstCategory[0]->font().pointSizeF();
@@ -374,7 +393,7 @@ void frmAddFeed::fitValuesGridHeight() {
     for (int r = 0; r < grid.rowCount(); ++r)
         rowsHeight += grid.rowHeight(r);
     const int perPixelY = widgets::wholeTwipsPerPixel(widgets::screenMetrics().twipsPerPixelY);
-    const int room = cmdAddFeed->y() - twipsToPixelSize(GRID_BUTTON_SPACE / 2, perPixelY) - grid.y();
+    const int room = cmdAddFeed->y() - twipsToPixelSize(GRID_BUTTON_LEAST_SPACE, perPixelY) - grid.y();
     const bool scrollsDown = rowsHeight + frame + bar > room;
     int columnsWidth = 0;
     for (int c = 0; c < grid.columnCount(); ++c)

@@ -13,12 +13,12 @@ namespace kestrav::ration {
 
 namespace {
 
+using widgets::GridAlignment;
+
 // Twips of the grid's frame under the last row and of the gap above the caption.
 constexpr int FRAME_TWIPS = 75;
 constexpr int CAPTION_GAP_TWIPS = 250;
 constexpr float SMALLEST_FONT_SIZE = 8.25f; // points
-
-constexpr int ALIGN_CENTRE = 4;
 
 class ColumnWidths {
   public:
@@ -126,8 +126,8 @@ void layOutRationGrid(widgets::Grid& grid, const QWidget& caption, const QString
     const bool scrolls = grid.heightTwips() < rowsHeight(grid);
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    grid.setColAlignment(1, ALIGN_CENTRE);
-    grid.setColAlignment(2, ALIGN_CENTRE);
+    grid.setColAlignment(1, GridAlignment::CentreCentre);
+    grid.setColAlignment(2, GridAlignment::CentreCentre);
 
     // The spare width goes a third each to the first two columns; the last takes the rest.
     const int width = columnsWidth(grid, scrolls);

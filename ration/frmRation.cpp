@@ -24,16 +24,13 @@ namespace kestrav::ration {
 namespace {
 
 using widgets::ControlKind;
+using widgets::GridAlignment;
 
 constexpr float DESIGN_FONT_SIZE = 9.75f; // points
 constexpr float WARNING_FONT_SIZE = 12.0f;
 // Result lines scaled up to this size or more are shown at RESULT_CAPPED_SIZE, so ten lines fit.
 constexpr float RESULT_FONT_CAP = 12.0f;
 constexpr float RESULT_CAPPED_SIZE = 10.0f;
-
-// Grid alignment codes.
-constexpr int ALIGN_CENTRE = 4;
-constexpr int ALIGN_GENERAL = 9;
 
 QFont designFont(const char* family, bool bold) {
     QFont font(QString::fromLatin1(family));
@@ -263,15 +260,15 @@ void frmRation::gridFilled() {
     m_totalIntake->SetUnits(QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size())));
 
     const int n = s.NumFeeds;
-    m_grid->setColAlignment(0, ALIGN_GENERAL);
+    m_grid->setColAlignment(0, GridAlignment::General);
     for (int row = 2; row <= n + 1; ++row)
-        m_grid->setCellAlignment(row, 0, ALIGN_GENERAL);
+        m_grid->setCellAlignment(row, 0, GridAlignment::General);
     for (int col = 0; col < 3; ++col)
         m_grid->setCellFontBold(0, col, true);
-    m_grid->setColAlignment(QUANTITY_COLUMN, ALIGN_CENTRE);
-    m_grid->setColAlignment(PERCENT_COLUMN, ALIGN_CENTRE);
-    m_grid->setCellAlignment(0, 0, ALIGN_CENTRE);
-    m_grid->setCellAlignment(n + 3, 0, ALIGN_CENTRE);
+    m_grid->setColAlignment(QUANTITY_COLUMN, GridAlignment::CentreCentre);
+    m_grid->setColAlignment(PERCENT_COLUMN, GridAlignment::CentreCentre);
+    m_grid->setCellAlignment(0, 0, GridAlignment::CentreCentre);
+    m_grid->setCellAlignment(n + 3, 0, GridAlignment::CentreCentre);
     m_grid->setCurrentCell(1, 1);
     m_basisLabel->setText(s.DryMatterBasis ? QStringLiteral("Ration List (Dry Matter Basis)")
                                            : QStringLiteral("Ration List (As-Fed Basis)"));

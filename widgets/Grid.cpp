@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -20,11 +22,10 @@ namespace kestrav::widgets {
 namespace {
 
 // Item roles that keep a cell's own settings; the font and alignment shown are made from them.
-constexpr int ALIGN_CODE_ROLE = Qt::UserRole;    // int; unset: the column's code
+constexpr int ALIGNMENT_ROLE = Qt::UserRole;     // int of GridAlignment; unset: the column's
 constexpr int BOLD_ROLE = Qt::UserRole + 1;      // bool
 constexpr int FONT_SIZE_ROLE = Qt::UserRole + 2; // float points; unset or 0: the grid's size
-constexpr int GENERAL_ALIGNMENT = 9;
-constexpr int DEFAULT_COL_ALIGNMENT = GENERAL_ALIGNMENT;
+constexpr GridAlignment DEFAULT_COL_ALIGNMENT = GridAlignment::General;
 // How near a column border (pixels) a drag resizes the column.
 constexpr int RESIZE_MARGIN_PX = 3;
 // Room above and below a row's text (pixels).
@@ -101,6 +102,17 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent), m_delegate(new CellDelegate(
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(defaultRowHeightPx());
+    // A row or column at a time, so the first one shown (beside the fixed ones) is always whole.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    for (const QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        // After the view's own handlers, which place the scrolled cells as if nothing were fixed.
+        connect(header, &QHeaderView::sectionResized, this, [this] {
+            placeScrolledCells();
+            if (m_fixedRows > 0 || m_fixedCols > 0) viewport()->update();
+        });
+        connect(header, &QHeaderView::sectionCountChanged, this, [this] { placeScrolledCells(); });
+    }
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
@@ -152,9 +164,7 @@ void Grid::styleCell(QTableWidgetItem* item, int row, int col) {
         item->setBackground(palette().base());
         item->setForeground(palette().text());
     }
-    const QVariant ownCode = item->data(ALIGN_CODE_ROLE);
-    const int code = ownCode.isValid() ? ownCode.toInt() : ColAlignment(col);
-    item->setTextAlignment(alignmentOf(code, item->text()));
+    item->setTextAlignment(alignmentOf(CellAlignment(row, col), item->text()));
 
     const bool bold = item->data(BOLD_ROLE).toBool();
     const float size = item->data(FONT_SIZE_ROLE).toFloat();
@@ -200,11 +210,15 @@ void Grid::setCols(int cols) {
 void Grid::setFixedRows(int rows) {
     m_fixedRows = std::max(0, rows);
     restyleAll();
+    updateGeometries();
+    viewport()->update();
 }
 
 void Grid::setFixedCols(int cols) {
     m_fixedCols = std::max(0, cols);
     restyleAll();
+    updateGeometries();
+    viewport()->update();
 }
 
 QString Grid::CellText(int row, int col) const {
@@ -217,16 +231,16 @@ void Grid::setCellText(int row, int col, const QString& text) {
     if (!target) return;
     target->setText(text);
     // The general alignment follows the text.
-    const QVariant ownCode = target->data(ALIGN_CODE_ROLE);
-    target->setTextAlignment(alignmentOf(ownCode.isValid() ? ownCode.toInt() : ColAlignment(col), text));
+    target->setTextAlignment(alignmentOf(CellAlignment(row, col), text));
 }
 
 // ---- alignment and fonts --------------------------------------------------------------------------
 
-Qt::Alignment Grid::alignmentOf(int code, const QString& text) {
+Qt::Alignment Grid::alignmentOf(GridAlignment alignment, const QString& text) {
     Qt::Alignment horizontal = Qt::AlignLeft;
     Qt::Alignment vertical = Qt::AlignVCenter;
-    if (code >= 0 && code <= 8) {
+    const int code = static_cast<int>(alignment);
+    if (alignment != GridAlignment::General) {
         horizontal = code < 3 ? Qt::AlignLeft : code < 6 ? Qt::AlignHCenter : Qt::AlignRight;
         vertical = code % 3 == 0 ? Qt::AlignTop : code % 3 == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
     } else if (isNumber(text)) {
@@ -235,22 +249,22 @@ Qt::Alignment Grid::alignmentOf(int code, const QString& text) {
     return horizontal | vertical;
 }
 
-int Grid::ColAlignment(int col) const {
+GridAlignment Grid::ColAlignment(int col) const {
     if (col < 0 || col >= static_cast<int>(m_colAlignment.size())) return DEFAULT_COL_ALIGNMENT;
     return m_colAlignment[static_cast<std::size_t>(col)];
 }
 
-void Grid::setColAlignment(int col, int code) {
+void Grid::setColAlignment(int col, GridAlignment alignment) {
     if (col < 0 || col >= columnCount()) return;
-    m_colAlignment[static_cast<std::size_t>(col)] = code;
+    m_colAlignment[static_cast<std::size_t>(col)] = alignment;
     for (int r = 0; r < rowCount(); ++r)
         styleCell(cell(r, col), r, col);
 }
 
-int Grid::CellAlignment(int row, int col) const {
+GridAlignment Grid::CellAlignment(int row, int col) const {
     const QTableWidgetItem* found = cell(row, col);
-    const QVariant ownCode = found ? found->data(ALIGN_CODE_ROLE) : QVariant();
-    return ownCode.isValid() ? ownCode.toInt() : ColAlignment(col);
+    const QVariant own = found ? found->data(ALIGNMENT_ROLE) : QVariant();
+    return own.isValid() ? static_cast<GridAlignment>(own.toInt()) : ColAlignment(col);
 }
 
 void Grid::setCellSetting(int row, int col, int role, const QVariant& value) {
@@ -260,8 +274,8 @@ void Grid::setCellSetting(int row, int col, int role, const QVariant& value) {
     styleCell(target, row, col);
 }
 
-void Grid::setCellAlignment(int row, int col, int code) {
-    setCellSetting(row, col, ALIGN_CODE_ROLE, code);
+void Grid::setCellAlignment(int row, int col, GridAlignment alignment) {
+    setCellSetting(row, col, ALIGNMENT_ROLE, static_cast<int>(alignment));
 }
 
 void Grid::setCellFontBold(int row, int col, bool bold) {
@@ -550,8 +564,12 @@ bool Grid::focusNextPrevChild(bool next) {
 // ---- mouse: fixed cells and column borders --------------------------------------------------------
 
 int Grid::columnBorderAt(int x) const {
+    const int fixedWidth = frozenCols().fixedLength();
     for (int c = 0; c < columnCount(); ++c) {
-        const int edge = columnViewportPosition(c) + columnWidth(c);
+        const int left = c < m_fixedCols ? horizontalHeader()->sectionPosition(c) : columnViewportPosition(c);
+        const int edge = left + columnWidth(c);
+        // A border scrolled under the fixed columns is not there to drag.
+        if (c >= m_fixedCols && edge < fixedWidth) continue;
         if (std::abs(x - edge) <= RESIZE_MARGIN_PX) return c;
     }
     return -1;
@@ -604,6 +622,168 @@ void Grid::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QTableWidget::mouseReleaseEvent(event);
+}
+
+// ---- frozen panes ---------------------------------------------------------------------------------
+// Qt scrolls every cell; the grid keeps the fixed ones in place. The scrolled cells' offsets are set
+// so that scroll value v shows row (column) FixedRows + v first and whole beside the fixed ones (or
+// at the top left of a grid without them), and the fixed cells are drawn again in their place over
+// whatever scrolled under them.
+
+FrozenAxis Grid::frozenRows() const {
+    return FrozenAxis(*verticalHeader(), m_fixedRows);
+}
+
+FrozenAxis Grid::frozenCols() const {
+    return FrozenAxis(*horizontalHeader(), m_fixedCols);
+}
+
+QRegion Grid::fixedCellsArea() const {
+    const QRect all = viewport()->rect();
+    QRegion area;
+    if (m_fixedRows > 0) area += QRect(all.left(), all.top(), all.width(), frozenRows().fixedLength());
+    if (m_fixedCols > 0) area += QRect(all.left(), all.top(), frozenCols().fixedLength(), all.height());
+    return area.intersected(all);
+}
+
+QModelIndex Grid::indexAt(const QPoint& point) const {
+    const int fixedRow = frozenRows().fixedSectionAt(point.y());
+    const int fixedCol = frozenCols().fixedSectionAt(point.x());
+    if (fixedRow < 0 && fixedCol < 0) return QTableWidget::indexAt(point);
+    const int row = fixedRow >= 0 ? fixedRow : rowAt(point.y());
+    const int col = fixedCol >= 0 ? fixedCol : columnAt(point.x());
+    return row >= 0 && col >= 0 ? model()->index(row, col) : QModelIndex();
+}
+
+QRect Grid::visualRect(const QModelIndex& index) const {
+    QRect rect = QTableWidget::visualRect(index);
+    if (!index.isValid() || !rect.isValid()) return rect;
+    if (index.row() < m_fixedRows) rect.moveTop(verticalHeader()->sectionPosition(index.row()));
+    if (index.column() < m_fixedCols) rect.moveLeft(horizontalHeader()->sectionPosition(index.column()));
+    return rect;
+}
+
+void Grid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!index.isValid()) return;
+    const QSize room = viewport()->size();
+    horizontalScrollBar()->setValue(
+        frozenCols().valueShowing(index.column(), hint, horizontalScrollBar()->value(), room.width()));
+    verticalScrollBar()->setValue(
+        frozenRows().valueShowing(index.row(), hint, verticalScrollBar()->value(), room.height()));
+}
+
+void Grid::scrollContentsBy(int dx, int dy) {
+    QTableWidget::scrollContentsBy(dx, dy);
+    placeScrolledCells();
+    if (m_fixedRows == 0 && m_fixedCols == 0) return;
+    // The view moved every pixel, the fixed cells' and an open editor's too.
+    updateEditorGeometries();
+    viewport()->update();
+}
+
+void Grid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    // The view's ranges let the last cells reach the top left corner; with fixed cells they stop
+    // beside them. The room is the view's: all of it when everything fits without scroll bars.
+    QSize room = viewport()->size();
+    const QSize most = maximumViewportSize();
+    if (most.width() >= horizontalHeader()->length() && most.height() >= verticalHeader()->length())
+        room = most;
+    const FrozenAxis cols = frozenCols();
+    horizontalScrollBar()->setRange(0, cols.lastValue(room.width()));
+    horizontalScrollBar()->setPageStep(cols.pageAtEnd(room.width()));
+    const FrozenAxis rows = frozenRows();
+    verticalScrollBar()->setRange(0, rows.lastValue(room.height()));
+    verticalScrollBar()->setPageStep(rows.pageAtEnd(room.height()));
+    placeScrolledCells();
+}
+
+void Grid::placeScrolledCells() {
+    bool moved = false;
+    const auto place = [&moved](QHeaderView* header, const FrozenAxis& axis, const QScrollBar* bar) {
+        const int offset = axis.offsetAt(bar->value());
+        if (header->offset() == offset) return;
+        header->setOffset(offset);
+        moved = true;
+    };
+    place(horizontalHeader(), frozenCols(), horizontalScrollBar());
+    place(verticalHeader(), frozenRows(), verticalScrollBar());
+    if (!moved) return;
+    updateEditorGeometries();
+    viewport()->update();
+}
+
+void Grid::updateEditorGeometries() {
+    QTableWidget::updateEditorGeometries();
+    if (!m_editor) return;
+    // An editor scrolled under the fixed cells shows only beside them.
+    const QRect at = m_editor->geometry();
+    const QRegion covered = fixedCellsArea();
+    if (!covered.intersects(at)) {
+        m_editor->clearMask();
+        return;
+    }
+    const QRegion shown = (QRegion(at) - covered).translated(-at.topLeft());
+    // An empty mask would be no mask: one pixel outside the editor shows none of it.
+    m_editor->setMask(shown.isEmpty() ? QRegion(-1, -1, 1, 1) : shown);
+}
+
+void Grid::paintEvent(QPaintEvent* event) {
+    QTableWidget::paintEvent(event);
+    if (m_fixedRows == 0 && m_fixedCols == 0) return;
+    QPainter painter(viewport());
+    const QRect all = viewport()->rect();
+    const QRect corner(0, 0, frozenCols().fixedLength(), frozenRows().fixedLength());
+    // The fixed rows across the scrolled columns, the fixed columns down the scrolled rows, and the
+    // corner over the ends of both.
+    paintFixedCells(painter, 0, m_fixedRows, m_fixedCols, columnCount(),
+                    QRect(corner.right() + 1, 0, all.width(), corner.height()));
+    paintFixedCells(painter, m_fixedRows, rowCount(), 0, m_fixedCols,
+                    QRect(0, corner.bottom() + 1, corner.width(), all.height()));
+    paintFixedCells(painter, 0, m_fixedRows, 0, m_fixedCols, corner);
+}
+
+// As the view draws a cell and its grid lines.
+void Grid::paintFixedCells(QPainter& painter, int firstRow, int endRow, int firstCol, int endCol,
+                           const QRect& area) const {
+    if (area.isEmpty() || firstRow >= endRow || firstCol >= endCol) return;
+    painter.save();
+    painter.setClipRect(area);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    if (option.state & QStyle::State_Enabled) option.palette.setCurrentColorGroup(QPalette::Normal);
+    const QPen gridPen(QColor::fromRgba(static_cast<QRgb>(
+                           style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this))),
+                       1, gridStyle());
+    QRect drawn;
+    for (int r = firstRow; r < endRow; ++r) {
+        for (int c = firstCol; c < endCol; ++c) {
+            const QModelIndex index = model()->index(r, c);
+            option.rect = visualRect(index);
+            if (!option.rect.isValid() || !option.rect.intersects(area)) continue;
+            style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, &painter, this);
+            itemDelegateForIndex(index)->paint(&painter, option, index);
+            if (showGrid()) {
+                const QRect& cell = option.rect;
+                painter.save();
+                painter.setPen(gridPen);
+                painter.drawLine(QLineF(cell.left(), cell.bottom() + 1, cell.right() + 1, cell.bottom() + 1)
+                                     .translated(0.5, 0.5));
+                painter.drawLine(QLineF(cell.right() + 1, cell.top(), cell.right() + 1, cell.bottom() + 1)
+                                     .translated(0.5, 0.5));
+                painter.restore();
+            }
+            drawn |= option.rect;
+        }
+    }
+    // The lines along the top and left edges, where the style draws them with hidden headers.
+    if (showGrid() && !drawn.isEmpty() &&
+        style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, &option, this)) {
+        painter.setPen(gridPen);
+        if (firstRow == 0) painter.drawLine(drawn.left(), 0, drawn.right() + 1, 0);
+        if (firstCol == 0) painter.drawLine(0, drawn.top(), 0, drawn.bottom() + 1);
+    }
+    painter.restore();
 }
 
 } // namespace kestrav::widgets

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "widgets/FrozenAxis.h"
+
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
@@ -8,7 +11,24 @@
 #include <functional>
 #include <vector>
 
+class QPainter;
+
 namespace kestrav::widgets {
+
+// How a cell's text stands in it: left, centre or right by top, centre or bottom, or General (text
+// to the left, numbers to the right, vertically centred). The values are the grid's alignment codes.
+enum class GridAlignment {
+    LeftTop = 0,
+    LeftCentre = 1,
+    LeftBottom = 2,
+    CentreTop = 3,
+    CentreCentre = 4,
+    CentreBottom = 5,
+    RightTop = 6,
+    RightCentre = 7,
+    RightBottom = 8,
+    General = 9,
+};
 
 // The grid of the feed composition, feed values and ration windows: a table of text cells over
 // QTableWidget with the operations those windows use, in their words.
@@ -16,11 +36,13 @@ namespace kestrav::widgets {
 // - Every value passes through the cell text (CellText); there are no typed cells.
 // - The first FixedRows rows and FixedCols columns are fixed cells: grey, never current, never
 //   edited. Headers are cells too (the Qt header views are hidden).
+// - The fixed cells stay in place while the others scroll under them (frozen panes): fixed rows at
+//   the top, fixed columns at the left. The grid scrolls a whole row or column at a time, so the
+//   first one shown beside the fixed cells is whole. visualRect and indexAt answer for the cells
+//   where they are shown.
 // - Sizes are in twips (1/1440 inch) at the screen's twips per pixel; sizes below 0 become 0.
 // - Scroll bars show as needed (a window may switch one off); the user may drag column borders.
-// - Alignment codes: 0 to 8 are left/centre/right by top/centre/bottom (0 left top, 1 left centre,
-//   2 left bottom, 3 centre top, 4 centre centre, 5 centre bottom, 6 right top, 7 right centre,
-//   8 right bottom); 9 is general (text to the left, numbers to the right, vertically centred).
+// - Columns are aligned General unless set otherwise; a cell's own alignment wins over its column's.
 //
 // Editing, started from the keyboard (a typed key, F2 or Enter) or by a double click, raises for one
 // cell, in this order:
@@ -55,10 +77,10 @@ class Grid : public QTableWidget {
     void setCellText(int row, int col, const QString& text);
 
     // Alignment of a whole column (applied to its cells now and to cells made later) and of one cell.
-    int ColAlignment(int col) const;
-    void setColAlignment(int col, int code);
-    int CellAlignment(int row, int col) const;
-    void setCellAlignment(int row, int col, int code);
+    GridAlignment ColAlignment(int col) const;
+    void setColAlignment(int col, GridAlignment alignment);
+    GridAlignment CellAlignment(int row, int col) const;
+    void setCellAlignment(int row, int col, GridAlignment alignment);
     // Bold and font size (points) of one cell; 0 is the grid's own size.
     void setCellFontBold(int row, int col, bool bold);
     bool CellFontBold(int row, int col) const;
@@ -125,6 +147,12 @@ class Grid : public QTableWidget {
     // Whether the user may drag column borders.
     void setAllowUserResizing(bool allow) { m_allowResizing = allow; }
 
+    // Cells where they show: a fixed cell in its place, whatever the scrolling.
+    QModelIndex indexAt(const QPoint& point) const override;
+    QRect visualRect(const QModelIndex& index) const override;
+    // Scrolls so the cell shows beside the fixed cells, never under them.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
     // Event handlers; an empty one is not called.
     std::function<void(int row, int col, bool& cancel)> BeforeEdit;
     std::function<void(int row, int col, bool& cancel)> ValidateEdit;
@@ -133,8 +161,8 @@ class Grid : public QTableWidget {
 
     // The items of a choice list.
     static QStringList comboItems(const QString& list);
-    // The Qt alignment of a code (for the text given, for the general code).
-    static Qt::Alignment alignmentOf(int code, const QString& text);
+    // The Qt alignment of a grid alignment (for the text given, for General).
+    static Qt::Alignment alignmentOf(GridAlignment alignment, const QString& text);
 
   protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -148,6 +176,10 @@ class Grid : public QTableWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    void updateEditorGeometries() override;
 
   private:
     class CellDelegate;
@@ -170,6 +202,19 @@ class Grid : public QTableWidget {
     void leaveGrid(bool backward);
     int columnBorderAt(int x) const;
 
+    // ---- frozen panes ----
+    FrozenAxis frozenRows() const;
+    FrozenAxis frozenCols() const;
+    // The viewport's area the fixed cells cover: the fixed rows' band and the fixed columns' band.
+    QRegion fixedCellsArea() const;
+    // Sets the scrolled cells' offsets from the scroll bars, so the first cell shown beside the fixed
+    // ones is whole; the view is drawn again when they change.
+    void placeScrolledCells();
+    // Draws the fixed cells of rows [firstRow, endRow) and columns [firstCol, endCol) over what
+    // scrolled under them, inside `area`.
+    void paintFixedCells(QPainter& painter, int firstRow, int endRow, int firstCol, int endCol,
+                         const QRect& area) const;
+
     CellDelegate* m_delegate = nullptr;
     int m_fixedRows = 0;
     int m_fixedCols = 0;
@@ -188,7 +233,7 @@ class Grid : public QTableWidget {
     int m_resizingCol = -1;
     int m_resizeStartX = 0;
     int m_resizeStartWidth = 0;
-    std::vector<int> m_colAlignment;
+    std::vector<GridAlignment> m_colAlignment;
 };
 
 } // namespace kestrav::widgets

@@ -1,7 +1,11 @@
 #include "FeedsFixture.h"
 
+#include "support/GridScrolling.h"
+#include "widgets/TwipsGeometry.h"
+
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace kestrav::testing {
 namespace {
@@ -96,6 +100,53 @@ TEST_F(FeedsByHandTest, ALabelClickThenTypingEditsThatRowOnly) {
         SCOPED_TRACE(grid().CellText(r, 0).toStdString());
         EXPECT_EQ(grid().CellText(r, 1),
                   r == ifnRow ? QStringLiteral("7") : before[static_cast<std::size_t>(r)]);
+    }
+}
+
+// With 20 feeds in the ration, on both screens, the labels of the composition grid stay at the left:
+// its rows scroll to the end under the wheel and the keys with each label beside its value. A label
+// still picks its row.
+TEST_F(FeedsByHandTest, TheLabelsStayAtTheLeftWhileTheValuesScroll) {
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
+        SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
+        newSession();
+        state().resetFeeds(0);
+        for (int i = 1; i <= 20; ++i)
+            state().appendFeed(makeHay("Hay " + std::to_string(i)));
+        openMainWindow(shell::FEEDS_KEY);
+        ASSERT_EQ(window().window()->size(), screen * 0.8);
+        ASSERT_EQ(window().lstFeeds->count(), 20);
+        const int labelLeft = grid().visualRect(grid().model()->index(0, 0)).left();
+
+        // Down by the wheel and by the keys: each shown label beside its value, at the left.
+        ASSERT_TRUE(wheelToEnd(grid()));
+        const int last = grid().Rows() - 1;
+        EXPECT_LE(grid().rowViewportPosition(last) + grid().rowHeight(last), grid().viewport()->height());
+        for (int r = 0; r <= last; ++r) {
+            const QRect label = grid().visualRect(grid().model()->index(r, 0));
+            EXPECT_EQ(label.left(), labelLeft);
+            EXPECT_EQ(label.top(), grid().visualRect(grid().model()->index(r, 1)).top());
+        }
+        clickCell(last, 1);
+        QTest::keyClick(&grid(), Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(grid().Row(), 0);
+        EXPECT_EQ(grid().verticalScrollBar()->value(), 0);
+        QTest::keyClick(&grid(), Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(grid().Row(), last);
+        expectWholeBesideFixedCells(grid(), last, 1);
+
+        // Nothing scrolls the labels away: the wheel across leaves them where they are.
+        const std::vector<ShownCell> labels = frozenCells(grid(), Qt::Horizontal);
+        turnWheel(grid(), 3, Qt::Horizontal);
+        expectInPlace(grid(), labels);
+
+        // The label of a row shown picks the row.
+        const int shown = grid().verticalScrollBar()->value() + 2;
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {},
+                          grid().visualRect(grid().model()->index(shown, 0)).center());
+        EXPECT_EQ(grid().Row(), shown);
+        EXPECT_EQ(grid().Col(), 1);
     }
 }
 

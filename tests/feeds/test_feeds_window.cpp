@@ -108,7 +108,7 @@ TEST_F(FeedsWindowTest, GridColumnsAndHeightFollowItsFrame) {
     EXPECT_NEAR(grid().ColWidth(0), width / 2, 15);
     EXPECT_NEAR(grid().ColWidth(1), width / 2 - 300, 15);
     EXPECT_NEAR(grid().heightTwips(), frameHeight - 1000, 15);
-    EXPECT_EQ(grid().CellAlignment(0, 1), 4);
+    EXPECT_EQ(grid().CellAlignment(0, 1), widgets::GridAlignment::CentreCentre);
 
     window().lstFeeds->setCurrentRow(1);
     const float fitted = static_cast<float>(grid().RowHeight(0) * 29 * 1.01);

@@ -3,8 +3,12 @@
 #include "FeedSelectionFixture.h"
 
 #include "state/Vocabulary.h"
+#include "support/GridScrolling.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace kestrav::testing {
 namespace {
@@ -16,6 +20,13 @@ class FeedValuesGridTest : public FeedSelectionTest {
         for (int c = 0; c < values().Cols(); ++c)
             texts.push_back(values().CellText(row, c).toStdString());
         return texts;
+    }
+    // The dialog over the feeds window of a program started on a `screen` of that size.
+    void openDialogOn(QSize screen) {
+        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
+        newSession();
+        openDialog();
+        EXPECT_EQ(session->mainWindow().size(), screen * 0.8);
     }
     std::vector<int> notApplicableColumns(int row) {
         std::vector<int> columns;
@@ -103,7 +114,7 @@ TEST_F(FeedValuesGridTest, TheHeaderRowNamesTheSeventyColumns) {
     EXPECT_EQ(rowTexts(0), headers);
     EXPECT_EQ(values().FixedRows(), 1);
     for (int c = 0; c < values().Cols(); ++c)
-        EXPECT_EQ(values().ColAlignment(c), 4) << c;
+        EXPECT_EQ(values().ColAlignment(c), widgets::GridAlignment::CentreCentre) << c;
 }
 
 TEST_F(FeedValuesGridTest, CalfAndOrdinaryRowsShowNotApplicableWhereTheyHaveNoValue) {
@@ -222,6 +233,90 @@ TEST_F(FeedValuesGridTest, TheGridTakesTheRoomAboveTheButtons) {
     EXPECT_FALSE(values().isVisible());
     EXPECT_TRUE(dialog().lblNoFeedsSelected->isVisible());
     EXPECT_EQ(values().Rows(), rowsLeft);
+}
+
+// At the size the program gives its window on a 1024 x 768 and on a 1280 x 1024 screen, five chosen
+// feeds show whole, with no scroll bar down, and every name of the shipped library shows whole in
+// its list.
+TEST_F(FeedValuesGridTest, FiveFeedsAndEveryListedNameShowWholeOnBothScreens) {
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
+        SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+        openDialogOn(screen);
+
+        for (int i = 0; i < 9; ++i) {
+            QListWidget& l = list(i);
+            // The room the item's text has: the item's width inside the view, less the style's margins.
+            const int margins = 2 * (l.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &l) + 1);
+            const QFontMetrics metrics(l.font());
+            for (int row = 0; row < l.count(); ++row) {
+                const QRect at = l.visualItemRect(l.item(row));
+                const int room = std::min(at.right() + 1, l.viewport()->width()) - std::max(at.left(), 0);
+                const QString text = l.item(row)->text();
+                EXPECT_LE(metrics.horizontalAdvance(text), room - margins) << text.toStdString();
+            }
+        }
+
+        for (int row = 0; row < 5; ++row)
+            list(0).item(row)->setSelected(true);
+        QApplication::processEvents();
+        ASSERT_EQ(values().Rows(), 6);
+        EXPECT_FALSE(values().verticalScrollBar()->isVisible());
+        // Each row with its grid line inside the view, above the scroll bar of the wide columns.
+        for (int r = 0; r < values().Rows(); ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_GE(values().rowViewportPosition(r), 0);
+            EXPECT_LE(values().rowViewportPosition(r) + values().rowHeight(r), values().viewport()->height());
+        }
+        EXPECT_TRUE(values().horizontalScrollBar()->isVisible());
+        dialog().cmdCancel->click();
+    }
+}
+
+// With 20 feeds chosen, on both screens, the rows scroll to the end by the wheel and by the keys while
+// the column names stay at the top; a click on a column name changes nothing.
+TEST_F(FeedValuesGridTest, TheColumnNamesStayAtTheTopWhileTwentyFeedsScroll) {
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
+        SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+        openDialogOn(screen);
+        int chosen = 0;
+        for (int i = 0; i < 8 && chosen < 20; ++i)
+            for (int row = 0; row < list(i).count() && chosen < 20; ++row, ++chosen)
+                list(i).item(row)->setSelected(true);
+        QApplication::processEvents();
+        ASSERT_EQ(values().Rows(), 21);
+        ASSERT_TRUE(values().verticalScrollBar()->isVisible());
+        const std::vector<ShownCell> names = frozenCells(values(), Qt::Vertical);
+        const QRect band = frozenBand(values(), Qt::Vertical);
+        const QImage unscrolled = drawnViewport(values());
+
+        ASSERT_TRUE(wheelToEnd(values()));
+        expectInPlace(values(), names);
+        EXPECT_EQ(drawnViewport(values()).copy(band), unscrolled.copy(band));
+        EXPECT_EQ(values().rowViewportPosition(1 + values().verticalScrollBar()->value()), band.height());
+        EXPECT_LE(values().rowViewportPosition(20) + values().rowHeight(20), values().viewport()->height());
+
+        // The keys take the current row to the first feed and to the last, each shown below the names.
+        values().setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&values(), Qt::Key_Down);
+        QTest::keyClick(&values(), Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(values().Row(), 1);
+        EXPECT_EQ(values().verticalScrollBar()->value(), 0);
+        QTest::keyClick(&values(), Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(values().Row(), 20);
+        expectWholeBesideFixedCells(values(), values().Row(), values().Col());
+        expectInPlace(values(), frozenCells(values(), Qt::Vertical));
+
+        const int row = values().Row();
+        const int col = values().Col();
+        const QString caption = dialog().cmdAddFeed->text();
+        const QRect name = values().visualRect(values().model()->index(0, col));
+        QTest::mouseClick(values().viewport(), Qt::LeftButton, {}, name.center());
+        EXPECT_EQ(values().Row(), row);
+        EXPECT_EQ(values().Col(), col);
+        EXPECT_EQ(dialog().NumSelected(), 20);
+        EXPECT_EQ(dialog().cmdAddFeed->text(), caption);
+        dialog().cmdCancel->click();
+    }
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab leave the values grid wherever its current cell is.

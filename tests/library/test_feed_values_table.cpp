@@ -76,15 +76,21 @@ TEST(FeedValueColumns, EveryLibraryColumnNameIsALibraryField) {
     }
 }
 
-// The layout at the design size, worked by hand: buttons 2055 and 2057 x 495, labels 3000 x 345,
-// lists 3135 x 1410, grid rows 255 twips high.
-TEST(FeedSelectionLayoutTest, TheDesignSizeGivesTheDesignPlaces) {
+// The controls' design sizes: buttons 2055 and 2057 x 495, labels 3000 x 345, lists 3135 x 1410,
+// grid rows 255 twips high.
+FeedSelectionSizes designSizes() {
     FeedSelectionSizes sizes;
     sizes.label = {3000, 345};
     sizes.list = {3135, 1410};
     sizes.addButton = {2055, 495};
     sizes.cancelButton = {2057, 495};
     sizes.gridRowHeight = 255;
+    return sizes;
+}
+
+// The layout at the design size, worked by hand.
+TEST(FeedSelectionLayoutTest, TheDesignSizeGivesTheDesignPlaces) {
+    const FeedSelectionSizes sizes = designSizes();
     const FeedSelectionLayout layout = layOutFeedSelection({12000, 9000}, sizes);
 
     EXPECT_EQ(layout.addButton.left, 3445);
@@ -108,6 +114,34 @@ TEST(FeedSelectionLayoutTest, TheDesignSizeGivesTheDesignPlaces) {
     EXPECT_EQ(layOutFeedSelection({12000, 6000}, sizes).rowGap, 0);
     EXPECT_FLOAT_EQ(layOutFeedSelection({12000, feedSelectionMinimumHeight(sizes)}, sizes).rowGap,
                     MIN_LIST_ROW_GAP);
+}
+
+// Lists widen with their captions for a longer item, as far as keeps MIN_LIST_COLUMN_GAP beside each
+// list; an item that fits leaves the design places.
+TEST(FeedSelectionLayoutTest, ListsWidenForTheirWidestItemWithinTheDialog) {
+    FeedSelectionSizes sizes = designSizes();
+    // The most a list may widen in a 12000 twips dialog: (12000 - 3 x 3000 - 4 x (150 + 135)) / 3.
+    const float most = 620;
+    struct Case {
+        const char* name;
+        float widestItem;
+        float widening;
+    };
+    const Case cases[] = {{"fits", 3000, 0}, {"a little wider", 3500, 365}, {"far too wide", 9000, most}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sizes.widestItem = c.widestItem;
+        const FeedSelectionLayout layout = layOutFeedSelection({12000, 9000}, sizes);
+        for (std::size_t i = 0; i < 9; ++i) {
+            EXPECT_FLOAT_EQ(layout.lists[i].width, 3135 + c.widening);
+            EXPECT_FLOAT_EQ(layout.labels[i].width, 3000 + c.widening);
+            EXPECT_EQ(layout.labels[i].left, layout.lists[i].left);
+        }
+        const float gapBeside = layout.lists[1].left - (layout.lists[0].left + layout.lists[0].width);
+        EXPECT_GE(gapBeside, MIN_LIST_COLUMN_GAP - 1);
+        EXPECT_GE(layout.lists[0].left, MIN_LIST_COLUMN_GAP);
+        EXPECT_LE(layout.lists[2].left + layout.lists[2].width, 12000 - MIN_LIST_COLUMN_GAP + 1);
+    }
 }
 
 } // namespace

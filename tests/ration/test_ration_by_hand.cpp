@@ -1,5 +1,6 @@
 #include "RationWindowFixture.h"
 
+#include "support/GridScrolling.h"
 #include "widgets/TwipsGeometry.h"
 
 #include <QAccessible>
@@ -40,6 +41,54 @@ TEST_F(RationWindowTest, EveryColumnIsWholeBesideTheScrollBar) {
                     EXPECT_LE(text, grid().columnWidth(c)) << item->text().toStdString();
                 }
         }
+    }
+}
+
+// With 20 feeds at the program's window size on both screens, the feeds scroll to the end of the
+// grid by the wheel and by the keys while the header row, with the unit of the quantities, stays at
+// the top; a click on a header still changes nothing.
+TEST_F(RationWindowTest, TheHeaderRowStaysAtTheTopWhileTheFeedsScroll) {
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
+        SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
+        newSession();
+        open(cowWithFeeds(20));
+        ASSERT_EQ(window->window()->size(), screen * 0.8);
+        ASSERT_TRUE(grid().verticalScrollBar()->isVisible());
+        const std::vector<ShownCell> header = frozenCells(grid(), Qt::Vertical);
+        const QRect band = frozenBand(grid(), Qt::Vertical);
+        const QImage unscrolled = drawnViewport(grid());
+        ASSERT_EQ(grid().CellText(0, 1).trimmed(), "Qty. (kg/day)");
+
+        ASSERT_TRUE(wheelToEnd(grid()));
+        expectInPlace(grid(), header);
+        EXPECT_EQ(drawnViewport(grid()).copy(band), unscrolled.copy(band));
+        const int last = grid().Rows() - 1;
+        EXPECT_LE(grid().rowViewportPosition(last) + grid().rowHeight(last), grid().viewport()->height());
+        EXPECT_EQ(grid().rowViewportPosition(1 + grid().verticalScrollBar()->value()), band.height());
+
+        // The keys: back to the first row, which shows below the header, and down to the last.
+        grid().setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&grid(), Qt::Key_Down);
+        QTest::keyClick(&grid(), Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(grid().verticalScrollBar()->value(), 0);
+        expectWholeBesideFixedCells(grid(), grid().Row(), grid().Col());
+        for (int i = 0; i < last; ++i)
+            QTest::keyClick(&grid(), Qt::Key_Down);
+        EXPECT_EQ(grid().Row(), last);
+        EXPECT_EQ(grid().verticalScrollBar()->value(), grid().verticalScrollBar()->maximum());
+        expectWholeBesideFixedCells(grid(), grid().Row(), grid().Col());
+        expectInPlace(grid(), header);
+
+        const int row = grid().Row();
+        const int col = grid().Col();
+        const int runsBefore = runs;
+        for (const ShownCell& cell : header)
+            QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, cell.rect.center());
+        EXPECT_EQ(grid().Row(), row);
+        EXPECT_EQ(grid().Col(), col);
+        EXPECT_FALSE(grid().isEditing());
+        EXPECT_EQ(runs, runsBefore);
     }
 }
 

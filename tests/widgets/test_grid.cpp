@@ -8,10 +8,12 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kestrav::widgets {
@@ -213,7 +215,7 @@ TEST_F(GridTest, WritesFromCodeRaiseNothing) {
     grid.setCols(4);
     grid.setRows(5);
     grid.setRows(2);
-    grid.setColAlignment(1, 4);
+    grid.setColAlignment(1, GridAlignment::CentreCentre);
     grid.setCellFontBold(0, 1, true);
     grid.setFontSize(12);
     EXPECT_TRUE(log.empty()) << log.front();
@@ -275,30 +277,116 @@ TEST_F(GridTest, VisibleIsTheControlsOwnFlag) {
 TEST(GridAlignment, CodesMapToQtAlignments) {
     struct Case {
         const char* name;
-        int code;
+        GridAlignment alignment;
         const char* text;
         Qt::Alignment expected;
     };
     const Case cases[] = {
-        {"left top", 0, "x", Qt::AlignLeft | Qt::AlignTop},
-        {"left centre", 1, "x", Qt::AlignLeft | Qt::AlignVCenter},
-        {"centre centre", 4, "x", Qt::AlignHCenter | Qt::AlignVCenter},
-        {"right bottom", 8, "x", Qt::AlignRight | Qt::AlignBottom},
-        {"general number", 9, " -1.5", Qt::AlignRight | Qt::AlignVCenter},
-        {"general text", 9, "Hay", Qt::AlignLeft | Qt::AlignVCenter},
+        {"left top", GridAlignment::LeftTop, "x", Qt::AlignLeft | Qt::AlignTop},
+        {"left centre", GridAlignment::LeftCentre, "x", Qt::AlignLeft | Qt::AlignVCenter},
+        {"centre centre", GridAlignment::CentreCentre, "x", Qt::AlignHCenter | Qt::AlignVCenter},
+        {"right bottom", GridAlignment::RightBottom, "x", Qt::AlignRight | Qt::AlignBottom},
+        {"general number", GridAlignment::General, " -1.5", Qt::AlignRight | Qt::AlignVCenter},
+        {"general text", GridAlignment::General, "Hay", Qt::AlignLeft | Qt::AlignVCenter},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Grid::alignmentOf(c.code, QString::fromLatin1(c.text)), c.expected);
+        EXPECT_EQ(Grid::alignmentOf(c.alignment, QString::fromLatin1(c.text)), c.expected);
     }
 }
 
 TEST_F(GridTest, ACellsOwnAlignmentWinsOverItsColumns) {
-    grid.setCellAlignment(0, 1, 4);
-    grid.setColAlignment(1, 9);
-    EXPECT_EQ(grid.CellAlignment(0, 1), 4);
-    EXPECT_EQ(grid.CellAlignment(1, 1), 9);
+    grid.setCellAlignment(0, 1, GridAlignment::CentreCentre);
+    grid.setColAlignment(1, GridAlignment::General);
+    EXPECT_EQ(grid.CellAlignment(0, 1), GridAlignment::CentreCentre);
+    EXPECT_EQ(grid.CellAlignment(1, 1), GridAlignment::General);
     EXPECT_EQ(grid.item(0, 1)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+}
+
+// A grid with a label column between two boxes of an active window, as the windows place it; its
+// handlers record "Before r,c", "Validate r,c", "After r,c" and "Leave r,c".
+class GridAmongControlsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(grid);
+        layout->addWidget(after);
+        grid->setRows(3);
+        grid->setCols(3);
+        grid->setFixedCols(1);
+        grid->BeforeEdit = [this](int r, int c, bool&) { record("Before", r, c); };
+        grid->ValidateEdit = [this](int r, int c, bool&) { record("Validate", r, c); };
+        grid->AfterEdit = [this](int r, int c) { record("After", r, c); };
+        grid->LeaveCell = [this] { record("Leave", grid->Row(), grid->Col()); };
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        focusGridAt(0, 1);
+    }
+
+    void focusGridAt(int row, int col) {
+        grid->setCurrentCell(row, col);
+        grid->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    void record(const char* what, int r, int c) {
+        log.push_back(std::string(what) + " " + std::to_string(r) + "," + std::to_string(c));
+    }
+    static QWidget* focused() { return QApplication::focusWidget(); }
+
+    QWidget window;
+    QLineEdit* before = new QLineEdit(&window);
+    Grid* grid = new Grid(&window);
+    QLineEdit* after = new QLineEdit(&window);
+    std::vector<std::string> log;
+};
+
+// Tab walks the free cells row by row and leaves the grid from its last one, Shift+Tab from its first,
+// so the keyboard reaches the window's other controls.
+TEST_F(GridAmongControlsTest, TabWalksTheCellsAndLeavesFromTheLastOne) {
+    const std::vector<std::pair<int, int>> walk{{0, 2}, {1, 1}, {1, 2}, {2, 1}, {2, 2}};
+    for (const auto& [row, col] : walk) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        ASSERT_EQ(focused(), grid);
+        EXPECT_EQ(grid->Row(), row);
+        EXPECT_EQ(grid->Col(), col);
+    }
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), after);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(grid->Col(), 2);
+
+    QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), grid);
+    focusGridAt(0, 1);
+    QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), before);
+    EXPECT_EQ(grid->Row(), 0);
+    EXPECT_EQ(grid->Col(), 1);
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab leave the grid from any cell without moving its current cell; from an
+// open editor the typed text is stored first.
+TEST_F(GridAmongControlsTest, CtrlTabLeavesFromAnyCellAndStoresAnOpenEdit) {
+    focusGridAt(1, 1);
+    QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(focused(), after);
+    focusGridAt(1, 2);
+    QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(focused(), before);
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Col(), 2);
+    EXPECT_TRUE(log.empty()) << log.front();
+
+    focusGridAt(1, 1);
+    QTest::keyClicks(focused(), QStringLiteral("5"));
+    ASSERT_TRUE(grid->isEditing());
+    QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(focused(), after);
+    EXPECT_FALSE(grid->isEditing());
+    EXPECT_EQ(grid->CellText(1, 1), "5");
+    EXPECT_EQ(log, (std::vector<std::string>{"Before 1,1", "Validate 1,1", "After 1,1"}));
 }
 
 } // namespace
