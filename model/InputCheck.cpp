@@ -14,13 +14,6 @@ namespace kestrav {
 
 namespace {
 
-// The inputs an animal leaves unused although its type has a use for them.
-bool leftUnused(const SimulationState& s, const InputField& field) {
-    if (field.name == "Distance" || field.name == "OneWayTrips") return !s.Grazing;
-    if (field.name == "DesiredADG") return s.UseTargetADG;
-    return false;
-}
-
 std::string withUnit(const std::string& number, const InputField& field) {
     const std::string_view unit = field.quantity ? unitLabel(*field.quantity, true) : field.unit;
     return unit.empty() ? number : number + " " + std::string(unit);
@@ -30,7 +23,7 @@ std::string withUnit(const std::string& number, const InputField& field) {
 
 void CheckInputs(const SimulationState& s) {
     for (const InputField& field : INPUT_FIELDS) {
-        if (!usesInput(s, field) || leftUnused(s, field)) continue;
+        if (!runComputesWith(s, field)) continue;
         // Metric units are the stored units.
         const std::optional<Range> range = inputLimits(s.AnimalType, field, true);
         if (!range) continue;

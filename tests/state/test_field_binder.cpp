@@ -136,3 +136,82 @@ TEST(FieldBinder, TextsAndFlagsAreReadAndWrittenAsStored) {
 }
 
 } // namespace
+
+namespace {
+
+// The number inputs the inputs window takes for each animal type (Part of the three animal tabs);
+// a text that names no animal type takes none, however close it comes to one.
+TEST(FieldBinder, EachAnimalTypeUsesTheNumberInputsItsTabsShow) {
+    const std::vector<std::string_view> grown = {"Age",
+                                                 "BodyWeight",
+                                                 "DaysPregnant",
+                                                 "ConditionScore",
+                                                 "AgeAtFirstCalving",
+                                                 "CalvingInterval",
+                                                 "MatureWeight",
+                                                 "CalfBirthWeight",
+                                                 "Temperature"};
+    const auto plus = [&](std::vector<std::string_view> more) {
+        more.insert(more.end(), grown.begin(), grown.end());
+        return std::set<std::string_view>(more.begin(), more.end());
+    };
+    const struct {
+        std::string_view type;
+        std::set<std::string_view> used;
+    } cases[] = {
+        {AnimalTypes::LactatingCow, plus({"DaysInMilk", "LactationNumber", "MilkProduction", "MilkFat",
+                                          "MilkTrueProtein", "MilkLactose", "Distance", "OneWayTrips"})},
+        {AnimalTypes::DryCow, plus({"Distance"})},
+        {AnimalTypes::ReplacementHeifer,
+         plus({"DesiredADG", "PreviousTemperature", "WindSpeed", "HairDepth"})},
+        {AnimalTypes::YoungCalf, {"CalfBodyWeight", "CalfTemperature"}},
+        {"young calf", {}},
+        {"Lactating Cow ", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type));
+        SimulationState s = makeLactatingCow();
+        s.AnimalType = c.type;
+        std::set<std::string_view> used;
+        for (const InputField& field : INPUT_FIELDS) {
+            const bool number = !std::holds_alternative<std::string S::*>(field.member) &&
+                                !std::holds_alternative<bool S::*>(field.member);
+            if (number && usesInput(s, field)) used.insert(field.name);
+        }
+        EXPECT_EQ(used, c.used);
+    }
+}
+
+// A run computes with the grazing inputs only while grazing and with the desired gain only while
+// the model's target gain is not used.
+TEST(FieldBinder, ARunComputesWithAnInputItsTypeUsesWhileItsConditionHolds) {
+    SimulationState s = makeLactatingCow();
+    const InputField& distance = inputField(&S::Distance);
+    s.Grazing = false;
+    EXPECT_TRUE(usesInput(s, distance));
+    EXPECT_FALSE(runComputesWith(s, distance));
+    s.Grazing = true;
+    EXPECT_TRUE(runComputesWith(s, distance));
+
+    s.AnimalType = AnimalTypes::ReplacementHeifer;
+    const InputField& gain = inputField(&S::DesiredADG);
+    s.UseTargetADG = true;
+    EXPECT_FALSE(runComputesWith(s, gain));
+    s.UseTargetADG = false;
+    EXPECT_TRUE(runComputesWith(s, gain));
+    EXPECT_FALSE(runComputesWith(s, distance)) << "a heifer's activity allowance is fixed";
+}
+
+TEST(AnimalTypeSet, HoldsTheNamedTypesExactly) {
+    using namespace AnimalTypeSets;
+    EXPECT_TRUE(GROWN.contains(AnimalTypes::DryCow));
+    EXPECT_FALSE(GROWN.contains(AnimalTypes::YoungCalf));
+    EXPECT_TRUE((COWS | YOUNG_CALF).contains(AnimalTypes::YoungCalf));
+    EXPECT_TRUE((COWS & REPLACEMENT_HEIFER).empty());
+    EXPECT_TRUE(AnimalTypeSet::of("Dry cow").empty());
+    EXPECT_FALSE(ALL.contains("Dry cow"));
+    EXPECT_FALSE(ALL.contains(""));
+}
+
+} // namespace
