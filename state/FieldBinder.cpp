@@ -91,7 +91,7 @@ bool usesInput(const SimulationState& s, const InputField& field) {
 }
 
 bool runComputesWith(const SimulationState& s, const InputField& field) {
-    return usesInput(s, field) && field.computedWhile.holdsFor(s);
+    return (field.usedBy | field.alsoComputedFor).contains(s.AnimalType) && field.computedWhile.holdsFor(s);
 }
 
 const std::string& textValue(const SimulationState& s, const InputField& field) {

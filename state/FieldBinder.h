@@ -45,8 +45,8 @@ std::optional<Range> displayLimits(const SimulationState& s, const InputField& f
 // a number as a number rather than "N/A", and holds it to its limits.
 bool usesInput(const SimulationState& s, const InputField& field);
 
-// Whether a model run computes with the input: the animal type uses it and its row's
-// computedWhile holds.
+// Whether a model run computes with the input: the animal type uses it or the run reads it all the
+// same (its row's usedBy and alsoComputedFor), and its row's computedWhile holds.
 bool runComputesWith(const SimulationState& s, const InputField& field);
 
 // Text and flag inputs, read and written as they are stored.

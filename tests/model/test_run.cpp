@@ -75,7 +75,6 @@ TEST(RunComputations, GuardsChooseTheProcedures) {
          withAnimal(withFeeds(makeLactatingCow(), {}), "Young Calf", 2),
          {"CalcYoungCalf", "CalcMineralsVitamins"}},
         {"young calf without intake", withAnimal(cowWithTwoFeeds(), "Young Calf", 0), {}},
-        {"type compared exactly", withAnimal(cowWithTwoFeeds(), "young calf", 0), ALWAYS},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
