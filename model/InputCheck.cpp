@@ -1,10 +1,12 @@
-// The animal inputs a run computes with, each within the limits of the inputs window. A
-// hand-edited file may hold anything; such an input is refused by name before the model reaches
-// an equation or table that it would break.
+// What a run takes from the state: the animal inputs it computes with, within the limits of the
+// inputs window, and the values of the feeds it reads, within the limits of the composition grid
+// and the total intake box. A hand-edited file may hold anything; such a value is refused by name
+// before the model reaches an equation or table that it would break.
 #include "model/Model.h"
 
 #include "common/NumberText.h"
 #include "common/RuntimeError.h"
+#include "state/FeedFields.h"
 #include "state/FieldBinder.h"
 #include "state/InputFields.h"
 #include "state/Vocabulary.h"
@@ -61,11 +63,51 @@ void checkAnimalInputs(const SimulationState& s) {
     }
 }
 
+// The grid row that shows a feed field: the calf grid's for a calf feed where it has one.
+std::string_view gridLabel(const FeedField& field, bool calfFeed) {
+    if (calfFeed && !field.calfGrid.label.empty()) return field.calfGrid.label;
+    return field.grid.label.empty() ? field.calfGrid.label : field.grid.label;
+}
+
+void checkFeed(const FeedRecord& feed) {
+    // The values a run writes into an ordinary feed (its energy values, and for a calf its calf
+    // protein) are worked out before they are read; a calf feed's are its own.
+    const bool runComputesOwnValues = !categoryMentionsCalfFeed(feed.Category);
+    const bool calfFeed = isCalfFeedCategory(feed.Category);
+    for (const FeedField& field : FEED_FIELDS) {
+        const auto* member = std::get_if<float FeedRecord::*>(&field.member);
+        const FeedEditLimits limits = field.editLimits;
+        if (!member || limits.high <= limits.low || !field.modelReads) continue;
+        if (field.modelWrites && runComputesOwnValues) continue;
+        const float value = feed.**member;
+        if (value >= static_cast<float>(limits.low) && value <= static_cast<float>(limits.high)) continue;
+        refuse(std::string(gridLabel(field, calfFeed)) + " of " + feed.FeedName, generalText(value),
+               std::to_string(limits.low), std::to_string(limits.high), {});
+    }
+}
+
+constexpr std::string_view AMOUNT_UNIT = [] {
+    for (const FeedField& field : FEED_FIELDS)
+        if (holds(field.member, &FeedRecord::Amount)) return field.unit;
+    throw "no amount field";
+}();
+
+// An amount in kg DM/day: what the ration window's grid and total intake box accept.
+void checkIntake(const std::string& what, float amount) {
+    if (amount >= 0 && amount <= MAX_TOTAL_INTAKE) return;
+    refuse(what, generalText(amount), generalText(0.0f), generalText(MAX_TOTAL_INTAKE), AMOUNT_UNIT);
+}
+
 } // namespace
 
 void CheckInputs(const SimulationState& s) {
     checkAnimalType(s);
     checkAnimalInputs(s);
+    for (const FeedRecord& feed : s.Feeds) {
+        checkFeed(feed);
+        checkIntake("Quantity of " + feed.FeedName, feed.Amount);
+    }
+    checkIntake("Total Intake", s.TotalDMI);
 }
 
 } // namespace kestrav

@@ -1,9 +1,13 @@
 // The check before every run, over the sample simulations of each animal type: whatever a
-// hand-edited file puts in a field, a run either finishes with finite results or is refused with a
-// message that names the value; and what a run does not compute with changes no result.
+// hand-edited file puts in a field (an animal input, a feed's line, the total intake), a run
+// either finishes with finite results or is refused with a message that names the value; and what
+// a run does not compute with changes no result.
 #include "FiniteResults.h"
+#include "common/NumberParse.h"
+#include "common/NumberText.h"
 #include "model/Model.h"
 #include "state/Defaults.h"
+#include "state/FeedFields.h"
 #include "state/FieldBinder.h"
 #include "state/InputFields.h"
 #include "state/SimulationFile.h"
@@ -98,6 +102,31 @@ TEST(InputCheck, AnyAnimalInputAHandEditedFileHoldsEndsFiniteOrIsNamed) {
     }
 }
 
+TEST(InputCheck, AnyFeedValueOrTotalAHandEditedFileHoldsEndsFiniteOrIsNamed) {
+    for (const char* sample : SAMPLES) {
+        const SimulationState base = loadSample(sample);
+        for (int i = 1; i <= base.NumFeeds; ++i) {
+            for (std::size_t line = 1; line <= FEED_FILE_LINES.size(); ++line) {
+                const FieldMember<FeedRecord>& member = FEED_FILE_LINES[line - 1];
+                for (const std::string& text : handEditedTexts(member)) {
+                    SCOPED_TRACE(std::string(sample) + ", feed " + std::to_string(i) + ", line " +
+                                 std::to_string(line) + " " + text);
+                    SimulationState s = base;
+                    if (!readIn(s.feed(i), member, FileForm::ByType, text)) continue;
+                    expectFiniteOrNamed(s, fileText(s.feed(i), member));
+                }
+            }
+        }
+        for (const std::string& text :
+             handEditedTexts(FieldMember<SimulationState>(&SimulationState::TotalDMI))) {
+            SCOPED_TRACE(std::string(sample) + ", total " + text);
+            SimulationState s = base;
+            s.TotalDMI = parseFloat(text);
+            expectFiniteOrNamed(s, generalText(s.TotalDMI));
+        }
+    }
+}
+
 // Two runs came to the same results and feed values.
 void expectSameRun(const SimulationState& a, const SimulationState& b) {
     EXPECT_EQ(a.Results, b.Results);
@@ -155,6 +184,27 @@ TEST(InputCheck, AnAnimalInputARunDoesNotComputeWithChangesNoResult) {
                 if (!readIn(s, field.member, field.fileForm, text)) continue;
                 ASSERT_NO_THROW(RunComputations(s));
                 expectSameRun(s, ran);
+            }
+        }
+    }
+}
+
+// The fields of a feed that no run reads change no result, whatever they hold.
+TEST(InputCheck, AFeedValueNoRunReadsChangesNoResult) {
+    for (const SimulationState& base : samplesAndTheirOtherHalves()) {
+        SimulationState ran = base;
+        ASSERT_NO_THROW(RunComputations(ran));
+        for (int i = 1; i <= base.NumFeeds; ++i) {
+            for (const FeedField& field : FEED_FIELDS) {
+                if (field.modelReads) continue;
+                for (const std::string& text : unreadTexts(base.feed(i), field.member)) {
+                    SCOPED_TRACE(base.AnimalType + ", feed " + std::to_string(i) + " " +
+                                 std::string(field.name) + " " + text);
+                    SimulationState s = base;
+                    if (!readIn(s.feed(i), field.member, FileForm::ByType, text)) continue;
+                    ASSERT_NO_THROW(RunComputations(s));
+                    expectSameRun(s, ran);
+                }
             }
         }
     }

@@ -181,6 +181,18 @@ Edit asDryCow(Edit edit) {
         edit(s);
     };
 }
+
+// A calf feed as the library gives it: no ordinary fields (its dry matter is in cDM).
+FeedRecord calfFeed(const std::string& name, float metabolizableEnergy) {
+    using F = FeedRecord;
+    return withNumbers(makeFeed(name, "Calf Feed - Milk", 0.5f), {{&F::cDM, 96},
+                                                                  {&F::cCP, 22},
+                                                                  {&F::cEE, 20},
+                                                                  {&F::cME, metabolizableEnergy},
+                                                                  {&F::cNEm, 2.7f},
+                                                                  {&F::cNEg, 1.8f}});
+}
+
 Edit asYoungCalf(Edit edit) {
     return [edit](SimulationState& s) {
         s.AnimalType = "Young Calf";
@@ -238,7 +250,32 @@ TEST(RunComputations, AnInputOutsideItsLimitsIsRefusedByName) {
          "One-Way Trips is 301 / day; it must be between 0 and 300 / day."},
         {"a calf's age", asYoungCalf([](SimulationState& s) { s.Age = -1; }),
          "Age is -1 months; it must be between 0 and 100000 months."},
+        {"the first feed's processing factor", [](SimulationState& s) { s.feed(1).PAF = 1e30f; },
+         "Processing Factor (PAF) of Alfalfa Hay is 1E+30; it must be between 0 and 1000000."},
+        {"a bioavailability", [](SimulationState& s) { s.feed(5).CaBio = 1.5f; },
+         "Ca - Bioavailability (g/g) of Mineral Mix is 1.5; it must be between 0 and 1."},
+        {"a calf feed's energy in the calf grid",
+         asYoungCalf([](SimulationState& s) { s.appendFeed(calfFeed("Milk Replacer", -1)); }),
+         "ME (Mcal/kg) of Milk Replacer is -1; it must be between 0 and 1000."},
+        {"a calf feed's energy that only the ordinary grid shows", asYoungCalf([](SimulationState& s) {
+             FeedRecord milk = calfFeed("Milk Replacer", 4);
+             milk.DE = 3.4e38f;
+             s.appendFeed(milk);
+         }),
+         "DE (Mcal/kg) of Milk Replacer is 3.4E+38; it must be between 0 and 1000."},
+        {"a negative quantity", [](SimulationState& s) { s.feed(2).Amount = -1; },
+         "Quantity of Ground Corn is -1 kg DM/day; it must be between 0 and 10000 kg DM/day."},
+        {"a negative total intake", [](SimulationState& s) { s.TotalDMI = -1; },
+         "Total Intake is -1 kg DM/day; it must be between 0 and 10000 kg DM/day."},
+        {"a total intake beyond the box", [](SimulationState& s) { s.TotalDMI = 10001; },
+         "Total Intake is 10001 kg DM/day; it must be between 0 and 10000 kg DM/day."},
         {"a limit itself", [](SimulationState& s) { s.ConditionScore = 5; }, nullptr},
+        {"the total intake box's maximum", [](SimulationState& s) { s.TotalDMI = 10000; }, nullptr},
+        {"a feed the ration leaves at no amount", [](SimulationState& s) { s.feed(3).Amount = 0; }, nullptr},
+        {"a TDN the run works out again", [](SimulationState& s) { s.feed(4).TDN = 180; }, nullptr},
+        {"dry matter, which no run reads", [](SimulationState& s) { s.feed(1).DM = 0; }, nullptr},
+        {"a calf feed's dry matter in the ordinary field",
+         asYoungCalf([](SimulationState& s) { s.appendFeed(calfFeed("Milk Replacer", 4)); }), nullptr},
         {"an input the animal does not use", [](SimulationState& s) { s.CalfBodyWeight = 0; }, nullptr},
         {"distance while not grazing", [](SimulationState& s) { s.Distance = 99999; }, nullptr},
         {"a heifer's gain left to carry into a cow",
