@@ -61,7 +61,9 @@ struct InputField {
     FileForm fileForm = FileForm::ByType;
     std::string_view pattern = {};        // display pattern "0", "0.0", ...; empty: shortest text
     std::string_view englishPattern = {}; // where English units show other decimals; empty: pattern
-    // The box's limits for every animal type without limits of its own in INPUT_TYPE_LIMITS.
+    // The box's limits for the animal types that use the input or compute with it and have no
+    // limits of their own in INPUT_TYPE_LIMITS (for an age or a gain the box never narrows, its
+    // widest limits).
     std::optional<UnitLimits> limits = {};
     // The types whose inputs window takes the input (a number, not "N/A") and holds it to its limits.
     AnimalTypeSet usedBy = {};

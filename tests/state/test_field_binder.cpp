@@ -139,7 +139,12 @@ TEST(FieldBinder, TextsAndFlagsAreReadAndWrittenAsStored) {
 
 namespace {
 
-// The number inputs the inputs window takes for each animal type (Part of the three animal tabs);
+bool isNumberInput(const InputField& field) {
+    return !std::holds_alternative<std::string S::*>(field.member) &&
+           !std::holds_alternative<bool S::*>(field.member);
+}
+
+// The number inputs the inputs window takes for each animal type on its three animal tabs;
 // a text that names no animal type takes none, however close it comes to one.
 TEST(FieldBinder, EachAnimalTypeUsesTheNumberInputsItsTabsShow) {
     const std::vector<std::string_view> grown = {"Age",
@@ -175,9 +180,7 @@ TEST(FieldBinder, EachAnimalTypeUsesTheNumberInputsItsTabsShow) {
         s.AnimalType = c.type;
         std::set<std::string_view> used;
         for (const InputField& field : INPUT_FIELDS) {
-            const bool number = !std::holds_alternative<std::string S::*>(field.member) &&
-                                !std::holds_alternative<bool S::*>(field.member);
-            if (number && usesInput(s, field)) used.insert(field.name);
+            if (isNumberInput(field) && usesInput(s, field)) used.insert(field.name);
         }
         EXPECT_EQ(used, c.used);
     }
@@ -201,6 +204,18 @@ TEST(FieldBinder, ARunComputesWithAnInputItsTypeUsesWhileItsConditionHolds) {
     s.UseTargetADG = false;
     EXPECT_TRUE(runComputesWith(s, gain));
     EXPECT_FALSE(runComputesWith(s, distance)) << "a heifer's activity allowance is fixed";
+}
+
+// The check before a run holds every number input a run computes with to limits: none is left
+// without, for any animal type that uses it or computes with it all the same.
+TEST(FieldBinder, EveryNumberInputARunComputesWithHasLimits) {
+    for (const std::string_view type : AnimalTypes::All) {
+        for (const InputField& field : INPUT_FIELDS) {
+            if (!isNumberInput(field) || !(field.usedBy | field.alsoComputedFor).contains(type)) continue;
+            SCOPED_TRACE(std::string(type) + ", " + std::string(field.name));
+            EXPECT_TRUE(inputLimits(type, field, true).has_value());
+        }
+    }
 }
 
 TEST(AnimalTypeSet, HoldsTheNamedTypesExactly) {
