@@ -162,7 +162,6 @@ void CalcFeedEnergyValues(SimulationState& s) {
     if (isYoungCalf && r.DMINonCalf == 0) return;
 
     r.NFCIntake = 0;
-    const float shrunkWeight = storeFloat(0.96 * s.BodyWeight);
 
     // TDN and ether extract eaten with the ordinary feeds, kg/day; the ether extract is held in
     // DietEE until it becomes a percentage below.
@@ -177,7 +176,10 @@ void CalcFeedEnergyValues(SimulationState& s) {
         r.DietEE = storeFloat(r.DietEE + static_cast<double>(f.Fat) / 100 * a);
     }
 
-    const float weight = isYoungCalf ? s.CalfBodyWeight : isHeifer ? shrunkWeight : s.BodyWeight;
+    // A heifer's shrunk weight; a calf's run never reads the grown animals' body weight.
+    const float weight = isYoungCalf ? s.CalfBodyWeight
+                         : isHeifer  ? storeFloat(0.96 * s.BodyWeight)
+                                     : s.BodyWeight;
     r.IntakeLevel = storeFloat(divide(tdnKg, 0.035 * power(weight, 0.75)));
 
     const bool hasOrdinaryIntake = r.DMINonCalf > 0;

@@ -1,46 +1,113 @@
-// The animal inputs the model takes: each one the animal uses within the limits of the inputs
-// window. A hand-edited file may hold anything; such an input is refused by name before the
-// model reaches an equation or table that it would break.
+// What a run takes from the state: the animal inputs it computes with, within the limits of the
+// inputs window, and the values of the feeds it reads, within the limits of the composition grid
+// and the total intake box. A hand-edited file may hold anything; such a value is refused by name
+// before the model reaches an equation or table that it would break.
 #include "model/Model.h"
 
 #include "common/NumberText.h"
 #include "common/RuntimeError.h"
+#include "state/FeedFields.h"
 #include "state/FieldBinder.h"
 #include "state/InputFields.h"
+#include "state/Vocabulary.h"
 
 #include <string>
+#include <string_view>
 
 namespace kestrav {
 
 namespace {
 
-// The inputs an animal leaves unused although its type has a use for them.
-bool leftUnused(const SimulationState& s, const InputField& field) {
-    if (field.name == "Distance" || field.name == "OneWayTrips") return !s.Grazing;
-    if (field.name == "DesiredADG") return s.UseTargetADG;
-    return false;
+std::string withUnit(const std::string& number, std::string_view unit) {
+    return unit.empty() ? number : number + " " + std::string(unit);
 }
 
-std::string withUnit(const std::string& number, const InputField& field) {
-    const std::string_view unit = field.quantity ? unitLabel(*field.quantity, true) : field.unit;
-    return unit.empty() ? number : number + " " + std::string(unit);
+[[noreturn]] void refuse(const std::string& what, const std::string& value, const std::string& low,
+                         const std::string& high, std::string_view unit) {
+    throw RuntimeError(ErrorNumber::InvalidCall, what + " is " + withUnit(value, unit) +
+                                                     "; it must be between " + low + " and " +
+                                                     withUnit(high, unit) + ".");
+}
+
+// "Lactating Cow, Dry Cow, Replacement Heifer or Young Calf".
+std::string animalTypeList() {
+    std::string list;
+    for (const std::string_view type : AnimalTypes::All) {
+        if (!list.empty()) list += type == AnimalTypes::All.back() ? " or " : ", ";
+        list += type;
+    }
+    return list;
+}
+
+// A text that names no animal type (only a hand-edited file holds one) would take none of the
+// branches the model has for each type.
+void checkAnimalType(const SimulationState& s) {
+    if (isAnimalType(s.AnimalType)) return;
+    throw RuntimeError(ErrorNumber::InvalidCall,
+                       std::string(inputField(&SimulationState::AnimalType).caption) + " is " + s.AnimalType +
+                           "; it must be " + animalTypeList() + ".");
+}
+
+void checkAnimalInputs(const SimulationState& s) {
+    for (const InputField& field : INPUT_FIELDS) {
+        if (!runComputesWith(s, field)) continue;
+        // Metric units are the stored units; texts and flags have no limits.
+        const std::optional<Range> range = inputLimits(s.AnimalType, field, true);
+        if (!range) continue;
+        const double value = storedValue(s, field);
+        if (value >= range->min && value <= range->max) continue;
+        const std::string_view unit = field.quantity ? unitLabel(*field.quantity, true) : field.unit;
+        // The value as the file holds it: a 32-bit float in its own digits.
+        refuse(std::string(field.caption), fileText(s, field.member), generalText(range->min),
+               generalText(range->max), unit);
+    }
+}
+
+// The grid row that shows a feed field: the calf grid's for a calf feed where it has one.
+std::string_view gridLabel(const FeedField& field, bool calfFeed) {
+    if (calfFeed && !field.calfGrid.label.empty()) return field.calfGrid.label;
+    return field.grid.label.empty() ? field.calfGrid.label : field.grid.label;
+}
+
+void checkFeed(const FeedRecord& feed) {
+    // The values a run writes into an ordinary feed (its energy values, and for a calf its calf
+    // protein) are worked out before they are read; a calf feed's are its own.
+    const bool runComputesOwnValues = !categoryMentionsCalfFeed(feed.Category);
+    const bool calfFeed = isCalfFeedCategory(feed.Category);
+    for (const FeedField& field : FEED_FIELDS) {
+        const auto* member = std::get_if<float FeedRecord::*>(&field.member);
+        const FeedEditLimits limits = field.editLimits;
+        if (!member || limits.high <= limits.low || !field.modelReads) continue;
+        if (field.modelWrites && runComputesOwnValues) continue;
+        const float value = feed.**member;
+        if (value >= static_cast<float>(limits.low) && value <= static_cast<float>(limits.high)) continue;
+        refuse(std::string(gridLabel(field, calfFeed)) + " of " + feed.FeedName, generalText(value),
+               std::to_string(limits.low), std::to_string(limits.high), {});
+    }
+}
+
+constexpr std::string_view AMOUNT_UNIT = [] {
+    for (const FeedField& field : FEED_FIELDS)
+        if (holds(field.member, &FeedRecord::Amount)) return field.unit;
+    throw "no amount field";
+}();
+
+// An amount in kg DM/day: what the ration window's grid and total intake box accept.
+void checkIntake(const std::string& what, float amount) {
+    if (amount >= 0 && amount <= MAX_TOTAL_INTAKE) return;
+    refuse(what, generalText(amount), generalText(0.0f), generalText(MAX_TOTAL_INTAKE), AMOUNT_UNIT);
 }
 
 } // namespace
 
 void CheckInputs(const SimulationState& s) {
-    for (const InputField& field : INPUT_FIELDS) {
-        if (!usesInput(s, field) || leftUnused(s, field)) continue;
-        // Metric units are the stored units.
-        const std::optional<Range> range = inputLimits(s.AnimalType, field, true);
-        if (!range) continue;
-        const double value = storedValue(s, field);
-        if (value >= range->min && value <= range->max) continue;
-        throw RuntimeError(ErrorNumber::InvalidCall,
-                           std::string(field.caption) + " is " + withUnit(generalText(value), field) +
-                               "; it must be between " + generalText(range->min) + " and " +
-                               withUnit(generalText(range->max), field) + ".");
+    checkAnimalType(s);
+    checkAnimalInputs(s);
+    for (const FeedRecord& feed : s.Feeds) {
+        checkFeed(feed);
+        checkIntake("Quantity of " + feed.FeedName, feed.Amount);
     }
+    checkIntake("Total Intake", s.TotalDMI);
 }
 
 } // namespace kestrav

@@ -68,7 +68,18 @@ double calciumPerKgMilk(const std::string& breed) {
     return 1.37;
 }
 
-// The factorial requirement parts of every animal type (a young calf's are cleared afterwards).
+// Names every record and clears its factorial requirement parts.
+void clearRequirementParts(ModelResults& r) {
+    for (int i = 1; i <= RECORD_COUNT; ++i) {
+        MineralRecord& m = r.MineralTable[i];
+        m.Name = NUTRIENTS[static_cast<std::size_t>(i - 1)].name;
+        m.Units = NUTRIENTS[static_cast<std::size_t>(i - 1)].units;
+        m.Fecal = m.Urinary = m.Sweat = m.MiscMaint = m.Pregnancy = m.Lactation = m.Growth = 0;
+    }
+}
+
+// The factorial requirement parts of every animal type but the young calf, which has none: a
+// calf's run never reads the grown animals' inputs.
 void writeRequirementParts(const SimulationState& s, ModelResults& r) {
     const double bw = s.BodyWeight;
     const double mw = s.MatureWeight;
@@ -84,13 +95,6 @@ void writeRequirementParts(const SimulationState& s, ModelResults& r) {
     const bool lateGestation = d > 190; // from day 191
     const bool milking = dim != 0;
     const bool growing = bw > 0 && s.Results.TargetSWG > 0;
-
-    for (int i = 1; i <= RECORD_COUNT; ++i) {
-        MineralRecord& m = r.MineralTable[i];
-        m.Name = NUTRIENTS[static_cast<std::size_t>(i - 1)].name;
-        m.Units = NUTRIENTS[static_cast<std::size_t>(i - 1)].units;
-        m.Fecal = m.Urinary = m.Sweat = m.MiscMaint = m.Pregnancy = m.Lactation = m.Growth = 0;
-    }
 
     MineralRecord& ca = r.MineralTable[Ca];
     ca.Fecal = storeFloat(dim > 0 ? bw / 100 * 3.1 : bw / 100 * 1.54);
@@ -237,20 +241,16 @@ void CalcMineralsVitamins(SimulationState& s) {
     const bool calf = s.AnimalType == AnimalTypes::YoungCalf;
     const double dmi = s.TotalDMI;
 
-    writeRequirementParts(s, r);
-
+    clearRequirementParts(r);
     CalfFeedGroups groups;
-    if (calf) {
-        for (int i = 1; i <= RECORD_COUNT; ++i) {
-            MineralRecord& m = r.MineralTable[i];
-            m.Fecal = m.Urinary = m.Sweat = m.MiscMaint = m.Pregnancy = m.Lactation = m.Growth = 0;
-        }
+    if (calf)
         groups = splitCalfFeeds(s);
-    }
+    else
+        writeRequirementParts(s, r);
 
     // Second and later lactations once the heifer's growth period is over.
     const bool grownCow =
-        static_cast<double>(s.Age) >= static_cast<double>(s.AgeAtFirstCalving) + s.CalvingInterval &&
+        !calf && static_cast<double>(s.Age) >= static_cast<double>(s.AgeAtFirstCalving) + s.CalvingInterval &&
         s.LactationNumber > 1;
 
     for (int i = 1; i <= RECORD_COUNT; ++i) {

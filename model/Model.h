@@ -12,8 +12,11 @@ namespace kestrav {
 // A fault (RuntimeError 5, 6, 9 or 11) abandons the run and leaves all of these as they were.
 void RunComputations(SimulationState& s);
 
-// Refuses (RuntimeError 5, naming the input and its limits) an animal input that the animal uses
-// and that lies outside the limits of the inputs window; runs first in every run.
+// Refuses (RuntimeError 5, naming the value and what it must be) a text that names no animal
+// type, an animal input that the run computes with (INPUT_FIELDS: usedBy, alsoComputedFor,
+// computedWhile) outside its limits in the inputs window, a feed value that a run reads outside
+// its edit limits in the composition grid (FEED_FIELDS), and a feed's amount or the total intake
+// outside what the ration window takes (0 to MAX_TOTAL_INTAKE); runs first in every run.
 void CheckInputs(const SimulationState& s);
 
 // The topic procedures, in the order a run calls them. Each reads the state and the results of

@@ -104,7 +104,9 @@ void RationSheet::writePercents(float total, const char* pattern, const char* su
 }
 
 void RationSheet::showPanel() {
-    m_view.showPanel(FillSummaryResults(m_state, m_state.TotalDMI));
+    const ResultsPanelContent panel = FillSummaryResults(m_state, m_state.TotalDMI);
+    m_resultsShown = panel.showsResults;
+    m_view.showPanel(panel);
 }
 
 bool RationSheet::runAndShow(bool onlyWithIntake) {
@@ -116,10 +118,12 @@ bool RationSheet::runAndShow(bool onlyWithIntake) {
             else
                 RunComputations(m_state);
         } catch (...) {
-            // Any fault of the run, not only the model's own, is reported here and the last
-            // results stay.
-            m_view.showError("Error", errorReportText(asRuntimeError(std::current_exception()),
-                                                      "The results shown are those of the last run."));
+            // Any fault of the run, not only the model's own, is reported here and the panel stays
+            // as it was: with the last run's results, or without any.
+            m_view.showError("Error",
+                             errorReportText(asRuntimeError(std::current_exception()),
+                                             m_resultsShown ? "The results shown are those of the last run."
+                                                            : "No results are shown."));
             m_runFailed = true;
             return false;
         }

@@ -101,7 +101,8 @@ class RationSheet {
     // as stored, not rounded to the digits shown.
     std::vector<std::string> m_filledQuantities;
     bool m_applyingTotal = false;
-    bool m_runFailed = false; // the last run of the model raised a fault
+    bool m_runFailed = false;    // the last run of the model raised a fault
+    bool m_resultsShown = false; // the panel shows the results of a run
 };
 
 } // namespace kestrav::ration

@@ -60,6 +60,7 @@ std::optional<Lines> defaultSummaryItems(std::string_view animalType) {
 ResultsPanelContent FillSummaryResults(SimulationState& s, float dmi) {
     ResultsPanelContent panel;
     const bool haveRation = dmi != 0 && s.NumFeeds != 0;
+    panel.showsResults = haveRation;
     if (haveRation) {
         if (s.DefaultSumRes)
             if (const auto defaults = defaultSummaryItems(s.AnimalType)) s.SumRes = *defaults;

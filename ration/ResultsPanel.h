@@ -21,6 +21,8 @@ struct ResultsPanelContent {
     // Lines shown centred (the two no-ration texts); the others are left-aligned.
     std::array<bool, RESULT_LINE_COUNT> centred{};
     bool rdpWarningShown = false;
+    // The lines show the results of the model's last run, not the two no-ration texts.
+    bool showsResults = false;
 };
 
 // The default items of an animal type, line 0 to 9; none for a text that is no animal type.

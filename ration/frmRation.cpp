@@ -7,6 +7,7 @@
 #include "ration/RationGridLayout.h"
 #include "shell/CommandBoundary.h"
 #include "shell/WorkWindowRegistry.h"
+#include "state/SimulationState.h"
 #include "state/Units.h"
 #include "state/Vocabulary.h"
 #include "widgets/Grid.h"
@@ -92,7 +93,7 @@ void frmRation::buildControls(const duvex::DuvexLibrary& duvex) {
     m_totalIntake->SetTextBoxName(QStringLiteral("Observed DMI"));
     m_totalIntake->SetMinValue(0);
     // Totals in pounds or as fed pass 100 easily; every total the window writes must show as written.
-    m_totalIntake->SetMaxValue(10000);
+    m_totalIntake->SetMaxValue(MAX_TOTAL_INTAKE);
     m_totalIntake->SetFont(arial);
     m_totalIntake->txtValue()->setAccessibleName(QStringLiteral("Total Intake"));
     box->setAccessibleName(QStringLiteral("Total Intake"));

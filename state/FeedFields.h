@@ -9,8 +9,9 @@
 
 // The fields of FeedRecord, described once: the simulation file's feed block, the feed library's
 // columns with their read and write rules, the two composition grids with their labels, decimals,
-// limits and recomputation, the feed selection dialog's values grid and the test fixtures all walk
-// this table. Adding a stored field is one row here plus its member in FeedRecord.
+// limits and recomputation, the feed selection dialog's values grid, the model's check of a run's
+// feeds and the test fixtures all walk this table. Adding a stored field is one row here plus its
+// member in FeedRecord.
 namespace kestrav {
 
 // For which feeds the feed library keeps a column: calf feeds (the three calf categories),
@@ -62,6 +63,7 @@ struct FeedField {
     bool readFromLibrary = true;          // false: written to the library, never read back
     std::string_view libraryDefault = {}; // a text column's value when the library holds none
     bool modelWrites = false;             // a model run writes it (and restores it when it faults)
+    bool modelReads = true;               // false: no model run reads it, nor checks it first
     FeedGridRow grid = {};                // its row in the ordinary composition grid
     FeedGridRow calfGrid = {};            // its row in the calf grid; no label: the ordinary one
     int gridDecimals = 2;                 // a number's decimals in the composition grid
@@ -81,24 +83,24 @@ inline constexpr auto FEED_FIELDS = [] {
     using namespace FeedLimits;
     return std::to_array<FeedField>({
         {.name = "FeedName", .member = &F::FeedName, .fileLine = 1, .libraryColumn = "Feed Name", .libraryKinds = All, .grid = {0, "Feed Name"}, .calfGrid = {0}, .values = {0}},
-        {.name = "IFN", .member = &F::IFN, .fileLine = 4, .libraryColumn = "IFN", .libraryKinds = All, .libraryDefault = "None", .grid = {2, "International Feed Number"}, .calfGrid = {2, "Int-Ref-Num"}, .values = {1, "Int-Feed-Num"}},
+        {.name = "IFN", .member = &F::IFN, .fileLine = 4, .libraryColumn = "IFN", .libraryKinds = All, .libraryDefault = "None", .modelReads = false, .grid = {2, "International Feed Number"}, .calfGrid = {2, "Int-Ref-Num"}, .values = {1, "Int-Feed-Num"}},
         {.name = "Category", .member = &F::Category, .fileLine = 3, .libraryColumn = "Category", .libraryKinds = All, .grid = {1, "Category"}, .calfGrid = {1}, .values = {2}},
-        {.name = "ReadOnly", .member = &F::ReadOnly, .fileLine = 2, .libraryColumn = "Read Only", .libraryKinds = All},
+        {.name = "ReadOnly", .member = &F::ReadOnly, .fileLine = 2, .libraryColumn = "Read Only", .libraryKinds = All, .modelReads = false},
         {.name = "EnergyEqClass", .member = &F::EnergyEqClass, .fileLine = 5, .libraryColumn = "Energy Eq Class", .libraryKinds = Ordinary, .grid = {3, "Energy Equation Class"}, .recomputesEnergy = true, .values = {3, "Energy Equation Class"}},
         {.name = "ForageDescription", .member = &F::ForageDescription, .fileLine = 6, .libraryColumn = "Forage Description", .libraryKinds = Ordinary, .grid = {4, "Forage Description"}, .values = {4}},
         {.name = "PAF", .member = &F::PAF, .unit = "factor", .fileLine = 7, .libraryColumn = "PAF", .libraryKinds = Ordinary, .grid = {5, "Processing Factor (PAF)"}, .editLimits = UNBOUNDED, .recomputesEnergy = true, .values = {5}},
         {.name = "TDN", .member = &F::TDN, .unit = "% DM", .fileLine = 8, .libraryColumn = "TDN (%DM)", .libraryKinds = Ordinary, .modelWrites = true, .grid = {6, "TDN (%DM)"}, .editLimits = PERCENT, .values = {6}},
         {.name = "DE", .member = &F::DE, .unit = "Mcal/kg DM", .fileLine = 9, .libraryColumn = "DE (Mcal/kg)", .libraryKinds = Ordinary, .modelWrites = true, .grid = {7, "DE (Mcal/kg)"}, .editLimits = ENERGY, .values = {7}},
-        {.name = "DM", .member = &F::DM, .unit = "% as fed", .fileLine = 10, .libraryColumn = "DM (%AF)", .libraryKinds = Ordinary, .grid = {8, "Dry Matter (%As-Fed)"}, .editLimits = DRY_MATTER, .values = {8, "DM (%As-Fed)"}},
+        {.name = "DM", .member = &F::DM, .unit = "% as fed", .fileLine = 10, .libraryColumn = "DM (%AF)", .libraryKinds = Ordinary, .modelReads = false, .grid = {8, "Dry Matter (%As-Fed)"}, .editLimits = DRY_MATTER, .values = {8, "DM (%As-Fed)"}},
         {.name = "NDF", .member = &F::NDF, .unit = "% DM", .fileLine = 11, .libraryColumn = "NDF (%DM)", .libraryKinds = Ordinary, .grid = {9, "NDF (%DM)"}, .editLimits = PERCENT, .recomputesEnergy = true, .values = {9}},
         {.name = "ADF", .member = &F::ADF, .unit = "% DM", .fileLine = 12, .libraryColumn = "ADF (%DM)", .libraryKinds = Ordinary, .grid = {10, "ADF (%DM)"}, .editLimits = PERCENT, .recomputesEnergy = true, .values = {10}},
-        {.name = "Lignin", .member = &F::Lignin, .unit = "% DM", .fileLine = 13, .libraryColumn = "Lignin (%DM)", .libraryKinds = Ordinary, .grid = {11, "Lignin (%DM)"}, .editLimits = PERCENT, .recomputesEnergy = true, .values = {11}},
+        {.name = "Lignin", .member = &F::Lignin, .unit = "% DM", .fileLine = 13, .libraryColumn = "Lignin (%DM)", .libraryKinds = Ordinary, .modelReads = false, .grid = {11, "Lignin (%DM)"}, .editLimits = PERCENT, .recomputesEnergy = true, .values = {11}},
         {.name = "CP", .member = &F::CP, .unit = "% DM", .fileLine = 14, .libraryColumn = "CP (%DM)", .libraryKinds = Ordinary, .grid = {12, "CP (%DM)"}, .editLimits = CRUDE_PROTEIN, .recomputesEnergy = true, .values = {12}},
         {.name = "NDFIP", .member = &F::NDFIP, .unit = "% DM", .fileLine = 15, .libraryColumn = "NDFIP (%DM)", .libraryKinds = Ordinary, .grid = {13, "NDFIP (%DM)"}, .editLimits = PERCENT, .recomputesEnergy = true, .values = {13}},
         {.name = "ADFIP", .member = &F::ADFIP, .unit = "% DM", .fileLine = 16, .libraryColumn = "ADFIP (%DM)", .libraryKinds = Ordinary, .grid = {14, "ADFIP (%DM)"}, .editLimits = PERCENT, .recomputesEnergy = true, .values = {14}},
         {.name = "PrtA", .member = &F::PrtA, .unit = "% CP", .fileLine = 17, .libraryColumn = "Prt-A (%CP)", .libraryKinds = Ordinary, .grid = {15, "Protein-A (%CP)"}, .editLimits = PERCENT, .values = {15}},
         {.name = "PrtB", .member = &F::PrtB, .unit = "% CP", .fileLine = 18, .libraryColumn = "Prt-B (%CP)", .libraryKinds = Ordinary, .grid = {16, "Protein-B (%CP)"}, .editLimits = PERCENT, .values = {16}},
-        {.name = "PrtC", .member = &F::PrtC, .unit = "% CP", .fileLine = 19, .libraryColumn = "Prt-C (%CP)", .libraryKinds = Ordinary, .grid = {17, "Protein-C (%CP)"}, .editLimits = PERCENT, .values = {17}},
+        {.name = "PrtC", .member = &F::PrtC, .unit = "% CP", .fileLine = 19, .libraryColumn = "Prt-C (%CP)", .libraryKinds = Ordinary, .modelReads = false, .grid = {17, "Protein-C (%CP)"}, .editLimits = PERCENT, .values = {17}},
         {.name = "Kd", .member = &F::Kd, .unit = "%/h", .fileLine = 20, .libraryColumn = "Kd (1/hr)", .libraryKinds = Ordinary, .grid = {18, "Protein Digestion Rate (%/hr)"}, .editLimits = DIGESTION_RATE, .values = {18, "Protein Digestion Rate (%/hr)"}},
         {.name = "RUPDigest", .member = &F::RUPDigest, .unit = "%", .fileLine = 21, .libraryColumn = "RUP Digest (%)", .libraryKinds = Ordinary, .grid = {19, "RUP Digest (%)"}, .editLimits = PERCENT, .values = {19, "RUP Digestibility (%)"}},
         {.name = "Fat", .member = &F::Fat, .unit = "% DM", .fileLine = 22, .libraryColumn = "Fat (%DM)", .libraryKinds = Ordinary, .grid = {20, "Fat (%DM)"}, .editLimits = PERCENT, .recomputesEnergy = true, .values = {20}},
@@ -126,7 +128,7 @@ inline constexpr auto FEED_FIELDS = [] {
         {.name = "Leu", .member = &F::Leu, .unit = "% CP", .fileLine = 58, .libraryColumn = "Leu (%CP)", .libraryKinds = Ordinary, .grid = {45, "Leucine (%CP)"}, .editLimits = PERCENT, .values = {59}},
         {.name = "Lys", .member = &F::Lys, .unit = "% CP", .fileLine = 59, .libraryColumn = "Lys (%CP)", .libraryKinds = Ordinary, .grid = {46, "Lysine (%CP)"}, .editLimits = PERCENT, .values = {60}},
         {.name = "Met", .member = &F::Met, .unit = "% CP", .fileLine = 60, .libraryColumn = "Met (%CP)", .libraryKinds = Ordinary, .grid = {47, "Methionine (%CP)"}, .editLimits = PERCENT, .values = {61}},
-        {.name = "Cys", .member = &F::Cys, .unit = "% CP", .libraryColumn = "Cys (%CP)", .libraryKinds = Ordinary, .readFromLibrary = false},
+        {.name = "Cys", .member = &F::Cys, .unit = "% CP", .libraryColumn = "Cys (%CP)", .libraryKinds = Ordinary, .readFromLibrary = false, .modelReads = false},
         {.name = "Phe", .member = &F::Phe, .unit = "% CP", .fileLine = 61, .libraryColumn = "Phe (%CP)", .libraryKinds = Ordinary, .grid = {48, "Phenylalanine (%CP)"}, .editLimits = PERCENT, .values = {62}},
         {.name = "Thr", .member = &F::Thr, .unit = "% CP", .fileLine = 62, .libraryColumn = "Thr (%CP)", .libraryKinds = Ordinary, .grid = {49, "Threonine (%CP)"}, .editLimits = PERCENT, .values = {63}},
         {.name = "Trp", .member = &F::Trp, .unit = "% CP", .fileLine = 63, .libraryColumn = "Trp (%CP)", .libraryKinds = Ordinary, .grid = {50, "Tryptophan (%CP)"}, .editLimits = PERCENT, .values = {64}},
@@ -149,9 +151,9 @@ inline constexpr auto FEED_FIELDS = [] {
         {.name = "CPDigest", .member = &F::CPDigest, .unit = "fraction", .fileLine = 66, .libraryColumn = "CP Digest", .libraryKinds = Ordinary, .grid = {22, "CP Digestibility"}, .editLimits = FRACTION, .recomputesEnergy = true, .values = {22, "CP Digestibility (g/g)"}},
         {.name = "NDFDigest", .member = &F::NDFDigest, .unit = "fraction", .fileLine = 67, .libraryColumn = "NDF Digest", .libraryKinds = Ordinary, .grid = {23, "NDF Digestibility"}, .editLimits = FRACTION, .values = {23, "NDF Digestibility (g/g)"}},
         {.name = "FatDigest", .member = &F::FatDigest, .unit = "fraction", .fileLine = 68, .libraryColumn = "Fat Digest", .libraryKinds = Ordinary, .grid = {24, "Fat Digestibility"}, .editLimits = FRACTION, .recomputesEnergy = true, .values = {24, "Fat Digestibility (g/g)"}},
-        {.name = "cDM", .member = &F::cDM, .unit = "% as fed", .fileLine = 76, .libraryColumn = "cDM (%)", .libraryKinds = Calf, .calfGrid = {3, "Dry Matter (%As-Fed)"}, .editLimits = DRY_MATTER, .values = {8}},
-        {.name = "cGE", .member = &F::cGE, .unit = "Mcal/kg DM", .fileLine = 69, .libraryColumn = "cGE (Mcal/kg)", .libraryKinds = Calf, .calfGrid = {6, "GE (Mcal/kg)"}, .editLimits = ENERGY, .recomputesEnergy = true, .values = {66, "GE (Mcal/kg)"}},
-        {.name = "cDE", .member = &F::cDE, .unit = "Mcal/kg DM", .fileLine = 70, .libraryColumn = "cDE (Mcal/kg)", .libraryKinds = Calf, .calfGrid = {4, "DE (Mcal/kg)"}, .editLimits = ENERGY, .recomputesEnergy = true, .values = {7}},
+        {.name = "cDM", .member = &F::cDM, .unit = "% as fed", .fileLine = 76, .libraryColumn = "cDM (%)", .libraryKinds = Calf, .modelReads = false, .calfGrid = {3, "Dry Matter (%As-Fed)"}, .editLimits = DRY_MATTER, .values = {8}},
+        {.name = "cGE", .member = &F::cGE, .unit = "Mcal/kg DM", .fileLine = 69, .libraryColumn = "cGE (Mcal/kg)", .libraryKinds = Calf, .modelReads = false, .calfGrid = {6, "GE (Mcal/kg)"}, .editLimits = ENERGY, .recomputesEnergy = true, .values = {66, "GE (Mcal/kg)"}},
+        {.name = "cDE", .member = &F::cDE, .unit = "Mcal/kg DM", .fileLine = 70, .libraryColumn = "cDE (Mcal/kg)", .libraryKinds = Calf, .modelReads = false, .calfGrid = {4, "DE (Mcal/kg)"}, .editLimits = ENERGY, .recomputesEnergy = true, .values = {7}},
         {.name = "cME", .member = &F::cME, .unit = "Mcal/kg DM", .fileLine = 71, .libraryColumn = "cME (Mcal/kg)", .libraryKinds = Calf, .calfGrid = {7, "ME (Mcal/kg)"}, .editLimits = ENERGY, .recomputesEnergy = true, .values = {67, "ME (Mcal/kg)"}},
         {.name = "cNEm", .member = &F::cNEm, .unit = "Mcal/kg DM", .fileLine = 72, .libraryColumn = "cNEm (Mcal/kg)", .libraryKinds = Calf, .calfGrid = {5, "NEm (Mcal/kg)"}, .editLimits = ENERGY, .recomputesEnergy = true, .values = {68, "NEm (Mcal/kg)"}},
         {.name = "cNEg", .member = &F::cNEg, .unit = "Mcal/kg DM", .fileLine = 73, .libraryColumn = "cNEg (Mcal/kg)", .libraryKinds = Calf, .calfGrid = {8, "NEg (Mcal/kg)"}, .editLimits = ENERGY, .recomputesEnergy = true, .values = {69, "NEg (Mcal/kg)"}},
@@ -160,7 +162,7 @@ inline constexpr auto FEED_FIELDS = [] {
         {.name = "Ash", .member = &F::Ash, .unit = "% DM", .libraryColumn = "cAsh (%DM)", .libraryKinds = Calf, .calfGrid = {11, "Ash (%DM)"}, .editLimits = PERCENT, .recomputesEnergy = true, .values = {21}},
         {.name = "Amount", .member = &F::Amount, .unit = "kg DM/day", .fileLine = 79},
         {.name = "cDigestibleCP", .member = &F::cDigestibleCP, .unit = "% DM", .fileLine = 75, .modelWrites = true},
-        {.name = "cAsh", .member = &F::cAsh, .unit = "% DM", .fileLine = 78},
+        {.name = "cAsh", .member = &F::cAsh, .unit = "% DM", .fileLine = 78, .modelReads = false},
         {.name = "TDNp", .member = &F::TDNp, .unit = "% DM", .modelWrites = true},
         {.name = "DEp", .member = &F::DEp, .unit = "Mcal/kg DM", .modelWrites = true},
         {.name = "ME1x", .member = &F::ME1x, .unit = "Mcal/kg DM", .modelWrites = true},

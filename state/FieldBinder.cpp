@@ -2,7 +2,6 @@
 
 #include "common/NumberParse.h"
 #include "common/RuntimeError.h"
-#include "state/Vocabulary.h"
 
 #include <stdexcept>
 
@@ -88,22 +87,11 @@ std::optional<Range> displayLimits(const SimulationState& s, const InputField& f
 }
 
 bool usesInput(const SimulationState& s, const InputField& field) {
-    using namespace AnimalTypes;
-    const std::string_view name = field.name;
-    const std::string& type = s.AnimalType;
-    const bool calf = type == YoungCalf;
-    const bool lactating = type == LactatingCow;
-    const bool heifer = type == ReplacementHeifer;
-    if (name == "CalfBodyWeight" || name == "CalfTemperature") return calf;
-    if (calf) return false;
-    if (name == "DaysInMilk" || name == "LactationNumber" || name == "MilkProduction" || name == "MilkFat" ||
-        name == "MilkTrueProtein" || name == "MilkLactose")
-        return lactating;
-    if (name == "DesiredADG" || name == "PreviousTemperature" || name == "WindSpeed" || name == "HairDepth")
-        return heifer;
-    if (name == "Distance") return !heifer;
-    if (name == "OneWayTrips") return lactating;
-    return true;
+    return field.usedBy.contains(s.AnimalType);
+}
+
+bool runComputesWith(const SimulationState& s, const InputField& field) {
+    return (field.usedBy | field.alsoComputedFor).contains(s.AnimalType) && field.computedWhile.holdsFor(s);
 }
 
 const std::string& textValue(const SimulationState& s, const InputField& field) {

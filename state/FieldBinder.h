@@ -41,10 +41,13 @@ std::optional<Range> inputLimits(std::string_view animalType, const InputField& 
 std::optional<Range> displayLimits(const SimulationState& s, const InputField& field,
                                    LimitsFor when = LimitsFor::Fill);
 
-// Whether the animal type has a use for the number input: the inputs window shows it as a number
-// rather than "N/A" (the grazing inputs while grazing, the desired gain unless the target gain is
-// used) and holds it to its limits.
+// Whether the animal type has a use for the input (its row's usedBy): the inputs window shows it,
+// a number as a number rather than "N/A", and holds it to its limits.
 bool usesInput(const SimulationState& s, const InputField& field);
+
+// Whether a model run computes with the input: the animal type uses it or the run reads it all the
+// same (its row's usedBy and alsoComputedFor), and its row's computedWhile holds.
+bool runComputesWith(const SimulationState& s, const InputField& field);
 
 // Text and flag inputs, read and written as they are stored.
 const std::string& textValue(const SimulationState& s, const InputField& field);

@@ -12,6 +12,9 @@
 namespace kestrav {
 
 inline constexpr int MAX_FEEDS = 255; // NumFeeds is one byte
+// The largest total the ration window's total intake box takes, in every unit and basis; so no
+// total it holds, nor a feed's share of one, is more than this many kg DM/day.
+inline constexpr float MAX_TOTAL_INTAKE = 10000;
 
 // The one simulation in memory with the program settings and the shared working state. Every
 // quantity is metric; windows convert at their edge.

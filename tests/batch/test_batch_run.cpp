@@ -316,6 +316,48 @@ TEST_F(BatchRunTest, ModelFaultsSkipTheFileAndARunWithoutLinesKeepsTheOldFile) {
     EXPECT_EQ(folder.entryCount(), 3u); // no temporary file left
 }
 
+// A hand-edited value outside what the windows accept skips its file with the refusal that names
+// it, where a run used to end in an error that named nothing or in results of no meaning.
+TEST_F(BatchRunTest, AValueBeyondItsLimitsSkipsTheFileNamingIt) {
+    struct Case {
+        const char* file;
+        void (*edit)(SimulationState&);
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"Hair.orv", [](SimulationState& s) { s.HairDepth = 3.4e38f; },
+         "Hair Depth is 3.4E+38 cm; it must be between 0 and 16 cm."},
+        {"Processing.orv", [](SimulationState& s) { s.feed(1).PAF = 1e30f; },
+         "Processing Factor (PAF) of Hay is 1E+30; it must be between 0 and 1000000."},
+        {"Dry Gain.orv",
+         [](SimulationState& s) {
+             s.AnimalType = "Dry Cow";
+             s.DesiredADG = -1;
+         },
+         "Desired ADG is -1 grams; it must be between 0 and 10000 grams."},
+        {"Dry Milk.orv",
+         [](SimulationState& s) {
+             s.AnimalType = "Dry Cow";
+             s.MilkProduction = 3.4e38f;
+         },
+         "Milk Production is 3.4E+38 kg/day; it must be between 0 and 100 kg/day."},
+    };
+    std::vector<std::string> files = {save("Cow.orv", hayAndSilageCow())};
+    for (const Case& c : cases) {
+        SimulationState edited = hayAndSilageCow();
+        c.edit(edited);
+        files.push_back(save(c.file, edited));
+    }
+    const BatchOutcome outcome = run(files);
+    EXPECT_EQ(outcome.written, 1);
+    ASSERT_EQ(outcome.skipped.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(outcome.skipped[i].file, cases[i].file);
+        EXPECT_EQ(outcome.skipped[i].reason,
+                  std::string("the model stopped with error 5 (") + cases[i].refusal + ")");
+    }
+}
+
 TEST_F(BatchRunTest, ProgressCountsTheFilesAndCancelWritesNothing) {
     const std::string cow = save("Cow.orv", hayAndSilageCow());
     std::vector<std::size_t> seen;

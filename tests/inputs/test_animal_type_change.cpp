@@ -1,5 +1,8 @@
 #include "InputsFixture.h"
 
+#include "model/Model.h"
+#include "state/Vocabulary.h"
+
 namespace kestrav::testing {
 namespace {
 
@@ -163,6 +166,34 @@ TEST_F(AnimalTypeChangeTest, AHeiferGetsTheGainBoxWithTheTypeChangeLimitUntilThe
         EXPECT_FLOAT_EQ(box("txtDesiredADG")->MaxValue(), c.refilledMaximum);
         EXPECT_EQ(state().AnimalType, "Replacement Heifer");
         newSession();
+    }
+}
+
+// Whatever a change of animal type writes, and whatever it carries over from the type before (a
+// heifer's gain at its maximum), a model run takes: before the tab is written back and after.
+TEST_F(AnimalTypeChangeTest, EveryChangeLeavesInputsThatARunTakes) {
+    const auto runs = [this](const char* when) {
+        SCOPED_TRACE(when);
+        SimulationState s = withFeeds(
+            state(), {makeFeed("Hay", "Grass/Legume Forage", 10), makeFeed("Corn", "Energy Source", 5)});
+        EXPECT_NO_THROW(RunComputations(s));
+    };
+    for (const std::string_view from : AnimalTypes::All) {
+        for (const std::string_view to : AnimalTypes::All) {
+            if (from == to) continue;
+            SCOPED_TRACE(std::string(from) + " to " + std::string(to));
+            useFactoryAnimal(std::string(from).c_str(), true);
+            state().DesiredADG = 1500;
+            openInputs(1);
+            if (!inputs::crossesYoungCalf(from, to))
+                messages.expect("Confirm Animal Type Change", MessageAnswer::Ok);
+            choose("cboAnimalType", std::string(to).c_str());
+            ASSERT_EQ(state().AnimalType, to);
+            runs("as the change left them");
+            clickTab(0);
+            runs("written back");
+            newSession();
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "state/SimulationState.h"
 #include "state/Vocabulary.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -107,13 +108,13 @@ class RandomSimulation {
         f.DE = within(0, 1000);
         f.DM = within(1, 100);
         // Fibre and protein relations the composition grid keeps: ADF and lignin within NDF, the
-        // bound protein within CP.
+        // bound protein within CP and, like every % DM, within 100.
         f.NDF = within(0, 100);
         f.ADF = within(0, f.NDF);
         f.Lignin = within(0, f.NDF);
         f.CP = chance(0.95) ? within(0, 100) : within(0, 625);
-        f.NDFIP = within(0, f.CP / 2);
-        f.ADFIP = within(0, f.CP / 2);
+        f.NDFIP = within(0, std::min(f.CP / 2, 100.0f));
+        f.ADFIP = within(0, std::min(f.CP / 2, 100.0f));
         for (float* percent : {&f.PrtA, &f.PrtB, &f.PrtC, &f.Kd,  &f.RUPDigest, &f.Fat, &f.Ash,
                                &f.Ca,   &f.P,    &f.Mg,   &f.Cl,  &f.K,         &f.Na,  &f.S,
                                &f.Met,  &f.Lys,  &f.Arg,  &f.His, &f.Ile,       &f.Leu, &f.Cys,

@@ -1,59 +1,31 @@
+#include "FiniteResults.h"
 #include "RandomSimulation.h"
-#include "model/FeedOutputs.h"
 #include "model/Model.h"
 #include "state/SimulationFile.h"
 #include "support/FileTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <map>
 #include <string>
-#include <type_traits>
 
 using namespace kestrav;
 using namespace kestrav::testing;
 
 namespace {
 
-// The name of the first result or model-written feed field that is NaN or infinite; empty when
-// every one is finite.
-std::string firstNonFinite(const SimulationState& s) {
-    std::string found;
-    const auto check = [&](const std::string& name, double v) {
-        if (found.empty() && !std::isfinite(v)) found = name;
-    };
-    forEachResult(s.Results, [&](const char* name, const auto& member) {
-        using T = std::remove_cvref_t<decltype(member)>;
-        if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
-            check(name, member);
-        } else if constexpr (std::is_same_v<T, PerFeedArray>) {
-            for (int i = 1; i <= member.count(); ++i)
-                check(std::string(name) + "(" + std::to_string(i) + ")", member[i]);
-        } else if constexpr (std::is_same_v<T, ScoreTable>) {
-            for (int i = 1; i <= member.size(); ++i)
-                check(std::string(name) + "(" + std::to_string(i) + ")", member[i]);
-        } else if constexpr (std::is_same_v<T, MineralTableArray> || std::is_same_v<T, BalanceTableArray>) {
-            for (int i = 1; i <= member.size(); ++i)
-                forEachField(member[i], [&](const char* field, const auto& v) {
-                    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(v)>, float>)
-                        check(std::string(name) + "(" + std::to_string(i) + ")." + field, v);
-                });
-        }
-    });
-    for (int i = 1; i <= s.NumFeeds; ++i)
-        for (const FeedOutput& out : FEED_OUTPUTS)
-            check("Feeds(" + std::to_string(i) + ")." + out.name, s.feed(i).*out.member);
-    check("TotalDMI", s.TotalDMI);
-    return found;
-}
-
 struct Outcome {
     int finished = 0;
-    std::map<int, int> faults; // by error number
+    int refused = 0;           // a value beyond its limits, refused by name before the model
+    std::map<int, int> faults; // the others, by error number
 };
+
+// The check before a run names the value it refuses ("X is 0; it must be between 1 and 5.").
+bool isRefusalByName(const RuntimeError& e) {
+    return e.number() == 5 && e.description().find("; it must be ") != std::string::npos;
+}
 
 // Runs the model on one simulation: either every result is finite, or a fault with one of the
 // model's error numbers reaches the caller and leaves the state as it was.
@@ -62,7 +34,7 @@ void runOne(SimulationState& s, Outcome& outcome) {
     try {
         RunComputations(s);
     } catch (const RuntimeError& e) {
-        ++outcome.faults[e.number()];
+        ++(isRefusalByName(e) ? outcome.refused : outcome.faults[e.number()]);
         EXPECT_TRUE(e.number() == 5 || e.number() == 6 || e.number() == 9 || e.number() == 11) << e.number();
         EXPECT_EQ(s.Results, before.Results);
         EXPECT_EQ(s.Feeds, before.Feeds);
@@ -75,7 +47,7 @@ void runOne(SimulationState& s, Outcome& outcome) {
 }
 
 std::string summary(const Outcome& o) {
-    std::string text = std::to_string(o.finished) + " finished";
+    std::string text = std::to_string(o.finished) + " finished, " + std::to_string(o.refused) + " refused";
     for (const auto& [number, count] : o.faults)
         text += ", " + std::to_string(count) + " with error " + std::to_string(number);
     return text;
@@ -96,7 +68,9 @@ TEST(RandomRuns, InputsWithinTheLimitsEndFiniteOrWithAFault) {
     EXPECT_GT(outcome.finished, RUNS / 2);
 }
 
-TEST(RandomRuns, InputsBeyondTheLimitsEndFiniteOrWithAFault) {
+// A value beyond its limits is refused by name before an equation meets it: no run overflows, runs
+// past the end of a table or divides by zero, and most of these simulations hold such a value.
+TEST(RandomRuns, InputsBeyondTheLimitsEndFiniteOrAreRefusedByName) {
     Outcome outcome;
     for (int seed = 1; seed <= RUNS; ++seed) {
         SCOPED_TRACE(seed);
@@ -106,9 +80,8 @@ TEST(RandomRuns, InputsBeyondTheLimitsEndFiniteOrWithAFault) {
     }
     RecordProperty("outcome", summary(outcome));
     std::cout << "beyond the limits: " << summary(outcome) << "\n";
-    // A generator whose runs nearly all fault would check nothing: most runs still finish (more
-    // than half with these seeds), and at least a quarter must.
-    EXPECT_GT(outcome.finished, RUNS / 4);
+    EXPECT_EQ(outcome.faults.count(6) + outcome.faults.count(9) + outcome.faults.count(11), 0u);
+    EXPECT_GT(outcome.refused, RUNS / 2);
 }
 
 // Runs the same simulation again after a run: the results of a run that finished are finite

@@ -67,7 +67,6 @@ TEST(RunComputations, GuardsChooseTheProcedures) {
         {"heifer with a ration", withAnimal(cowWithTwoFeeds(), "Replacement Heifer", 18), FULL},
         {"no intake", withAnimal(cowWithTwoFeeds(), "Lactating Cow", 0), ALWAYS},
         {"no feeds", withAnimal(withFeeds(makeLactatingCow(), {}), "Dry Cow", 12), ALWAYS},
-        {"negative intake still runs", withAnimal(cowWithTwoFeeds(), "Lactating Cow", -1), FULL},
         {"young calf with intake",
          withAnimal(cowWithTwoFeeds(), "Young Calf", 2),
          {"CalcYoungCalf", "CalcMineralsVitamins"}},
@@ -75,7 +74,6 @@ TEST(RunComputations, GuardsChooseTheProcedures) {
          withAnimal(withFeeds(makeLactatingCow(), {}), "Young Calf", 2),
          {"CalcYoungCalf", "CalcMineralsVitamins"}},
         {"young calf without intake", withAnimal(cowWithTwoFeeds(), "Young Calf", 0), {}},
-        {"type compared exactly", withAnimal(cowWithTwoFeeds(), "young calf", 0), ALWAYS},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

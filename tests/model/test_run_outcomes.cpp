@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 using namespace kestrav;
@@ -168,12 +169,45 @@ TEST(RunComputations, TypedEnergyValuesOfOrdinaryFeedsAreReplaced) {
 namespace kestrav::testing {
 namespace {
 
+using Edit = std::function<void(SimulationState&)>;
+
+// The typical ration's cow turned into a dry cow, or into a 45 kg calf, then edited.
+Edit asDryCow(Edit edit) {
+    return [edit](SimulationState& s) {
+        s.AnimalType = "Dry Cow";
+        s.Age = 58;
+        s.DaysInMilk = 0;
+        s.MilkProduction = 0;
+        edit(s);
+    };
+}
+
+// A calf feed as the library gives it: no ordinary fields (its dry matter is in cDM).
+FeedRecord calfFeed(const std::string& name, float metabolizableEnergy) {
+    using F = FeedRecord;
+    return withNumbers(makeFeed(name, "Calf Feed - Milk", 0.5f), {{&F::cDM, 96},
+                                                                  {&F::cCP, 22},
+                                                                  {&F::cEE, 20},
+                                                                  {&F::cME, metabolizableEnergy},
+                                                                  {&F::cNEm, 2.7f},
+                                                                  {&F::cNEg, 1.8f}});
+}
+
+Edit asYoungCalf(Edit edit) {
+    return [edit](SimulationState& s) {
+        s.AnimalType = "Young Calf";
+        s.CalfBodyWeight = 45;
+        edit(s);
+    };
+}
+
 // An input outside the limits of the inputs window (only a hand-edited file holds one) is refused
-// by name with its limits, before any equation meets it; the state is left as it was.
+// by name with its limits, before any equation meets it; the state is left as it was. An input the
+// animal's type does not use is refused too where its run computes with it all the same.
 TEST(RunComputations, AnInputOutsideItsLimitsIsRefusedByName) {
     struct Case {
         const char* name;
-        void (*edit)(SimulationState&);
+        Edit edit;
         const char* message; // nullptr: the run goes on
     };
     const Case cases[] = {
@@ -187,9 +221,79 @@ TEST(RunComputations, AnInputOutsideItsLimitsIsRefusedByName) {
          "Age is 20 months; it must be between 26 and 144 months."},
         {"milk beyond the box", [](SimulationState& s) { s.MilkProduction = 100.5f; },
          "Milk Production is 100.5 kg/day; it must be between 0 and 100 kg/day."},
+        {"a type compared exactly", [](SimulationState& s) { s.AnimalType = "young calf"; },
+         "Animal Type is young calf; it must be Lactating Cow, Dry Cow, Replacement Heifer or Young Calf."},
+        {"a dry cow's desired gain", asDryCow([](SimulationState& s) { s.DesiredADG = -1; }),
+         "Desired ADG is -1 grams; it must be between 0 and 10000 grams."},
+        {"a dry cow's milk", asDryCow([](SimulationState& s) { s.MilkProduction = 3.4e38f; }),
+         "Milk Production is 3.4E+38 kg/day; it must be between 0 and 100 kg/day."},
+        {"a heifer's milk fat",
+         [](SimulationState& s) {
+             s.AnimalType = "Replacement Heifer";
+             s.Age = 20;
+             s.BodyWeight = 450;
+             s.MilkFat = 1e30f;
+         },
+         "Milk Fat is 1E+30 (%); it must be between 0 and 8 (%)."},
+        {"a cow's hair depth below", [](SimulationState& s) { s.HairDepth = -1; },
+         "Hair Depth is -1 cm; it must be between 0 and 16 cm."},
+        {"a cow's hair depth above", [](SimulationState& s) { s.HairDepth = 99999; },
+         "Hair Depth is 99999 cm; it must be between 0 and 16 cm."},
+        {"a cow's hair depth far above", [](SimulationState& s) { s.HairDepth = 1e30f; },
+         "Hair Depth is 1E+30 cm; it must be between 0 and 16 cm."},
+        {"a cow's hair depth at the float's end", [](SimulationState& s) { s.HairDepth = 3.4e38f; },
+         "Hair Depth is 3.4E+38 cm; it must be between 0 and 16 cm."},
+        {"a dry cow's trips while grazing", asDryCow([](SimulationState& s) {
+             s.Grazing = true;
+             s.OneWayTrips = 301;
+         }),
+         "One-Way Trips is 301 / day; it must be between 0 and 300 / day."},
+        {"a calf's age", asYoungCalf([](SimulationState& s) { s.Age = -1; }),
+         "Age is -1 months; it must be between 0 and 100000 months."},
+        {"the first feed's processing factor", [](SimulationState& s) { s.feed(1).PAF = 1e30f; },
+         "Processing Factor (PAF) of Alfalfa Hay is 1E+30; it must be between 0 and 1000000."},
+        {"a bioavailability", [](SimulationState& s) { s.feed(5).CaBio = 1.5f; },
+         "Ca - Bioavailability (g/g) of Mineral Mix is 1.5; it must be between 0 and 1."},
+        {"a calf feed's energy in the calf grid",
+         asYoungCalf([](SimulationState& s) { s.appendFeed(calfFeed("Milk Replacer", -1)); }),
+         "ME (Mcal/kg) of Milk Replacer is -1; it must be between 0 and 1000."},
+        {"a calf feed's energy that only the ordinary grid shows", asYoungCalf([](SimulationState& s) {
+             FeedRecord milk = calfFeed("Milk Replacer", 4);
+             milk.DE = 3.4e38f;
+             s.appendFeed(milk);
+         }),
+         "DE (Mcal/kg) of Milk Replacer is 3.4E+38; it must be between 0 and 1000."},
+        {"a negative quantity", [](SimulationState& s) { s.feed(2).Amount = -1; },
+         "Quantity of Ground Corn is -1 kg DM/day; it must be between 0 and 10000 kg DM/day."},
+        {"a negative total intake", [](SimulationState& s) { s.TotalDMI = -1; },
+         "Total Intake is -1 kg DM/day; it must be between 0 and 10000 kg DM/day."},
+        {"a total intake beyond the box", [](SimulationState& s) { s.TotalDMI = 10001; },
+         "Total Intake is 10001 kg DM/day; it must be between 0 and 10000 kg DM/day."},
         {"a limit itself", [](SimulationState& s) { s.ConditionScore = 5; }, nullptr},
+        {"the total intake box's maximum", [](SimulationState& s) { s.TotalDMI = 10000; }, nullptr},
+        {"a feed the ration leaves at no amount", [](SimulationState& s) { s.feed(3).Amount = 0; }, nullptr},
+        {"a TDN the run works out again", [](SimulationState& s) { s.feed(4).TDN = 180; }, nullptr},
+        {"dry matter, which no run reads", [](SimulationState& s) { s.feed(1).DM = 0; }, nullptr},
+        {"a calf feed's dry matter in the ordinary field",
+         asYoungCalf([](SimulationState& s) { s.appendFeed(calfFeed("Milk Replacer", 4)); }), nullptr},
         {"an input the animal does not use", [](SimulationState& s) { s.CalfBodyWeight = 0; }, nullptr},
         {"distance while not grazing", [](SimulationState& s) { s.Distance = 99999; }, nullptr},
+        {"a heifer's gain left to carry into a cow",
+         asDryCow([](SimulationState& s) { s.DesiredADG = 1500; }), nullptr},
+        {"a gain the model's target replaces", asDryCow([](SimulationState& s) {
+             s.UseTargetADG = true;
+             s.DesiredADG = -1;
+         }),
+         nullptr},
+        {"the milk of a calf, which its run never reads",
+         asYoungCalf([](SimulationState& s) { s.MilkProduction = 3.4e38f; }), nullptr},
+        {"the grown animal's inputs a calf's type change leaves", asYoungCalf([](SimulationState& s) {
+             s.BodyWeight = 0;
+             s.ConditionScore = 0;
+             s.CalfBirthWeight = 0;
+             s.AgeAtFirstCalving = 0;
+         }),
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -189,13 +189,60 @@ TEST_F(RationSheetTest, AModelFaultIsReportedAndThePanelKeptOnce) {
     sheet.FillRationInput();
     ASSERT_EQ(view.errors.size(), 1u);
     EXPECT_EQ(view.errors[0].first, "Error");
-    EXPECT_NE(view.errors[0].second.find("The results shown are those of the last run."), std::string::npos);
+    EXPECT_EQ(view.errors[0].second, "Error Number :   11\rError Description :  Division by zero\r\r"
+                                     "No results are shown.");
     EXPECT_EQ(view.panels, 0);
 
     // The edit's second run is not tried after a failed first one.
     view.errors.clear();
     ASSERT_TRUE(edit(2, QUANTITY_COLUMN, "5"));
     EXPECT_EQ(view.errors.size(), 1u);
+}
+
+// The error box says the results shown are the last run's only while the panel shows a run's
+// results; before any has been shown, or while the panel says there is no ration, it says that no
+// results are shown.
+TEST_F(RationSheetTest, AFaultSaysWhetherTheShownResultsAreTheLastRunsOrNoneAreShown) {
+    constexpr const char* LAST_RUN = "The results shown are those of the last run.";
+    constexpr const char* NONE = "No results are shown.";
+    struct Case {
+        const char* name;
+        bool firstRunFails;
+        float firstTotal; // 0: the panel says there is no ration, no run
+        const char* firstBox;
+        const char* afterEdit;
+    };
+    const Case cases[] = {
+        {"the first run fails", true, 20, NONE, NONE},
+        {"after a run's results", false, 20, nullptr, LAST_RUN},
+        {"after the no-ration texts", false, 0, nullptr, NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view = FakeRationView{};
+        s.TotalDMI = c.firstTotal;
+        bool fails = c.firstRunFails;
+        sheet.runModel = [&fails](SimulationState&) {
+            if (fails)
+                throw RuntimeError(ErrorNumber::InvalidCall,
+                                   "Condition Score is 0; it must be between 1 and 5.");
+        };
+        sheet.FillRationInput();
+        const auto lastLine = [&] {
+            return view.errors.back().second.substr(view.errors.back().second.rfind('\r') + 1);
+        };
+        if (c.firstBox) {
+            ASSERT_EQ(view.errors.size(), 1u);
+            EXPECT_EQ(lastLine(), c.firstBox);
+        } else {
+            EXPECT_TRUE(view.errors.empty());
+        }
+        fails = true;
+        view.errors.clear();
+        ASSERT_TRUE(edit(2, QUANTITY_COLUMN, "5"));
+        ASSERT_EQ(view.errors.size(), 1u);
+        EXPECT_EQ(lastLine(), c.afterEdit);
+    }
 }
 
 TEST_F(RationSheetTest, EstimatingWithoutARationSaysSo) {

@@ -3,6 +3,7 @@
 #include "help/HelpContext.h"
 #include "help/HelpIdentifiers.h"
 #include "state/SimulationFile.h"
+#include "support/ScriptedFileDialogs.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -344,6 +345,33 @@ TEST_F(RationWindowTest, AFaultInACommandIsReportedAndTheWindowGoesOn) {
     EXPECT_EQ(messages.shown().back().text, "Error Number :   5\rError Description :  run lost\r\r"
                                             "The results shown are those of the last run.");
     EXPECT_TRUE(window->isVisible());
+}
+
+// A hand-edited file that the model refuses, loaded and then shown in the ration window with F8: no
+// run has finished, so the error box says that no results are shown, and none are.
+TEST_F(RationWindowTest, AFirstRunThatFailsSaysNoResultsAreShown) {
+    SimulationState edited = cowWith({HAY, CORN});
+    edited.ConditionScore = 0;
+    const std::string path = folder.path().toStdString() + "/hand-edited.orv";
+    SaveSimulationDataFile(edited, path);
+    shell::frmParent& main = openMainWindow(shell::INPUTS_KEY);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ScriptedFileDialogs files;
+    files.choose(path);
+    main.mnuLoadSimulation->trigger();
+    ASSERT_EQ(state().ConditionScore, 0);
+
+    messages.expect("Error");
+    QTest::keyClick(&main, Qt::Key_F8);
+    window = qobject_cast<ration::frmRation*>(main.frontWorkWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(messages.shown().back().text,
+              "Error Number :   5\rError Description :  Condition Score is 0; it must "
+              "be between 1 and 5.\r\rNo results are shown.");
+    for (int i = 0; i < ration::RESULT_LINE_COUNT; ++i)
+        EXPECT_EQ(line(i), "") << "line " << i;
 }
 
 TEST_F(RationWindowTest, EstimateIsDisabledForAYoungCalf) {

@@ -136,3 +136,97 @@ TEST(FieldBinder, TextsAndFlagsAreReadAndWrittenAsStored) {
 }
 
 } // namespace
+
+namespace {
+
+bool isNumberInput(const InputField& field) {
+    return !std::holds_alternative<std::string S::*>(field.member) &&
+           !std::holds_alternative<bool S::*>(field.member);
+}
+
+// The number inputs the inputs window takes for each animal type on its three animal tabs;
+// a text that names no animal type takes none, however close it comes to one.
+TEST(FieldBinder, EachAnimalTypeUsesTheNumberInputsItsTabsShow) {
+    const std::vector<std::string_view> grown = {"Age",
+                                                 "BodyWeight",
+                                                 "DaysPregnant",
+                                                 "ConditionScore",
+                                                 "AgeAtFirstCalving",
+                                                 "CalvingInterval",
+                                                 "MatureWeight",
+                                                 "CalfBirthWeight",
+                                                 "Temperature"};
+    const auto plus = [&](std::vector<std::string_view> more) {
+        more.insert(more.end(), grown.begin(), grown.end());
+        return std::set<std::string_view>(more.begin(), more.end());
+    };
+    const struct {
+        std::string_view type;
+        std::set<std::string_view> used;
+    } cases[] = {
+        {AnimalTypes::LactatingCow, plus({"DaysInMilk", "LactationNumber", "MilkProduction", "MilkFat",
+                                          "MilkTrueProtein", "MilkLactose", "Distance", "OneWayTrips"})},
+        {AnimalTypes::DryCow, plus({"Distance"})},
+        {AnimalTypes::ReplacementHeifer,
+         plus({"DesiredADG", "PreviousTemperature", "WindSpeed", "HairDepth"})},
+        {AnimalTypes::YoungCalf, {"CalfBodyWeight", "CalfTemperature"}},
+        {"young calf", {}},
+        {"Lactating Cow ", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type));
+        SimulationState s = makeLactatingCow();
+        s.AnimalType = c.type;
+        std::set<std::string_view> used;
+        for (const InputField& field : INPUT_FIELDS) {
+            if (isNumberInput(field) && usesInput(s, field)) used.insert(field.name);
+        }
+        EXPECT_EQ(used, c.used);
+    }
+}
+
+// A run computes with the grazing inputs only while grazing and with the desired gain only while
+// the model's target gain is not used.
+TEST(FieldBinder, ARunComputesWithAnInputItsTypeUsesWhileItsConditionHolds) {
+    SimulationState s = makeLactatingCow();
+    const InputField& distance = inputField(&S::Distance);
+    s.Grazing = false;
+    EXPECT_TRUE(usesInput(s, distance));
+    EXPECT_FALSE(runComputesWith(s, distance));
+    s.Grazing = true;
+    EXPECT_TRUE(runComputesWith(s, distance));
+
+    s.AnimalType = AnimalTypes::ReplacementHeifer;
+    const InputField& gain = inputField(&S::DesiredADG);
+    s.UseTargetADG = true;
+    EXPECT_FALSE(runComputesWith(s, gain));
+    s.UseTargetADG = false;
+    EXPECT_TRUE(runComputesWith(s, gain));
+    EXPECT_FALSE(runComputesWith(s, distance)) << "a heifer's activity allowance is fixed";
+}
+
+// The check before a run holds every number input a run computes with to limits: none is left
+// without, for any animal type that uses it or computes with it all the same.
+TEST(FieldBinder, EveryNumberInputARunComputesWithHasLimits) {
+    for (const std::string_view type : AnimalTypes::All) {
+        for (const InputField& field : INPUT_FIELDS) {
+            if (!isNumberInput(field) || !(field.usedBy | field.alsoComputedFor).contains(type)) continue;
+            SCOPED_TRACE(std::string(type) + ", " + std::string(field.name));
+            EXPECT_TRUE(inputLimits(type, field, true).has_value());
+        }
+    }
+}
+
+TEST(AnimalTypeSet, HoldsTheNamedTypesExactly) {
+    using namespace AnimalTypeSets;
+    EXPECT_TRUE(GROWN.contains(AnimalTypes::DryCow));
+    EXPECT_FALSE(GROWN.contains(AnimalTypes::YoungCalf));
+    EXPECT_TRUE((COWS | YOUNG_CALF).contains(AnimalTypes::YoungCalf));
+    EXPECT_TRUE((COWS & REPLACEMENT_HEIFER).empty());
+    EXPECT_TRUE(AnimalTypeSet::of("Dry cow").empty());
+    EXPECT_FALSE(ALL.contains("Dry cow"));
+    EXPECT_FALSE(ALL.contains(""));
+}
+
+} // namespace

@@ -1,0 +1,213 @@
+// The check before every run, over the sample simulations of each animal type: whatever a
+// hand-edited file puts in a field (an animal input, a feed's line, the total intake), a run
+// either finishes with finite results or is refused with a message that names the value; and what
+// a run does not compute with changes no result.
+#include "FiniteResults.h"
+#include "common/NumberParse.h"
+#include "common/NumberText.h"
+#include "model/Model.h"
+#include "state/Defaults.h"
+#include "state/FeedFields.h"
+#include "state/FieldBinder.h"
+#include "state/InputFields.h"
+#include "state/SimulationFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+using namespace kestrav;
+using namespace kestrav::testing;
+
+namespace {
+
+class SilentSink : public FileMessageSink {
+  public:
+    void show(const FileMessage& message) override { ADD_FAILURE() << message.title << ": " << message.text; }
+};
+
+const char* const SAMPLES[] = {"lactating-cow", "dry-cow", "replacement-heifer", "young-calf"};
+
+// tests/data/model/<name>.orv as a run takes it.
+SimulationState loadSample(const std::string& name) {
+    SimulationState s;
+    SetDefaultProgramSettings(s);
+    applyFactoryDefaultSimulation(s);
+    SilentSink sink;
+    EXPECT_TRUE(LoadSimulationDataFile(s, std::string(KESTRAV_MODEL_TEST_DATA) + "/" + name + ".orv", sink));
+    return s;
+}
+
+// The texts a hand-edited file puts on a field's line: 0, -1, 1E+30 and 3.4E+38, as far as the
+// field's type holds them (a whole number its extremes instead of the two large ones).
+template <typename Owner> std::vector<std::string> handEditedTexts(const FieldMember<Owner>& member) {
+    return std::visit(Overloaded{
+                          [](float Owner::*) -> std::vector<std::string> {
+                              return {"0", "-1", "1E+30", "3.4E+38"};
+                          },
+                          [](int16_t Owner::*) -> std::vector<std::string> {
+                              return {"0", "-1", "32767", "-32768"};
+                          },
+                          [](uint8_t Owner::*) -> std::vector<std::string> {
+                              return {"0", "255"};
+                          },
+                          [](std::string Owner::*) -> std::vector<std::string> {
+                              return {"0", "-1"};
+                          },
+                          [](bool Owner::*) -> std::vector<std::string> { return {}; },
+                      },
+                      member);
+}
+
+// Puts `text` into the field as the file reader does; false when no file holding it loads.
+template <typename Owner>
+bool readIn(Owner& owner, const FieldMember<Owner>& member, FileForm form, const std::string& text) {
+    try {
+        readFileText(owner, member, form, text);
+        return true;
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+// Runs `s`: every result finite, or a refusal naming `value` (as the file holds it) and its range.
+void expectFiniteOrNamed(SimulationState s, const std::string& value) {
+    try {
+        RunComputations(s);
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), 5);
+        const std::string& said = e.description();
+        EXPECT_TRUE(said.find(" is " + value + " ") != std::string::npos ||
+                    said.find(" is " + value + ";") != std::string::npos)
+            << said;
+        EXPECT_NE(said.find("; it must be "), std::string::npos) << said;
+        return;
+    }
+    EXPECT_EQ(firstNonFinite(s), "");
+}
+
+TEST(InputCheck, AnyAnimalInputAHandEditedFileHoldsEndsFiniteOrIsNamed) {
+    for (const char* sample : SAMPLES) {
+        const SimulationState base = loadSample(sample);
+        for (const InputField& field : INPUT_FIELDS) {
+            for (const std::string& text : handEditedTexts(field.member)) {
+                SCOPED_TRACE(std::string(sample) + ", " + std::string(field.name) + " " + text);
+                SimulationState s = base;
+                if (!readIn(s, field.member, field.fileForm, text)) continue;
+                expectFiniteOrNamed(s, fileText(s, field.member));
+            }
+        }
+    }
+}
+
+TEST(InputCheck, AnyFeedValueOrTotalAHandEditedFileHoldsEndsFiniteOrIsNamed) {
+    for (const char* sample : SAMPLES) {
+        const SimulationState base = loadSample(sample);
+        for (int i = 1; i <= base.NumFeeds; ++i) {
+            for (std::size_t line = 1; line <= FEED_FILE_LINES.size(); ++line) {
+                const FieldMember<FeedRecord>& member = FEED_FILE_LINES[line - 1];
+                for (const std::string& text : handEditedTexts(member)) {
+                    SCOPED_TRACE(std::string(sample) + ", feed " + std::to_string(i) + ", line " +
+                                 std::to_string(line) + " " + text);
+                    SimulationState s = base;
+                    if (!readIn(s.feed(i), member, FileForm::ByType, text)) continue;
+                    expectFiniteOrNamed(s, fileText(s.feed(i), member));
+                }
+            }
+        }
+        for (const std::string& text :
+             handEditedTexts(FieldMember<SimulationState>(&SimulationState::TotalDMI))) {
+            SCOPED_TRACE(std::string(sample) + ", total " + text);
+            SimulationState s = base;
+            s.TotalDMI = parseFloat(text);
+            expectFiniteOrNamed(s, generalText(s.TotalDMI));
+        }
+    }
+}
+
+// Two runs came to the same results and feed values.
+void expectSameRun(const SimulationState& a, const SimulationState& b) {
+    EXPECT_EQ(a.Results, b.Results);
+    ASSERT_EQ(a.Feeds.size(), b.Feeds.size());
+    for (std::size_t i = 0; i < a.Feeds.size(); ++i)
+        for (const FeedOutput& out : FEED_OUTPUTS)
+            EXPECT_EQ(a.Feeds[i].*out.member, b.Feeds[i].*out.member) << out.name << " of feed " << i + 1;
+}
+
+// Texts that no field holds in a run that reads it: the largest numbers of each sign, an unknown
+// text, and the flag the other way round.
+template <typename Owner>
+std::vector<std::string> unreadTexts(const Owner& owner, const FieldMember<Owner>& member) {
+    return std::visit(
+        Overloaded{
+            [](float Owner::*) -> std::vector<std::string> {
+                return {"3.4E+38", "-3.4E+38"};
+            },
+            [](int16_t Owner::*) -> std::vector<std::string> {
+                return {"32767", "-32768"};
+            },
+            [](uint8_t Owner::*) -> std::vector<std::string> { return {"255"}; },
+            [](std::string Owner::*) -> std::vector<std::string> { return {"no such text"}; },
+            [&](bool Owner::*m) -> std::vector<std::string> { return {owner.*m ? "False" : "True"}; },
+        },
+        member);
+}
+
+// Each sample as it is and with grazing and the model's target gain turned the other way, so the
+// inputs that only these make a run compute with are left out too.
+std::vector<SimulationState> samplesAndTheirOtherHalves() {
+    std::vector<SimulationState> states;
+    for (const char* sample : SAMPLES) {
+        SimulationState s = loadSample(sample);
+        states.push_back(s);
+        s.Grazing = !s.Grazing;
+        s.UseTargetADG = !s.UseTargetADG;
+        states.push_back(s);
+    }
+    return states;
+}
+
+// The model reads nothing that the field table says a run does not compute with: the inputs a type
+// neither uses nor computes with all the same, and those whose flag is the other way.
+TEST(InputCheck, AnAnimalInputARunDoesNotComputeWithChangesNoResult) {
+    for (const SimulationState& base : samplesAndTheirOtherHalves()) {
+        SimulationState ran = base;
+        ASSERT_NO_THROW(RunComputations(ran));
+        for (const InputField& field : INPUT_FIELDS) {
+            if (holds(field.member, &SimulationState::AnimalType) || runComputesWith(base, field)) continue;
+            for (const std::string& text : unreadTexts(base, field.member)) {
+                SCOPED_TRACE(base.AnimalType + (base.Grazing ? ", grazing, " : ", ") +
+                             std::string(field.name) + " " + text);
+                SimulationState s = base;
+                if (!readIn(s, field.member, field.fileForm, text)) continue;
+                ASSERT_NO_THROW(RunComputations(s));
+                expectSameRun(s, ran);
+            }
+        }
+    }
+}
+
+// The fields of a feed that no run reads change no result, whatever they hold.
+TEST(InputCheck, AFeedValueNoRunReadsChangesNoResult) {
+    for (const SimulationState& base : samplesAndTheirOtherHalves()) {
+        SimulationState ran = base;
+        ASSERT_NO_THROW(RunComputations(ran));
+        for (int i = 1; i <= base.NumFeeds; ++i) {
+            for (const FeedField& field : FEED_FIELDS) {
+                if (field.modelReads) continue;
+                for (const std::string& text : unreadTexts(base.feed(i), field.member)) {
+                    SCOPED_TRACE(base.AnimalType + ", feed " + std::to_string(i) + " " +
+                                 std::string(field.name) + " " + text);
+                    SimulationState s = base;
+                    if (!readIn(s.feed(i), field.member, FileForm::ByType, text)) continue;
+                    ASSERT_NO_THROW(RunComputations(s));
+                    expectSameRun(s, ran);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
