@@ -1,6 +1,7 @@
 #include "ration/SummaryItems.h"
 
 #include "common/NumberText.h"
+#include "state/UnitFactors.h"
 #include "state/Vocabulary.h"
 
 #include <algorithm>
@@ -8,10 +9,6 @@
 namespace kestrav::ration {
 
 namespace {
-
-// Pounds per kilogram, and the same factor as a single-precision per-pound divisor.
-constexpr float KG_TO_LBS = 2.20462f;
-const float PER_KG_TO_PER_LB = static_cast<float>(1.0 / 2.20462);
 
 enum class Kind {
     Blank,       // always an empty line
@@ -161,9 +158,9 @@ float displayFactor(Scale scale, bool metricUnits) {
     if (metricUnits) return 1.0f;
     switch (scale) {
     case Scale::PerDay:
-        return KG_TO_LBS;
+        return KG_TO_LBS_FLOAT;
     case Scale::Concentration:
-        return PER_KG_TO_PER_LB;
+        return LBS_TO_KG_FLOAT; // per kg to per lb
     case Scale::None:
         break;
     }

@@ -10,8 +10,8 @@ using namespace report;
 
 namespace {
 
-constexpr UnitChoice WIND{{" (kph)", 1, "0.00"}, {" (mph)", 0.62137, "0.00"}};
-constexpr UnitChoice DISTANCE{{" (m)", 1, "0.00"}, {" (ft)", 3.28, "0.00"}};
+constexpr UnitChoice WIND{{" (kph)", 1, "0.00"}, {" (mph)", KPH_TO_MPH, "0.00"}};
+constexpr UnitChoice DISTANCE{{" (m)", 1, "0.00"}, {" (ft)", M_TO_FT, "0.00"}};
 
 // Indented lines of the calculation sit under their heading line.
 const std::string INDENT = blanks(10);

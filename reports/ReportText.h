@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/UnitFactors.h"
+
 #include <string>
 #include <string_view>
 
@@ -15,9 +17,7 @@ namespace kestrav::report {
 
 inline constexpr std::string_view NOT_A_NUMBER_TEXT = "N/A";
 
-// Display factors of the English units.
-inline constexpr double KG_TO_LBS = 2.20462;
-inline constexpr double G_TO_LBS = 0.00220462; // g/day to lbs/day, 1 / 1000 x 2.20462
+// g/kg to lbs/lbs; the factors of the English units are the state's.
 inline constexpr double G_PER_KG_TO_LBS_PER_LB = 0.001;
 
 std::string plainText(float value);

@@ -119,7 +119,7 @@ void PrintTargetWeights(ReportFrame& frame) {
     reportengine::ReportDocument& doc = frame.document();
     const Units units = s.MetricUnits ? Units{"kg", "kg/day"} : Units{"lbs", "lbs/day"};
     s.UnitLabel = s.MetricUnits ? " (kg)" : " (lbs)";
-    s.UnitFactor = s.MetricUnits ? 1.0f : static_cast<float>(KG_TO_LBS);
+    s.UnitFactor = s.MetricUnits ? 1.0f : KG_TO_LBS_FLOAT;
 
     beginSection(frame, 35);
     writeTitle(frame, "Target Weights and Average Daily Gain");
