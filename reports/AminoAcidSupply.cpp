@@ -4,9 +4,7 @@
 
 #include <array>
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 namespace {
 
@@ -105,4 +103,4 @@ void PrintAminoAcidSupply(ReportFrame& frame) {
     doc.AppendText("Total Essential Amino Acids :  " + flowText(r.TEAAFlow) + s.UnitLabel + lineBreaks(3));
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

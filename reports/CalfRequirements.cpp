@@ -3,9 +3,7 @@
 #include "reports/SectionWriting.h"
 #include "state/Units.h"
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 namespace {
 
@@ -129,4 +127,4 @@ void PrintCalfRequirements(ReportFrame& frame) {
     writeLines(doc, proteinAndFatLines(s.Results));
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

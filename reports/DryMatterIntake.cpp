@@ -2,9 +2,7 @@
 #include "reports/ReportText.h"
 #include "reports/SectionWriting.h"
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 void PrintDMI(ReportFrame& frame) {
     const SimulationState& s = frame.simulation();
@@ -32,4 +30,4 @@ void PrintDMI(ReportFrame& frame) {
     table.end();
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

@@ -4,9 +4,7 @@
 
 #include <array>
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 namespace {
 
@@ -175,4 +173,4 @@ void PrintEnergyProteinSupply(ReportFrame& frame) {
     frame.EndLandscape();
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

@@ -3,9 +3,7 @@
 #include "reports/SectionWriting.h"
 #include "state/Vocabulary.h"
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 namespace {
 
@@ -132,4 +130,4 @@ void PrintGrowth(ReportFrame& frame) {
     writeLines(doc, calculationLines(s));
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

@@ -4,9 +4,7 @@
 #include "state/Units.h"
 #include "state/Vocabulary.h"
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 namespace {
 
@@ -141,4 +139,4 @@ void PrintMaintenance(ReportFrame& frame) {
     writeLines(doc, calculationLines(s));
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

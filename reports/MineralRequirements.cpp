@@ -5,9 +5,7 @@
 
 #include <array>
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 namespace {
 
@@ -187,4 +185,4 @@ void PrintMinerals(ReportFrame& frame) {
     }
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace kestrav::report {
+namespace kestrav::reports {
 
 namespace {
 
@@ -61,4 +61,4 @@ std::string singleUnitOfText(double value, const UnitSet& units) {
     return patternOfText(singleScaled(value, units), units.pattern);
 }
 
-} // namespace kestrav::report
+} // namespace kestrav::reports

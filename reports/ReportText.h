@@ -13,7 +13,7 @@
 // - patterns "0", "0.0", ... "0.000000": that many decimals, exact decimal ties away from zero, a
 //   leading "-" for negative values;
 // - values that are not finite numbers print NOT_A_NUMBER_TEXT, never "inf" or "nan".
-namespace kestrav::report {
+namespace kestrav::reports {
 
 inline constexpr std::string_view NOT_A_NUMBER_TEXT = "N/A";
 
@@ -68,4 +68,4 @@ float singleScaled(double value, const UnitSet& units);
 std::string singleUnitText(double value, const UnitSet& units);
 std::string singleUnitOfText(double value, const UnitSet& units);
 
-} // namespace kestrav::report
+} // namespace kestrav::reports

@@ -5,9 +5,7 @@
 #include <array>
 #include <cmath>
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 namespace {
 
@@ -118,4 +116,4 @@ void PrintReserves(ReportFrame& frame) {
     writeLines(doc, calculation);
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

@@ -6,9 +6,7 @@
 
 #include <array>
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 namespace {
 
@@ -209,4 +207,4 @@ void PrintSummaryReport(ReportFrame& frame) {
     writeRationTable(frame, widestName);
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

@@ -4,7 +4,7 @@
 #include "reports/SectionWriting.h"
 #include "state/Vocabulary.h"
 
-namespace kestrav::report {
+namespace kestrav::reports {
 
 namespace {
 
@@ -166,4 +166,4 @@ void writeConcentrationsTable(ReportFrame& frame) {
     table.end();
 }
 
-} // namespace kestrav::report
+} // namespace kestrav::reports

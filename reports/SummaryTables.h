@@ -3,7 +3,7 @@
 #include "reports/ReportFrame.h"
 
 // The two result tables the Summary Report writes between its balance footnote and its ration table.
-namespace kestrav::report {
+namespace kestrav::reports {
 
 // "Animal Performance" beside "Protein Values".
 void writePerformanceTable(ReportFrame& frame);
@@ -11,4 +11,4 @@ void writePerformanceTable(ReportFrame& frame);
 // MP, Ca and P targets.
 void writeConcentrationsTable(ReportFrame& frame);
 
-} // namespace kestrav::report
+} // namespace kestrav::reports

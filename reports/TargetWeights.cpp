@@ -7,9 +7,7 @@
 #include <cmath>
 #include <optional>
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 namespace {
 
@@ -149,4 +147,4 @@ void PrintTargetWeights(ReportFrame& frame) {
     if (bredHeifer(s)) doc.AppendText("Bred heifer weight is assumed to include conceptus.");
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports
