@@ -61,4 +61,12 @@ std::string singleUnitOfText(double value, const UnitSet& units) {
     return patternOfText(singleScaled(value, units), units.pattern);
 }
 
+std::string withUnit(double value, const UnitSet& units) {
+    return singleUnitText(value, units) + std::string(units.text);
+}
+
+std::string withUnitOfText(double value, const UnitSet& units) {
+    return singleUnitOfText(value, units) + std::string(units.text);
+}
+
 } // namespace kestrav::reports

@@ -67,5 +67,8 @@ float singleScaled(double value, const UnitSet& units);
 // "(t)" rule).
 std::string singleUnitText(double value, const UnitSet& units);
 std::string singleUnitOfText(double value, const UnitSet& units);
+// Those texts followed by the set's unit text.
+std::string withUnit(double value, const UnitSet& units);
+std::string withUnitOfText(double value, const UnitSet& units);
 
 } // namespace kestrav::reports

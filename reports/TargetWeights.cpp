@@ -35,7 +35,7 @@ bool bredHeifer(const SimulationState& s) {
     return s.AnimalType == AnimalTypes::ReplacementHeifer && s.DaysPregnant > 0;
 }
 
-void writeInputsTable(ReportFrame& frame) {
+void writeTargetWeightInputs(ReportFrame& frame) {
     const SimulationState& s = frame.simulation();
     const auto weight = [&](float kg) { return patternText(scaled(kg, s.UnitFactor), "0") + s.UnitLabel; };
     frame.ColumnSamples = {blanks(75), blanks(75)};
@@ -122,7 +122,7 @@ void PrintTargetWeights(ReportFrame& frame) {
     beginSection(frame, 35);
     writeTitle(frame, "Target Weights and Average Daily Gain");
     writeHeading(doc, "Major Inputs Used to Compute Target Weights", 2);
-    writeInputsTable(frame);
+    writeTargetWeightInputs(frame);
     doc.AppendText(lineBreaks(2));
 
     writeHeading(doc, "Calculation of Target Weights and Ages", 2);
