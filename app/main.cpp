@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
             "Kestrav will now end.");
         return 1;
     }
-    kestrav::registerReportsWindow();
+    kestrav::reports::registerReportsWindow();
     // The ration window's total intake box comes from the control library beside the program.
     kestrav::ration::registerRationWindow(QCoreApplication::applicationDirPath());
     kestrav::batch::registerBatchWindow();

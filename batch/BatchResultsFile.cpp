@@ -1,6 +1,7 @@
 #include "batch/BatchResultsFile.h"
 
 #include "common/NumberText.h"
+#include "state/UnitFactors.h"
 
 #include <cmath>
 #include <variant>
@@ -62,9 +63,6 @@ const Column RESULT_COLUMNS[] = {
     {"Pred. DMI", Unit::PerDay, &R::PredictedDMIOut},
 };
 // clang-format on
-
-constexpr double KG_TO_LBS = 2.20462;
-constexpr double G_TO_LBS = 0.00220462;
 
 const char* suffix(Unit unit, bool metric) {
     switch (unit) {

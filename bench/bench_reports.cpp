@@ -19,7 +19,7 @@ using namespace kestrav;
 
 namespace {
 
-const std::vector<ReportListItem> SUMMARY_ONLY = {{"Summary Report", true}};
+const std::vector<reports::ReportListItem> SUMMARY_ONLY = {{"Summary Report", true}};
 
 SimulationState reportedCow() {
     SimulationState s = bench::lactatingCowWithTwelveFeeds();
@@ -28,19 +28,19 @@ SimulationState reportedCow() {
 }
 
 // Every section of the animal type's list, ticked.
-std::vector<ReportListItem> everySection(const SimulationState& s) {
-    std::vector<ReportListItem> items;
-    for (const std::string& text : reportComponents(s.AnimalType))
+std::vector<reports::ReportListItem> everySection(const SimulationState& s) {
+    std::vector<reports::ReportListItem> items;
+    for (const std::string& text : reports::reportComponents(s.AnimalType))
         items.push_back({text, true});
     return items;
 }
 
 void pageModel(benchmark::State& bench, bool full) {
     SimulationState s = reportedCow();
-    const std::vector<ReportListItem> items = full ? everySection(s) : SUMMARY_ONLY;
+    const std::vector<reports::ReportListItem> items = full ? everySection(s) : SUMMARY_ONLY;
     reportengine::ReportDocument doc;
-    ReportFrame frame(doc, s);
-    installSectionWriters(frame);
+    reports::ReportFrame frame(doc, s);
+    reports::installSectionWriters(frame);
     for (auto _ : bench) {
         frame.GenerateReport(items);
         benchmark::DoNotOptimize(doc.pages().data());
@@ -51,8 +51,8 @@ void pageModel(benchmark::State& bench, bool full) {
 void pdf(benchmark::State& bench, bool full) {
     SimulationState s = reportedCow();
     reportengine::ReportDocument doc;
-    ReportFrame frame(doc, s);
-    installSectionWriters(frame);
+    reports::ReportFrame frame(doc, s);
+    reports::installSectionWriters(frame);
     frame.GenerateReport(full ? everySection(s) : SUMMARY_ONLY);
     QTemporaryDir dir;
     const QString path = dir.filePath("report.pdf");

@@ -18,7 +18,7 @@ namespace kestrav::dialogs {
 
 namespace {
 
-FileDialogs* g_installed = nullptr;
+FileDialogs* g_installedDialogs = nullptr;
 
 // The size and column layout of the last dialog the user closed, kept for the next one.
 QSize g_rememberedSize;
@@ -112,7 +112,7 @@ std::optional<FileDialogResult> showFileDialog(const FileDialogRequest& request)
         std::optional<FileDialogResult> result;
         {
             const ModalDialogScope open;
-            result = g_installed ? g_installed->show(request) : showQtFileDialog(request);
+            result = g_installedDialogs ? g_installedDialogs->show(request) : showQtFileDialog(request);
         }
         if (!result || !askHere) return result;
         const std::string target = withExtension(result->fileName, request.requiredExtension);
@@ -126,11 +126,11 @@ std::optional<FileDialogResult> showFileDialog(const FileDialogRequest& request)
 }
 
 void installFileDialogs(FileDialogs* dialogs) {
-    g_installed = dialogs;
+    g_installedDialogs = dialogs;
 }
 
 FileDialogs* installedFileDialogs() {
-    return g_installed;
+    return g_installedDialogs;
 }
 
 FileDialogResult fileDialogResult(const std::string& path) {

@@ -18,7 +18,7 @@ namespace kestrav::dialogs {
 
 namespace {
 
-MessageBoxes* g_installed = nullptr;
+MessageBoxes* g_installedBoxes = nullptr;
 
 QMessageBox::Icon qtIcon(MessageIcon icon) {
     switch (icon) {
@@ -167,7 +167,7 @@ QString messageBoxText(const std::string& text) {
 
 MessageAnswer showMessage(const MessageRequest& request) {
     const ModalDialogScope open;
-    return g_installed ? g_installed->show(request) : showQtMessageBox(request);
+    return g_installedBoxes ? g_installedBoxes->show(request) : showQtMessageBox(request);
 }
 
 MessageAnswer showMessage(const std::string& title, MessageIcon icon, MessageButtons buttons,
@@ -176,11 +176,11 @@ MessageAnswer showMessage(const std::string& title, MessageIcon icon, MessageBut
 }
 
 void installMessageBoxes(MessageBoxes* boxes) {
-    g_installed = boxes;
+    g_installedBoxes = boxes;
 }
 
 MessageBoxes* installedMessageBoxes() {
-    return g_installed;
+    return g_installedBoxes;
 }
 
 MessageAnswer lastButton(MessageButtons buttons) {

@@ -25,6 +25,11 @@ inline void setText(Box* box, const std::string& text) {
 inline void showNotApplicable(Box* box) {
     box->SetText(QString::fromUtf8(NOT_APPLICABLE.data(), static_cast<int>(NOT_APPLICABLE.size())));
 }
+// The minimum before the maximum, so the box never sees a minimum above its maximum.
+inline void setLimits(Box* box, float minimum, float maximum) {
+    box->SetMinValue(minimum);
+    box->SetMaxValue(maximum);
+}
 // A number, a blank and the box's own unit.
 inline void showWithBoxUnit(Box* box, double value, std::string_view pattern) {
     setText(box, withUnit(formatted(value, pattern), box->Units().toStdString()));

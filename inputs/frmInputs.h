@@ -109,6 +109,9 @@ class frmInputs : public shell::WorkWindow {
     void setDescriptionLimits(LimitsFor when);
     void widenDescriptionLimits();
     void showDesiredGain(bool shown);
+    // The desired gain in the box's own decimal format; the format for the display units.
+    void showDesiredGainText();
+    void useDesiredGainFormat();
     void chkUseTargetADG_Click();
     void txtLactationNumber_LostFocus();
 
@@ -122,6 +125,7 @@ class frmInputs : public shell::WorkWindow {
     // The stored true protein shown as crude protein.
     void showProteinAsCrude();
 
+    // The boxes' binding to the state, shared by the tabs.
     // The animal input a box shows, from the window's design table.
     const InputField& fieldOf(const duvex::OrvNumTextboxInterface* box) const;
     // Shows the stored value of the box's input in display units with its unit (the box's Units
@@ -141,9 +145,6 @@ class frmInputs : public shell::WorkWindow {
     float shownOrStored(const duvex::OrvNumTextboxInterface* box, float stored) const;
     // The limits of the state's field table, when the animal uses the box's input.
     void applyLimits(duvex::OrvNumTextboxInterface* box, LimitsFor when);
-    // The desired gain in the box's own decimal format; the format for the display units.
-    void showDesiredGainText();
-    void useDesiredGainFormat();
 
     CreditsPanel* m_credits = nullptr;
     std::map<std::string, QWidget*, std::less<>> m_controls;

@@ -5,13 +5,11 @@
 #include "inputs/LactationCheck.h"
 #include "inputs/frmInputs.h"
 
-#include "common/NumberParse.h"
 #include "dialogs/MessageBoxes.h"
 #include "numbox/OrvNumTextboxInterface.h"
 #include "shell/CommandBoundary.h"
 #include "state/FieldBinder.h"
 #include "state/SimulationState.h"
-#include "state/Units.h"
 #include "state/Vocabulary.h"
 #include "widgets/ClickControls.h"
 #include "widgets/TabControl.h"
@@ -29,11 +27,6 @@ namespace kestrav::inputs {
 
 namespace {
 
-// The minimum before the maximum, so the box never sees a minimum above its maximum.
-void setLimits(Box* box, float minimum, float maximum) {
-    box->SetMinValue(minimum);
-    box->SetMaxValue(maximum);
-}
 // Months stored with a fraction (only a file can hold one) are shown as the whole number the box
 // takes, not left out.
 double wholeMonths(float months) {
@@ -72,51 +65,6 @@ void frmInputs::showDesiredGain(bool shown) {
     lblDesiredADG->setVisible(shown);
     txtDesiredADG->widget()->setVisible(shown);
     chkUseTargetADG->setVisible(shown);
-}
-
-void frmInputs::showStored(Box* box) {
-    const SimulationState& s = state();
-    const InputField& field = fieldOf(box);
-    const std::string unit(displayUnit(s, field));
-    const std::string_view pattern = displayPattern(s, field);
-    box->SetUnits(q(unit));
-    if (!pattern.empty()) box->SetDecFormat(q(std::string(pattern)));
-    showValue(box, withUnit(formatted(displayValue(s, field), pattern), unit));
-}
-
-void frmInputs::showValue(Box* box, const std::string& text) {
-    setText(box, text);
-    m_filledTexts[box] = text;
-}
-
-void frmInputs::showSignPadded(Box* box, double value) {
-    showValue(box, withUnit(signPadded(value), box->Units().toStdString()));
-}
-
-bool frmInputs::showsFilledValue(const Box* box) const {
-    const auto filled = m_filledTexts.find(box);
-    if (filled == m_filledTexts.end()) return false;
-    const std::string now = textOf(box);
-    if (now == filled->second) return true;
-    // Passing through a box rewrites its text (the bare number, then the number formatted again)
-    // without changing the number.
-    const std::string number = RemoveUnits(now);
-    const std::string filledNumber = RemoveUnits(filled->second);
-    return isNumeric(number) && isNumeric(filledNumber) && parseFloat(number) == parseFloat(filledNumber);
-}
-
-void frmInputs::storeShown(Box* box) {
-    // The shown text is rounded: a value the user left as it was keeps every digit it has.
-    if (showsFilledValue(box)) return;
-    storeDisplayValue(state(), fieldOf(box), numberOf(textOf(box)));
-}
-
-void frmInputs::applyLimits(Box* box, LimitsFor when) {
-    const SimulationState& s = state();
-    const InputField& field = fieldOf(box);
-    if (!usesInput(s, field)) return;
-    if (const std::optional<Range> range = displayLimits(s, field, when))
-        setLimits(box, range->min, range->max);
 }
 
 void frmInputs::useDesiredGainFormat() {
@@ -330,12 +278,6 @@ void frmInputs::chkUseTargetADG_Click() {
         useDesiredGainFormat();
         showDesiredGainText();
     }
-}
-
-float frmInputs::shownOrStored(const Box* box, float stored) const {
-    const std::string number = RemoveUnits(textOf(box));
-    if (showsFilledValue(box) || !isNumeric(number)) return stored;
-    return parseFloat(number);
 }
 
 void frmInputs::txtLactationNumber_LostFocus() {

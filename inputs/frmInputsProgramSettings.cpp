@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -47,47 +46,10 @@ std::string reportItemOf(const QComboBox* combo) {
     return text.toStdString();
 }
 
-// The order the lists offer the ration's result items in: the animal's main results first, the
-// calf's last. The ration keeps its own table of the items.
-constexpr std::string_view SUMMARY_ITEMS_OFFERED[] = {
-    "Blank",
-    "Entered Milk Production",
-    "Energy Allowable Milk",
-    "MP Allowable Milk",
-    "NEl Balance",
-    "Days To Change 1 Condition Score",
-    "RDP Balance",
-    "MP Balance",
-    "Diet NEl",
-    "Diet CP",
-    "Predicted Dry Matter Intake",
-    "ME Balance",
-    "Diet ME",
-    "Diet Protein Degradability",
-    "Diet NEg",
-    "Target ADG w/o Conceptus",
-    "Target ADG with Conceptus",
-    "Energy Allowable ADG w/o Conceptus",
-    "Energy Allowable ADG with Conceptus",
-    "MP Allowable ADG w/o Conceptus",
-    "MP Allowable ADG with Conceptus",
-    "(CALF) Dry Matter Intake - Milk",
-    "(CALF) Dry Matter Intake - Starter",
-    "(CALF) Energy Allowable Gain",
-    "(CALF) Diet ME",
-    "(CALF) Diet NEm",
-    "(CALF) Diet NEg",
-    "(CALF) Diet CP",
-    "(CALF) Diet DCP",
-    "(CALF) Digestible Protein Balance",
-    "(CALF) Crude Protein Balance",
-    "(CALF) Apparently Dig. Protein Allowable Gain",
-};
-static_assert(std::size(SUMMARY_ITEMS_OFFERED) == ration::SUMMARY_ITEM_COUNT);
-
+// The ration's result items, in the order its table offers them.
 QStringList summaryItemNames() {
     QStringList names;
-    for (std::string_view name : SUMMARY_ITEMS_OFFERED)
+    for (std::string_view name : ration::SUMMARY_ITEM_NAMES)
         names << QString::fromUtf8(name.data(), static_cast<int>(name.size()));
     return names;
 }

@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "model/Model.h"
 #include "state/ErrorReport.h"
+#include "state/UnitFactors.h"
 #include "state/Units.h"
 #include "state/Vocabulary.h"
 
@@ -13,9 +14,6 @@
 namespace kestrav::ration {
 
 namespace {
-
-constexpr float KG_TO_LBS = 2.20462f;
-const float LBS_TO_KG = static_cast<float>(1.0 / 2.20462);
 
 constexpr const char* NOT_A_NUMBER_MESSAGE = "You can only enter numbers and a decimal point.";
 constexpr const char* NEGATIVE_MESSAGE = "This value cannot be negative.";
@@ -49,7 +47,7 @@ std::string RationSheet::unitText() const {
 }
 
 float RationSheet::displayFactor() const {
-    return m_state.MetricUnits ? 1.0f : KG_TO_LBS;
+    return m_state.MetricUnits ? 1.0f : KG_TO_LBS_FLOAT;
 }
 
 float RationSheet::boxTotal() const {
@@ -177,7 +175,7 @@ void RationSheet::FillRationInput() {
 
 void RationSheet::RetrieveRation() {
     SimulationState& s = m_state;
-    const float factor = s.MetricUnits ? 1.0f : LBS_TO_KG;
+    const float factor = s.MetricUnits ? 1.0f : LBS_TO_KG_FLOAT;
     float total = 0;
     for (int i = 1; i <= feedCount(); ++i) {
         FeedRecord& feed = s.feed(i);

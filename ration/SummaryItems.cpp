@@ -1,6 +1,7 @@
 #include "ration/SummaryItems.h"
 
 #include "common/NumberText.h"
+#include "state/UnitFactors.h"
 #include "state/Vocabulary.h"
 
 #include <algorithm>
@@ -8,10 +9,6 @@
 namespace kestrav::ration {
 
 namespace {
-
-// Pounds per kilogram, and the same factor as a single-precision per-pound divisor.
-constexpr float KG_TO_LBS = 2.20462f;
-const float PER_KG_TO_PER_LB = static_cast<float>(1.0 / 2.20462);
 
 enum class Kind {
     Blank,       // always an empty line
@@ -57,6 +54,7 @@ double calfProteinAllowableGainKg(const SimulationState& s) {
     return double(s.Results.CalfProteinAllowableGain) / 1000.0;
 }
 
+// In the order the inputs window offers the items.
 const SummaryItem ITEMS[SUMMARY_ITEM_COUNT] = {
     {"Blank", Kind::Blank, {}, nullptr, {}, Scale::None, {}, {}, ShownFor::All, {}},
     {"Entered Milk Production", Kind::Number,
@@ -68,10 +66,6 @@ const SummaryItem ITEMS[SUMMARY_ITEM_COUNT] = {
      Scale::PerDay, PER_DAY_KG, PER_DAY_LBS, ShownFor::LactatingCow, "MP Allowable Milk :  N/A"},
     {"NEl Balance", Kind::Number, "NEl Balance :  ", RESULT(NElBalance), "0.0", Scale::None, " (Mcal/day)",
      " (Mcal/day)", ShownFor::Cow, "NEl Balance :  N/A"},
-    {"ME Balance", Kind::Number, "ME Balance :  ", RESULT(MEBalance), "0.0", Scale::None, " (Mcal/day)",
-     " (Mcal/day)", ShownFor::Cow, "ME Balance :  N/A"},
-    {"MP Balance", Kind::Number, "MP Balance :  ", RESULT(MPBalance), "0", Scale::None, " (g/day)",
-     " (g/day)", ShownFor::Cow, "MP Balance :  N/A"},
     {"Days To Change 1 Condition Score",
      Kind::ModelText,
      {},
@@ -84,19 +78,23 @@ const SummaryItem ITEMS[SUMMARY_ITEM_COUNT] = {
      ""},
     {"RDP Balance", Kind::Number, "RDP Balance :  ", RESULT(RDPBalance), "0", Scale::None, " (g/d)", " (g/d)",
      ShownFor::Cow, "RDP Balance :  N/A"},
+    {"MP Balance", Kind::Number, "MP Balance :  ", RESULT(MPBalance), "0", Scale::None, " (g/day)",
+     " (g/day)", ShownFor::Cow, "MP Balance :  N/A"},
+    {"Diet NEl", Kind::Number, "Diet NEl :  ", RESULT(DietNEl), "0.00", Scale::Concentration, MCAL_KG_DM,
+     MCAL_LBS_DM, ShownFor::Cow, "NEl Concentration :  N/A"},
     {"Diet CP", Kind::Number,
      "Diet CP :  ", [](const SimulationState& s) { return s.Results.DietCPFrac * 100.0; }, "0.0", Scale::None,
      " (%DM)", " (%DM)", ShownFor::Cow, "Diet CP :  N/A"},
-    {"Diet Protein Degradability", Kind::IntakeShare, "CP - RDP :  ", RESULT(RDPShareOfDM), "0.0",
-     Scale::None, " (%DM)", " (%DM)", ShownFor::Cow, "CP - RDP :  N/A"},
-    {"Diet NEl", Kind::Number, "Diet NEl :  ", RESULT(DietNEl), "0.00", Scale::Concentration, MCAL_KG_DM,
-     MCAL_LBS_DM, ShownFor::Cow, "NEl Concentration :  N/A"},
-    {"Diet ME", Kind::Number, "Diet ME :  ", RESULT(DietME), "0.00", Scale::Concentration, MCAL_KG_DM,
-     MCAL_LBS_DM, ShownFor::Cow, "ME Concentration :  N/A"},
-    {"Diet NEg", Kind::Number, "Diet NEg :  ", RESULT(DietNEg), "0.00", Scale::Concentration, MCAL_KG_DM,
-     MCAL_LBS_DM, ShownFor::Cow, "Diet NEg :  N/A"},
     {"Predicted Dry Matter Intake", Kind::Number, "DMI - Predicted :  ", RESULT(PredictedDMIOut), "0.00",
      Scale::PerDay, PER_DAY_KG, PER_DAY_LBS, ShownFor::Cow, "DMI - Predicted :  N/A"},
+    {"ME Balance", Kind::Number, "ME Balance :  ", RESULT(MEBalance), "0.0", Scale::None, " (Mcal/day)",
+     " (Mcal/day)", ShownFor::Cow, "ME Balance :  N/A"},
+    {"Diet ME", Kind::Number, "Diet ME :  ", RESULT(DietME), "0.00", Scale::Concentration, MCAL_KG_DM,
+     MCAL_LBS_DM, ShownFor::Cow, "ME Concentration :  N/A"},
+    {"Diet Protein Degradability", Kind::IntakeShare, "CP - RDP :  ", RESULT(RDPShareOfDM), "0.0",
+     Scale::None, " (%DM)", " (%DM)", ShownFor::Cow, "CP - RDP :  N/A"},
+    {"Diet NEg", Kind::Number, "Diet NEg :  ", RESULT(DietNEg), "0.00", Scale::Concentration, MCAL_KG_DM,
+     MCAL_LBS_DM, ShownFor::Cow, "Diet NEg :  N/A"},
     {"Target ADG w/o Conceptus", Kind::Number, "Target ADG w/o Conceptus :  ", RESULT(TargetADGOut), "0.00",
      Scale::PerDay, PER_DAY_KG, PER_DAY_LBS, ShownFor::Cow, "Target ADG w/o Conceptus :  N/A"},
     {"Target ADG with Conceptus", Kind::Number, "Target ADG with Conceptus :  ", RESULT(TargetADGConc),
@@ -121,8 +119,6 @@ const SummaryItem ITEMS[SUMMARY_ITEM_COUNT] = {
     {"(CALF) Energy Allowable Gain", Kind::Number,
      "Energy Allowable Gain :  ", RESULT(CalfEnergyAllowableGain), "0.00", Scale::PerDay, PER_DAY_KG,
      PER_DAY_LBS, ShownFor::Calf, "(CALF) Energy Allowable Gain :  N/A"},
-    {"(CALF) Apparently Dig. Protein Allowable Gain", Kind::Number, "ADP Allowable Gain :  ",
-     calfProteinAllowableGainKg, "0.00", Scale::PerDay, PER_DAY_KG, PER_DAY_LBS, ShownFor::Calf, ""},
     {"(CALF) Diet ME", Kind::Number, "Diet ME :  ", RESULT(CalfDietME), "0.00", Scale::Concentration, MCAL_KG,
      MCAL_LBS, ShownFor::Calf, "(CALF) Diet ME :  N/A"},
     {"(CALF) Diet NEm", Kind::Number, "Diet NEm :  ", RESULT(CalfDietNEm), "0.00", Scale::Concentration,
@@ -138,6 +134,8 @@ const SummaryItem ITEMS[SUMMARY_ITEM_COUNT] = {
      ShownFor::Calf, "(CALF) Digestible Protein Balance :  N/A"},
     {"(CALF) Crude Protein Balance", Kind::Number, "Crude Protein Balance :  ", RESULT(CalfCPBalance), "0",
      Scale::None, " (g)", " (g)", ShownFor::Calf, "(CALF) Crude Protein Balance :  N/A"},
+    {"(CALF) Apparently Dig. Protein Allowable Gain", Kind::Number, "ADP Allowable Gain :  ",
+     calfProteinAllowableGainKg, "0.00", Scale::PerDay, PER_DAY_KG, PER_DAY_LBS, ShownFor::Calf, ""},
 };
 
 #undef RESULT
@@ -161,9 +159,9 @@ float displayFactor(Scale scale, bool metricUnits) {
     if (metricUnits) return 1.0f;
     switch (scale) {
     case Scale::PerDay:
-        return KG_TO_LBS;
+        return KG_TO_LBS_FLOAT;
     case Scale::Concentration:
-        return PER_KG_TO_PER_LB;
+        return LBS_TO_KG_FLOAT; // per kg to per lb
     case Scale::None:
         break;
     }

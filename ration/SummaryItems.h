@@ -12,7 +12,8 @@ namespace kestrav::ration {
 
 inline constexpr int SUMMARY_ITEM_COUNT = 32;
 
-// The item names, in the order the inputs window offers them ("Blank" first).
+// The item names, in the order the inputs window offers them: "Blank", the animals' main results,
+// the calf's last.
 extern const std::array<std::string_view, SUMMARY_ITEM_COUNT> SUMMARY_ITEM_NAMES;
 
 // The line of the item named `itemName` (compared exactly) for the animal type and units of `s`;

@@ -4,9 +4,7 @@
 
 #include <array>
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 namespace {
 
@@ -65,7 +63,7 @@ void PrintAminoAcidSupply(ReportFrame& frame) {
     const ModelResults& r = s.Results;
     reportengine::ReportDocument& doc = frame.document();
     s.UnitLabel = s.MetricUnits ? " kg" : " lbs";
-    s.UnitFactor = s.MetricUnits ? 1.0f : static_cast<float>(KG_TO_LBS);
+    s.UnitFactor = s.MetricUnits ? 1.0f : KG_TO_LBS_FLOAT;
     beginSection(frame, 18);
     writeTitle(frame, "Duodenal Amino Acid Supply");
     writeIntakeLines(doc, s);
@@ -74,7 +72,7 @@ void PrintAminoAcidSupply(ReportFrame& frame) {
     const float totalDigestible = total(r, &AminoAcid::digestibleFlow);
     const float totalPercent = total(r, &AminoAcid::percentOfMP);
     s.UnitLabel = s.MetricUnits ? " (g/day)" : " (lbs/day)";
-    s.UnitFactor = s.MetricUnits ? 1.0f : static_cast<float>(G_TO_LBS);
+    s.UnitFactor = s.MetricUnits ? 1.0f : G_TO_LBS_FLOAT;
     s.NumFormat = s.MetricUnits ? "0" : "0.000";
     const auto flowText = [&](float grams) { return patternText(double(grams) * s.UnitFactor, s.NumFormat); };
     const auto percentText = [](float percent) { return patternText(percent, "0.00") + "%"; };
@@ -105,4 +103,4 @@ void PrintAminoAcidSupply(ReportFrame& frame) {
     doc.AppendText("Total Essential Amino Acids :  " + flowText(r.TEAAFlow) + s.UnitLabel + lineBreaks(3));
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

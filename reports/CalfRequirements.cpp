@@ -3,9 +3,7 @@
 #include "reports/SectionWriting.h"
 #include "state/Units.h"
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 namespace {
 
@@ -26,9 +24,6 @@ void writeInputsTable(ReportFrame& frame) {
     const SimulationState& s = frame.simulation();
     const ModelResults& r = s.Results;
     const bool metric = s.MetricUnits;
-    const auto withUnit = [](float value, const UnitSet& units) {
-        return singleUnitText(value, units) + std::string(units.text);
-    };
     const std::string temperature =
         metric ? patternText(s.CalfTemperature, "0.0") + " deg. C"
                : patternText(CelsiusToFahrenheit(s.CalfTemperature), "0.0") + " deg. F";
@@ -51,9 +46,8 @@ std::string allowableGainLine(const SimulationState& s) {
     if (r.CalfADGRaw < 0)
         return INDENT + "Energy Allowable ADG :  Weight Loss" + INDENT + "ADP Allowable Gain :  Weight Loss";
     const float proteinGain = static_cast<float>(double(r.CalfProteinAllowableGain) / 1000);
-    return INDENT + "Energy Allowable ADG :  " + singleUnitOfText(r.CalfEnergyAllowableGain, perDay) +
-           std::string(perDay.text) + INDENT +
-           "ADP Allowable Gain :  " + singleUnitOfText(proteinGain, perDay) + std::string(perDay.text);
+    return INDENT + "Energy Allowable ADG :  " + withUnitOfText(r.CalfEnergyAllowableGain, perDay) + INDENT +
+           "ADP Allowable Gain :  " + withUnitOfText(proteinGain, perDay);
 }
 
 std::vector<ReportLine> maintenanceLines(const SimulationState& s) {
@@ -129,4 +123,4 @@ void PrintCalfRequirements(ReportFrame& frame) {
     writeLines(doc, proteinAndFatLines(s.Results));
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

@@ -2,15 +2,13 @@
 #include "reports/ReportText.h"
 #include "reports/SectionWriting.h"
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 void PrintDMI(ReportFrame& frame) {
     const SimulationState& s = frame.simulation();
     const ModelResults& r = s.Results;
     // The section's own units; the shared scratch is left alone.
-    const float factor = s.MetricUnits ? 1.0f : static_cast<float>(KG_TO_LBS);
+    const float factor = s.MetricUnits ? 1.0f : KG_TO_LBS_FLOAT;
     const std::string unit = s.MetricUnits ? " (kg/day)" : " (lbs/day)";
     const std::string factorA =
         "Temperature Adjustment Factor (Heifers Only) :  " + patternOfText(r.DMITempFactor, "0.0");
@@ -32,4 +30,4 @@ void PrintDMI(ReportFrame& frame) {
     table.end();
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

@@ -4,9 +4,7 @@
 
 #include <array>
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 namespace {
 
@@ -52,7 +50,7 @@ void writeSupplyTable(ReportFrame& frame, const std::vector<std::string>& sample
     const ModelResults& r = s.Results;
     const bool metric = s.MetricUnits;
     s.UnitLabel = metric ? "(kg/day)" : "(lbs/day)";
-    s.UnitFactor = metric ? 1.0f : static_cast<float>(KG_TO_LBS);
+    s.UnitFactor = metric ? 1.0f : KG_TO_LBS_FLOAT;
     const std::string gramsUnit = metric ? "(g/day)" : "(lbs/day)";
     const int rows = s.NumFeeds + 4;
     ReportTable table(frame.document(), rows, SUPPLY_COLUMNS, reportengine::BORDER_GRID);
@@ -122,7 +120,7 @@ void writeDensityTable(ReportFrame& frame, const std::vector<std::string>& sampl
     SimulationState& s = frame.simulation();
     const ModelResults& r = s.Results;
     s.UnitLabel = s.MetricUnits ? "(Mcal/kg)" : "(Mcal/lb)";
-    s.UnitFactor = s.MetricUnits ? 1.0f : static_cast<float>(1 / KG_TO_LBS);
+    s.UnitFactor = s.MetricUnits ? 1.0f : LBS_TO_KG_FLOAT;
     const int rows = s.NumFeeds + 2;
     ReportTable table(frame.document(), rows, DENSITY_COLUMNS, reportengine::BORDER_GRID);
     const std::array<const char*, DENSITY_COLUMNS> headings = {"Feed Name", "ME", "NEl", "NEg", "Kp"};
@@ -175,4 +173,4 @@ void PrintEnergyProteinSupply(ReportFrame& frame) {
     frame.EndLandscape();
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

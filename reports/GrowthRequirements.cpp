@@ -3,9 +3,7 @@
 #include "reports/SectionWriting.h"
 #include "state/Vocabulary.h"
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 namespace {
 
@@ -17,17 +15,11 @@ constexpr UnitChoice PROTEIN_MASS{{" (g)", 1, "0"}, {" (lbs)", G_TO_LBS, "0.000"
 // From the third lactation on the model computes no growth.
 constexpr int FULL_GROWN_LACTATION = 3;
 
-std::string withUnit(double value, const UnitSet& units) {
-    return singleUnitText(value, units) + std::string(units.text);
-}
-std::string withUnitOfText(double value, const UnitSet& units) {
-    return singleUnitOfText(value, units) + std::string(units.text);
-}
 std::string mcal(float value) {
     return patternOfText(value, "0.00") + " (Mcal/day)";
 }
 
-void writeInputsTable(ReportFrame& frame) {
+void writeGrowthInputs(ReportFrame& frame) {
     const SimulationState& s = frame.simulation();
     const bool metric = s.MetricUnits;
     frame.ColumnSamples = {blanks(75), blanks(75), ""};
@@ -98,7 +90,7 @@ void addProteinLines(std::vector<ReportLine>& lines, SimulationState& s) {
     lines.push_back({"MP Allowable ADG (with Conceptus) :  " + withUnit(r.MPAllowableADGConc, gain)});
 }
 
-std::vector<ReportLine> calculationLines(SimulationState& s) {
+std::vector<ReportLine> growthCalculationLines(SimulationState& s) {
     const ModelResults& r = s.Results;
     const UnitSet& weight = WEIGHT_UNITS(s.MetricUnits);
     std::vector<ReportLine> lines = {
@@ -123,13 +115,13 @@ void PrintGrowth(ReportFrame& frame) {
     const bool computed = s.LactationNumber < FULL_GROWN_LACTATION;
     beginSectionWithInputs(frame, computed ? 24 : 15, "Growth Requirements",
                            "Major Inputs Used to Compute Growth Requirements");
-    writeInputsTable(frame);
+    writeGrowthInputs(frame);
     beginCalculation(frame, "Calculation of Growth Reqiurements");
     if (!computed) {
         doc.AppendText("Growth Requirements Not Computed For Cows In Their 3rd Lactation Or Greater");
         return;
     }
-    writeLines(doc, calculationLines(s));
+    writeLines(doc, growthCalculationLines(s));
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

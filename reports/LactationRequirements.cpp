@@ -2,9 +2,7 @@
 #include "reports/ReportText.h"
 #include "reports/SectionWriting.h"
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 namespace {
 
@@ -57,4 +55,4 @@ void PrintLactation(ReportFrame& frame) {
     table.end();
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

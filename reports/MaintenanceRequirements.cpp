@@ -4,25 +4,19 @@
 #include "state/Units.h"
 #include "state/Vocabulary.h"
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 namespace {
 
-constexpr UnitChoice WIND{{" (kph)", 1, "0.00"}, {" (mph)", 0.62137, "0.00"}};
-constexpr UnitChoice DISTANCE{{" (m)", 1, "0.00"}, {" (ft)", 3.28, "0.00"}};
+constexpr UnitChoice WIND{{" (kph)", 1, "0.00"}, {" (mph)", KPH_TO_MPH, "0.00"}};
+constexpr UnitChoice DISTANCE{{" (m)", 1, "0.00"}, {" (ft)", M_TO_FT, "0.00"}};
 
 // Indented lines of the calculation sit under their heading line.
-const std::string INDENT = blanks(10);
+const std::string CALCULATION_INDENT = blanks(10);
 
 std::string temperatureText(float celsius, bool metricUnits, std::string_view pattern) {
     return patternText(metricUnits ? celsius : CelsiusToFahrenheit(celsius), pattern) +
            (metricUnits ? " deg C" : " deg F");
-}
-
-std::string withUnit(double value, const UnitSet& units) {
-    return singleUnitText(value, units) + std::string(units.text);
 }
 
 void writeHeiferInputs(ReportTable& table, const SimulationState& s) {
@@ -53,7 +47,7 @@ void writeCowInputs(ReportTable& table, const SimulationState& s) {
     table.text(2, 2, s.Grazing ? "Number of One-Way Trips :  " + patternOfText(int(s.OneWayTrips), "0") : "");
 }
 
-void writeInputsTable(ReportFrame& frame) {
+void writeMaintenanceInputs(ReportFrame& frame) {
     const SimulationState& s = frame.simulation();
     const bool heifer = s.AnimalType == AnimalTypes::ReplacementHeifer;
     if (heifer)
@@ -73,7 +67,7 @@ void writeInputsTable(ReportFrame& frame) {
     table.end();
 }
 
-std::vector<ReportLine> calculationLines(SimulationState& s) {
+std::vector<ReportLine> maintenanceCalculationLines(SimulationState& s) {
     const ModelResults& r = s.Results;
     const bool metric = s.MetricUnits;
     const bool heifer = s.AnimalType == AnimalTypes::ReplacementHeifer;
@@ -84,23 +78,30 @@ std::vector<ReportLine> calculationLines(SimulationState& s) {
                          (heifer ? " (Mcal/day/SBW^0.75)" : " (Mcal/day/BW^0.75)"),
                      2});
     lines.push_back({"Adjustment Factors:"});
-    lines.push_back({INDENT + "Previous Plane of Nutrition Compensation Factor (Heifers Only) :  " +
-                     plainText(r.CompFactor)});
-    lines.push_back({INDENT + "Previous Temp Factor (Heifers Only) :  " + t(r.AcclimFactor, "0.00") +
-                     " (Mcal/day/SBW^0.75)"});
-    lines.push_back({INDENT + "Grazing Activity : " + t(r.NEmActivity, "0.00") + " (Mcal/day)", 2});
+    lines.push_back(
+        {CALCULATION_INDENT +
+         "Previous Plane of Nutrition Compensation Factor (Heifers Only) :  " + plainText(r.CompFactor)});
+    lines.push_back({CALCULATION_INDENT + "Previous Temp Factor (Heifers Only) :  " +
+                     t(r.AcclimFactor, "0.00") + " (Mcal/day/SBW^0.75)"});
+    lines.push_back(
+        {CALCULATION_INDENT + "Grazing Activity : " + t(r.NEmActivity, "0.00") + " (Mcal/day)", 2});
     lines.push_back({"Cold Stress Factors Calculations:"});
-    lines.push_back({INDENT + "Surface Area :  " + t(r.SurfaceArea, "0.00") + " (m^2)"});
-    lines.push_back({INDENT + "Heat Production :  " + t(r.HeatProduction, "0.00") + " (Mcal/m^2/day)"});
+    lines.push_back({CALCULATION_INDENT + "Surface Area :  " + t(r.SurfaceArea, "0.00") + " (m^2)"});
+    lines.push_back(
+        {CALCULATION_INDENT + "Heat Production :  " + t(r.HeatProduction, "0.00") + " (Mcal/m^2/day)"});
     const std::string insulation = " (Mcal/m^2/deg C/day)";
-    lines.push_back({INDENT + "Tissue Insulation :  " + t(r.TissueInsulation, "0.00") + insulation});
-    lines.push_back({INDENT + "External Insulation :  " + t(r.ExternalInsulation, "0.00") + insulation});
-    lines.push_back({INDENT + "Total Insulation :  " + t(r.TotalInsulation, "0.00") + insulation});
     lines.push_back(
-        {INDENT + "Lower Critical Temperature :  " + t(metric ? r.LCT : CelsiusToFahrenheit(r.LCT), "0.0") +
-         (metric ? " deg. C" : " deg. F")});
+        {CALCULATION_INDENT + "Tissue Insulation :  " + t(r.TissueInsulation, "0.00") + insulation});
     lines.push_back(
-        {INDENT + "ME Requirement Due to Cold Stress :  " + t(r.MEColdStress, "0.00") + " (Mcal/day)", 2});
+        {CALCULATION_INDENT + "External Insulation :  " + t(r.ExternalInsulation, "0.00") + insulation});
+    lines.push_back(
+        {CALCULATION_INDENT + "Total Insulation :  " + t(r.TotalInsulation, "0.00") + insulation});
+    lines.push_back({CALCULATION_INDENT + "Lower Critical Temperature :  " +
+                     t(metric ? r.LCT : CelsiusToFahrenheit(r.LCT), "0.0") +
+                     (metric ? " deg. C" : " deg. F")});
+    lines.push_back({CALCULATION_INDENT +
+                         "ME Requirement Due to Cold Stress :  " + t(r.MEColdStress, "0.00") + " (Mcal/day)",
+                     2});
     lines.push_back({"Heat Stress Adjustment Factor :  " + t(r.HeatStressFactor, "0.00"), 2});
     lines.push_back({"Net Energy Requirement for Maintainence without Cold or Heat Stress :  " +
                      t(r.NEmBasal, "0.00") + " (Mcal/day)"});
@@ -121,11 +122,11 @@ std::vector<ReportLine> calculationLines(SimulationState& s) {
         return patternOfText(singleScaled(grams, protein), s.NumFormat) + std::string(protein.text);
     };
     lines.push_back({"MP Required for Maintenance:  "});
-    lines.push_back({INDENT + "Scurf Requirement :  " + mp(r.MPScurf)});
-    lines.push_back({INDENT + "Urinary Requirement :  " + mp(r.MPUrinary)});
-    lines.push_back({INDENT + "Metabolic Fecal Requirement :  " + mp(r.MPFecal)});
-    lines.push_back({INDENT + "Endogenous Requirement :  " + mp(r.MPEndogenousReq)});
-    lines.push_back({INDENT + "Total :  " + mp(r.MPMaint), 0});
+    lines.push_back({CALCULATION_INDENT + "Scurf Requirement :  " + mp(r.MPScurf)});
+    lines.push_back({CALCULATION_INDENT + "Urinary Requirement :  " + mp(r.MPUrinary)});
+    lines.push_back({CALCULATION_INDENT + "Metabolic Fecal Requirement :  " + mp(r.MPFecal)});
+    lines.push_back({CALCULATION_INDENT + "Endogenous Requirement :  " + mp(r.MPEndogenousReq)});
+    lines.push_back({CALCULATION_INDENT + "Total :  " + mp(r.MPMaint), 0});
     return lines;
 }
 
@@ -136,9 +137,9 @@ void PrintMaintenance(ReportFrame& frame) {
     reportengine::ReportDocument& doc = frame.document();
     beginSectionWithInputs(frame, 40, "Maintenance Requirements",
                            "Major Inputs Used to Compute Maintenance Requirements");
-    writeInputsTable(frame);
+    writeMaintenanceInputs(frame);
     beginCalculation(frame, "Calculation of Maintenance Reqiurements");
-    writeLines(doc, calculationLines(s));
+    writeLines(doc, maintenanceCalculationLines(s));
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

@@ -5,9 +5,7 @@
 
 #include <array>
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 namespace {
 
@@ -121,8 +119,7 @@ void writeCalfRows(ReportTable& table, int block, const SimulationState& s) {
     table.text(5, 1, "");
     table.text(6, 1, "Actual Ration Density");
     // Vitamin densities per lb in English units; the minerals read the same in both systems.
-    const float perLb = static_cast<float>(1 / KG_TO_LBS);
-    const float factor = block == VITAMINS && !s.MetricUnits ? perLb : 1.0f;
+    const float factor = block == VITAMINS && !s.MetricUnits ? LBS_TO_KG_FLOAT : 1.0f;
     const auto scaled = [&](float v) { return static_cast<float>(double(factor) * v); };
     const char* pattern = block == VITAMINS ? "0.0" : "0.00";
     for (int record = b.firstRecord; record <= b.lastRecord; ++record) {
@@ -188,4 +185,4 @@ void PrintMinerals(ReportFrame& frame) {
     }
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

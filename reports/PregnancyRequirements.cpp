@@ -2,9 +2,7 @@
 #include "reports/ReportText.h"
 #include "reports/SectionWriting.h"
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 namespace {
 
@@ -53,4 +51,4 @@ void PrintPregnancy(ReportFrame& frame) {
     writeLines(doc, calculation);
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <utility>
 
-namespace kestrav {
+namespace kestrav::reports {
 
 namespace {
 
@@ -175,4 +175,4 @@ void ReportFrame::EndLandscape() {
     if (UserOrientation != reportengine::ORIENTATION_LANDSCAPE) RestoreOrientation = true;
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

@@ -17,7 +17,7 @@
 // What every report section shares: the document set-up, the dispatch of the ticked list items to
 // the section writers, the page header and footer, the room check before a block and the switch to
 // and from the one landscape section. One frame belongs to one reports window.
-namespace kestrav {
+namespace kestrav::reports {
 
 enum class ReportSection {
     SummaryReport,
@@ -102,4 +102,4 @@ class ReportFrame {
     std::function<QDateTime()> m_clock;
 };
 
-} // namespace kestrav
+} // namespace kestrav::reports

@@ -2,7 +2,7 @@
 
 #include "state/Vocabulary.h"
 
-namespace kestrav {
+namespace kestrav::reports {
 
 std::vector<std::string> reportComponents(std::string_view animalType) {
     if (animalType == AnimalTypes::YoungCalf) return {"Calf Requirements", "Mineral Requirements"};
@@ -39,4 +39,4 @@ std::vector<ReportListItem> SetUpReportList(SimulationState& s) {
     return items;
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

@@ -9,7 +9,7 @@
 #include <vector>
 
 // The report component list of each animal type and the ticks remembered in ReportSelection.
-namespace kestrav {
+namespace kestrav::reports {
 
 // The list texts for an animal type, in the order the sections are printed: eleven for a lactating
 // or dry cow, ten for a replacement heifer (no "Reserves Requirements"), two for a young calf.
@@ -24,4 +24,4 @@ std::vector<bool> ticksFromSelection(int32_t selection, int count);
 // list (young calf against the rest) is forgotten first: ReportSelection becomes 0.
 std::vector<ReportListItem> SetUpReportList(SimulationState& s);
 
-} // namespace kestrav
+} // namespace kestrav::reports

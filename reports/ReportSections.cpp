@@ -1,6 +1,6 @@
 #include "reports/ReportSections.h"
 
-namespace kestrav {
+namespace kestrav::reports {
 
 const std::vector<std::pair<ReportSection, SectionWriterFunction>>& sectionWriters() {
     static const std::vector<std::pair<ReportSection, SectionWriterFunction>> writers = {
@@ -25,4 +25,4 @@ void installSectionWriters(ReportFrame& frame) {
         frame.setSectionWriter(section, [&frame, writer = writer] { writer(frame); });
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

@@ -7,7 +7,7 @@
 
 // The report section writers. Each writes its section at the document's current position, reading
 // the state and the results of the last model run.
-namespace kestrav {
+namespace kestrav::reports {
 
 void PrintSummaryReport(ReportFrame& frame);
 void PrintTargetWeights(ReportFrame& frame);
@@ -31,4 +31,4 @@ const std::vector<std::pair<ReportSection, SectionWriterFunction>>& sectionWrite
 // Gives the frame the writer of every section in the table.
 void installSectionWriters(ReportFrame& frame);
 
-} // namespace kestrav
+} // namespace kestrav::reports

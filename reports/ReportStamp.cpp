@@ -5,7 +5,7 @@
 
 #include <QLocale>
 
-namespace kestrav {
+namespace kestrav::reports {
 
 namespace {
 
@@ -63,4 +63,4 @@ ZoomSetting zoomFromSetting(std::string_view text) {
     return {reportengine::ZoomMode::Percentage, percent};
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

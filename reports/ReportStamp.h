@@ -8,7 +8,7 @@
 #include <string_view>
 
 // Texts of the report page header and footer, and the preview zoom read from the settings.
-namespace kestrav {
+namespace kestrav::reports {
 
 // The simulation file name without ".orv": when the name holds ".orv" anywhere (exact case), its last
 // four characters are dropped, whatever they are.
@@ -35,4 +35,4 @@ struct ZoomSetting {
 };
 ZoomSetting zoomFromSetting(std::string_view text);
 
-} // namespace kestrav
+} // namespace kestrav::reports

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace kestrav::report {
+namespace kestrav::reports {
 
 namespace {
 
@@ -61,4 +61,12 @@ std::string singleUnitOfText(double value, const UnitSet& units) {
     return patternOfText(singleScaled(value, units), units.pattern);
 }
 
-} // namespace kestrav::report
+std::string withUnit(double value, const UnitSet& units) {
+    return singleUnitText(value, units) + std::string(units.text);
+}
+
+std::string withUnitOfText(double value, const UnitSet& units) {
+    return singleUnitOfText(value, units) + std::string(units.text);
+}
+
+} // namespace kestrav::reports

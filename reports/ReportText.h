@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/UnitFactors.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,13 +13,11 @@
 // - patterns "0", "0.0", ... "0.000000": that many decimals, exact decimal ties away from zero, a
 //   leading "-" for negative values;
 // - values that are not finite numbers print NOT_A_NUMBER_TEXT, never "inf" or "nan".
-namespace kestrav::report {
+namespace kestrav::reports {
 
 inline constexpr std::string_view NOT_A_NUMBER_TEXT = "N/A";
 
-// Display factors of the English units.
-inline constexpr double KG_TO_LBS = 2.20462;
-inline constexpr double G_TO_LBS = 0.00220462; // g/day to lbs/day, 1 / 1000 x 2.20462
+// g/kg to lbs/lbs; the factors of the English units are the state's.
 inline constexpr double G_PER_KG_TO_LBS_PER_LB = 0.001;
 
 std::string plainText(float value);
@@ -67,5 +67,8 @@ float singleScaled(double value, const UnitSet& units);
 // "(t)" rule).
 std::string singleUnitText(double value, const UnitSet& units);
 std::string singleUnitOfText(double value, const UnitSet& units);
+// Those texts followed by the set's unit text.
+std::string withUnit(double value, const UnitSet& units);
+std::string withUnitOfText(double value, const UnitSet& units);
 
-} // namespace kestrav::report
+} // namespace kestrav::reports

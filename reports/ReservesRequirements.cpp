@@ -5,14 +5,12 @@
 #include <array>
 #include <cmath>
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 namespace {
 
 constexpr UnitChoice WEIGHT_CHANGE{{" (kg/day)", 1, "0.0"}, {" (lbs/day)", KG_TO_LBS, "0.0"}};
-constexpr UnitChoice PROTEIN{{" (g/day)", 1, "0.0"}, {" (lbs/day)", G_TO_LBS, "0.0"}};
+constexpr UnitChoice PROTEIN_CHANGE{{" (g/day)", 1, "0.0"}, {" (lbs/day)", G_TO_LBS, "0.0"}};
 
 // The model's mark for a condition score that cannot be lost or gained.
 constexpr double NO_WHOLE_SCORE = 1000000;
@@ -30,13 +28,13 @@ float fivePointScore(double ninePoint) {
     return static_cast<float>(ninePoint / 2 + 0.5);
 }
 
-std::vector<ReportLine> calculationLines(const SimulationState& s) {
+std::vector<ReportLine> reservesCalculationLines(const SimulationState& s) {
     const ModelResults& r = s.Results;
     const UnitSet& weight = WEIGHT_UNITS(s.MetricUnits);
-    const UnitSet& protein = PROTEIN(s.MetricUnits);
+    const UnitSet& protein = PROTEIN_CHANGE(s.MetricUnits);
     const std::string mcal = " (Mcal)";
     std::vector<ReportLine> lines = {
-        {"Shrunk Body Weight :  " + singleUnitText(r.SBW, weight) + std::string(weight.text)},
+        {"Shrunk Body Weight :  " + withUnit(r.SBW, weight)},
         {"Empty Body Weight (CS=3) : " + wholeText(singleScaled(r.EBWAtBCS5, weight)) +
              std::string(weight.text),
          2},
@@ -49,10 +47,7 @@ std::vector<ReportLine> calculationLines(const SimulationState& s) {
              : "Energy Required to Gain 1 Condition Score : " + wholeText(r.EnergyGainCS) + mcal},
         {"Dietary NEl Required to Gain 1 Condition Score : " + wholeText(r.NElForCSGain) + mcal, 2},
         {r.CSChangeText, 2},
-        {"Daily Weight Change due to Reserves :  " +
-             singleUnitText(r.BWChange, WEIGHT_CHANGE(s.MetricUnits)) +
-             std::string(WEIGHT_CHANGE(s.MetricUnits).text),
-         2},
+        {"Daily Weight Change due to Reserves :  " + withUnit(r.BWChange, WEIGHT_CHANGE(s.MetricUnits)), 2},
     };
     const std::string proteinLine =
         r.MPForBWGain > 0
@@ -62,13 +57,13 @@ std::vector<ReportLine> calculationLines(const SimulationState& s) {
     return lines;
 }
 
-void writeInputsTable(ReportFrame& frame) {
+void writeReservesInputs(ReportFrame& frame) {
     const SimulationState& s = frame.simulation();
     const ModelResults& r = s.Results;
     const UnitSet& weight = WEIGHT_UNITS(s.MetricUnits);
     frame.ColumnSamples = {blanks(75), blanks(75), ""};
     ReportTable table(frame.document(), 3, 1, reportengine::BORDER_NONE);
-    table.text(1, 1, "Body Weight :  " + singleUnitText(s.BodyWeight, weight) + std::string(weight.text));
+    table.text(1, 1, "Body Weight :  " + withUnit(s.BodyWeight, weight));
     table.text(2, 1, "Condition Score :  " + patternText(fivePointScore(r.BCS9), "0.0"));
     table.text(3, 1, "Energy Balance :  " + patternText(r.BalanceTable[3].Total, "0.00") + " (Mcal/day)");
     table.align(1, 1, 3, 1, reportengine::ALIGN_LEFT_CENTRE);
@@ -107,9 +102,9 @@ void writeScoreTable(ReportFrame& frame) {
 void PrintReserves(ReportFrame& frame) {
     reportengine::ReportDocument& doc = frame.document();
     // Everything is composed before anything is written.
-    const std::vector<ReportLine> calculation = calculationLines(frame.simulation());
+    const std::vector<ReportLine> calculation = reservesCalculationLines(frame.simulation());
     beginSectionWithInputs(frame, 40, "Reserves Requirements", "Major Inputs Used to Compute Body Reserves");
-    writeInputsTable(frame);
+    writeReservesInputs(frame);
     beginCalculation(frame, "Calculation of Body Reserve Changes");
     writeScoreTable(frame);
     doc.AppendText(lineBreaks(3));
@@ -118,4 +113,4 @@ void PrintReserves(ReportFrame& frame) {
     writeLines(doc, calculation);
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

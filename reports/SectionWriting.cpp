@@ -4,7 +4,7 @@
 
 #include <QFontMetricsF>
 
-namespace kestrav::report {
+namespace kestrav::reports {
 
 std::string lineBreaks(int count) {
     std::string text;
@@ -121,4 +121,4 @@ void ReportTable::end() {
     m_doc.EndTable();
 }
 
-} // namespace kestrav::report
+} // namespace kestrav::reports

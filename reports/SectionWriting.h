@@ -8,7 +8,7 @@
 
 // The building blocks every report section is written with: its start on the page, its title,
 // headings, line breaks and tables.
-namespace kestrav::report {
+namespace kestrav::reports {
 
 inline constexpr std::string_view CRLF = "\r\n";
 
@@ -72,4 +72,4 @@ class ReportTable {
     reportengine::ReportDocument& m_doc;
 };
 
-} // namespace kestrav::report
+} // namespace kestrav::reports

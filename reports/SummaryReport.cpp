@@ -6,14 +6,11 @@
 
 #include <array>
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 namespace {
 
 constexpr UnitChoice BODY_WEIGHT{{"kg", 1, "0"}, {"lbs", KG_TO_LBS, "0"}};
-constexpr UnitChoice PER_DAY{{"kg/day", 1, "0.0"}, {"lbs/day", KG_TO_LBS, "0.0"}};
 constexpr UnitChoice DESIRED_GAIN{{"g/day", 1, "0"}, {"lbs/day", G_TO_LBS, "0.0000"}};
 constexpr UnitChoice GRAMS_PER_DAY{{"(g/day)", 1, "0"}, {"(lbs/day)", G_TO_LBS, "0.000"}};
 constexpr UnitChoice FEED_AMOUNT{{"kg/day", 1, "0.00"}, {"lbs/day", KG_TO_LBS, "0.00"}};
@@ -32,11 +29,11 @@ std::string widestFeedName(const SimulationState& s) {
     return widest;
 }
 
-void writeInputsTable(ReportFrame& frame) {
+void writeSummaryInputs(ReportFrame& frame) {
     const SimulationState& s = frame.simulation();
     const bool lactating = s.AnimalType == AnimalTypes::LactatingCow;
     const UnitSet& weight = BODY_WEIGHT(s.MetricUnits);
-    const UnitSet& perDay = PER_DAY(s.MetricUnits);
+    const UnitSet& perDay = SUMMARY_PER_DAY(s.MetricUnits);
 
     frame.ColumnSamples = {blanks(100), blanks(100)};
     ReportTable table(frame.document(), 7, 2, reportengine::BORDER_NONE);
@@ -197,7 +194,7 @@ void PrintSummaryReport(ReportFrame& frame) {
     const std::string widestName = widestFeedName(frame.simulation());
     beginSection(frame, 24);
     writeTitle(frame, "Summary Report");
-    writeInputsTable(frame);
+    writeSummaryInputs(frame);
     doc.AppendText(lineBreaks(2));
     writeHeading(doc, "Diet Nutrient Balances", 2);
     writeBalanceTable(frame);
@@ -209,4 +206,4 @@ void PrintSummaryReport(ReportFrame& frame) {
     writeRationTable(frame, widestName);
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

@@ -4,11 +4,10 @@
 #include "reports/SectionWriting.h"
 #include "state/Vocabulary.h"
 
-namespace kestrav::report {
+namespace kestrav::reports {
 
 namespace {
 
-constexpr UnitChoice PER_DAY{{"kg/day", 1, "0.0"}, {"lbs/day", KG_TO_LBS, "0.0"}};
 constexpr UnitChoice GAIN{{"kg", 1, "0.00"}, {"lbs", KG_TO_LBS, "0.00"}};
 constexpr UnitChoice PROTEIN{{" (g/d)", 1, "0"}, {" (lbs/d)", G_TO_LBS, "0.000"}};
 constexpr UnitChoice DENSITY{{"Mcal/kg DM", 1, "0.00"}, {"Mcal/lbs DM", 1 / KG_TO_LBS, "0.00"}};
@@ -34,7 +33,7 @@ std::string proteinText(float grams, bool metricUnits, bool decimalText) {
 
 void writePerformanceColumn(ReportTable& table, const SimulationState& s) {
     const ModelResults& r = s.Results;
-    const UnitSet& perDay = PER_DAY(s.MetricUnits);
+    const UnitSet& perDay = SUMMARY_PER_DAY(s.MetricUnits);
     const UnitSet& gain = GAIN(s.MetricUnits);
     const std::string intakeLevel = "DMI/Maint. DMI :  " + patternText(r.IntakeLevel, "0.00");
     const std::string weightChange =
@@ -166,4 +165,4 @@ void writeConcentrationsTable(ReportFrame& frame) {
     table.end();
 }
 
-} // namespace kestrav::report
+} // namespace kestrav::reports

@@ -7,9 +7,7 @@
 #include <cmath>
 #include <optional>
 
-namespace kestrav {
-
-using namespace report;
+namespace kestrav::reports {
 
 namespace {
 
@@ -37,7 +35,7 @@ bool bredHeifer(const SimulationState& s) {
     return s.AnimalType == AnimalTypes::ReplacementHeifer && s.DaysPregnant > 0;
 }
 
-void writeInputsTable(ReportFrame& frame) {
+void writeTargetWeightInputs(ReportFrame& frame) {
     const SimulationState& s = frame.simulation();
     const auto weight = [&](float kg) { return patternText(scaled(kg, s.UnitFactor), "0") + s.UnitLabel; };
     frame.ColumnSamples = {blanks(75), blanks(75)};
@@ -119,12 +117,12 @@ void PrintTargetWeights(ReportFrame& frame) {
     reportengine::ReportDocument& doc = frame.document();
     const Units units = s.MetricUnits ? Units{"kg", "kg/day"} : Units{"lbs", "lbs/day"};
     s.UnitLabel = s.MetricUnits ? " (kg)" : " (lbs)";
-    s.UnitFactor = s.MetricUnits ? 1.0f : static_cast<float>(KG_TO_LBS);
+    s.UnitFactor = s.MetricUnits ? 1.0f : KG_TO_LBS_FLOAT;
 
     beginSection(frame, 35);
     writeTitle(frame, "Target Weights and Average Daily Gain");
     writeHeading(doc, "Major Inputs Used to Compute Target Weights", 2);
-    writeInputsTable(frame);
+    writeTargetWeightInputs(frame);
     doc.AppendText(lineBreaks(2));
 
     writeHeading(doc, "Calculation of Target Weights and Ages", 2);
@@ -149,4 +147,4 @@ void PrintTargetWeights(ReportFrame& frame) {
     if (bredHeifer(s)) doc.AppendText("Bred heifer weight is assumed to include conceptus.");
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

@@ -25,7 +25,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace kestrav {
+namespace kestrav::reports {
 
 namespace {
 
@@ -313,4 +313,4 @@ void registerReportsWindow() {
     shell::registerWorkWindow(QString::fromLatin1(shell::REPORTS_KEY), [] { return new frmReports; });
 }
 
-} // namespace kestrav
+} // namespace kestrav::reports

@@ -15,7 +15,7 @@ namespace kestrav::reportengine {
 class ReportPreview;
 }
 
-namespace kestrav {
+namespace kestrav::reports {
 
 // The "Reports" work window: the report sections of the animal type with a tick box each, the three
 // commands that build the ticked sections into a preview, print them or set up the printer, and the
@@ -78,4 +78,4 @@ class frmReports : public shell::WorkWindow {
 // Makes the reports window the "Reports" work window of the main window.
 void registerReportsWindow();
 
-} // namespace kestrav
+} // namespace kestrav::reports

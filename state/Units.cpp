@@ -1,6 +1,7 @@
 #include "state/Units.h"
 
 #include "common/NumberParse.h"
+#include "state/UnitFactors.h"
 
 #include <cctype>
 
@@ -17,13 +18,13 @@ struct UnitRow {
 
 const UnitRow& rowOf(Quantity quantity) {
     static const UnitRow rows[] = {
-        {"kg", "lbs", 2.20462f, 0.4535929f},         // Weight
-        {"grams", "lbs", 0.00220462f, 453.5929f},    // DailyGain
-        {"kg/day", "lbs/day", 2.20462f, 0.4535929f}, // DailyAmount
-        {"m", "ft", 3.28f, 0.30487806f},             // Distance
-        {"kph", "mph", 0.62137f, 1.6093471f},        // WindSpeed
-        {"cm", "in", 0.3937f, 2.540005f},            // HairDepth
-        {"deg C", "deg F", 1.0f, 1.0f},              // Temperature
+        {"kg", "lbs", KG_TO_LBS_FLOAT, LBS_TO_KG_FLOAT},         // Weight
+        {"grams", "lbs", G_TO_LBS_FLOAT, LBS_TO_G_FLOAT},        // DailyGain
+        {"kg/day", "lbs/day", KG_TO_LBS_FLOAT, LBS_TO_KG_FLOAT}, // DailyAmount
+        {"m", "ft", M_TO_FT_FLOAT, FT_TO_M_FLOAT},               // Distance
+        {"kph", "mph", KPH_TO_MPH_FLOAT, MPH_TO_KPH_FLOAT},      // WindSpeed
+        {"cm", "in", CM_TO_IN_FLOAT, IN_TO_CM_FLOAT},            // HairDepth
+        {"deg C", "deg F", 1.0f, 1.0f},                          // Temperature
     };
     return rows[static_cast<int>(quantity)];
 }

@@ -16,8 +16,9 @@ enum class Quantity { Weight, DailyGain, DailyAmount, Distance, WindSpeed, HairD
 std::string_view unitLabel(Quantity quantity, bool metricUnits);
 
 // Shown value = stored value x factor to display. A stored value = entered value x factor back,
-// the factor back being the table's own figure, not the exact reciprocal. Both are 1 in metric
-// units. Temperature has no factor: use the two functions below.
+// the factors' float forms of state/UnitFactors.h: the factor back is the reciprocal of the decimal
+// figure, not of the float factor. Both are 1 in metric units. Temperature has no factor: use the
+// two functions below.
 float factorToDisplay(Quantity quantity, bool metricUnits);
 float factorBack(Quantity quantity, bool metricUnits);
 

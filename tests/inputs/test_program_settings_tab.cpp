@@ -28,12 +28,8 @@ TEST_F(InputsTest, EachResultsListOffersTheSummaryItemsOnceAfterRepeatedVisits) 
         SCOPED_TRACE(i);
         const QStringList offered =
             itemsOf(widget<QComboBox>(("cboSumRes(" + std::to_string(i) + ")").c_str()));
-        // Every item of the ration once, in the lists' own order: the animal's main results first.
-        QStringList sortedOffered = offered;
-        sortedOffered.sort();
-        QStringList sortedExpected = expected;
-        sortedExpected.sort();
-        EXPECT_EQ(sortedOffered, sortedExpected);
+        // Every item of the ration once, in the order of its table: the animal's main results first.
+        EXPECT_EQ(offered, expected);
         EXPECT_EQ(offered.mid(0, 6),
                   (QStringList{"Blank", "Entered Milk Production", "Energy Allowable Milk",
                                "MP Allowable Milk", "NEl Balance", "Days To Change 1 Condition Score"}));

@@ -21,7 +21,7 @@ class SectionTest : public ::testing::Test {
   protected:
     SimulationState s = withFeeds(makeLactatingCow(), {hay(10)});
     reportengine::ReportDocument doc;
-    ReportFrame frame{doc, s};
+    reports::ReportFrame frame{doc, s};
 
     static FeedRecord hay(float amount) {
         FeedRecord feed = makeFeed("Alfalfa Hay", std::string(FeedCategories::GrassLegumeForage), amount);
@@ -29,7 +29,7 @@ class SectionTest : public ::testing::Test {
         return feed;
     }
 
-    void write(SectionWriterFunction writer) {
+    void write(reports::SectionWriterFunction writer) {
         frame.SetUpPrinter();
         writer(frame);
         doc.EndDoc();

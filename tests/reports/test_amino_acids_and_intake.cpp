@@ -18,7 +18,7 @@ class AminoAcidTest : public SectionTest {
 };
 
 TEST_F(AminoAcidTest, MetricFlowsInGramsWithTotalsOfTheNineRows) {
-    write(PrintAminoAcidSupply);
+    write(reports::PrintAminoAcidSupply);
     expectHas("Total Dry Matter Intake :  20.0 kg");
     expectHas("Total RUP :  1200 g/day");
     expectHas("Total MCP :  1500 g/day");
@@ -36,7 +36,7 @@ TEST_F(AminoAcidTest, MetricFlowsInGramsWithTotalsOfTheNineRows) {
 TEST_F(AminoAcidTest, EnglishFlowsInPoundsWithThreeDecimals) {
     s.MetricUnits = false;
     s.Results.ArgPctMP = 5.125f;
-    write(PrintAminoAcidSupply);
+    write(reports::PrintAminoAcidSupply);
     expectHas("Total Dry Matter Intake :  44.1 lbs");
     expectHas("Total RUP :  2.646 lbs/day");
     expectHas("Total MCP :  3.307 lbs/day");
@@ -52,7 +52,7 @@ TEST_F(IntakeTest, FactorsAndIntakeGoThroughTheirDecimalText) {
     s.Results.PredictedDMI = 21.53f;
     s.Results.DMITempFactor = 0.65f;
     s.Results.DMIMudFactor = 1;
-    write(PrintDMI);
+    write(reports::PrintDMI);
     EXPECT_EQ(rowOf("Temperature Adjustment Factor (Heifers Only) :  0.7"),
               (std::vector<std::string>{"Temperature Adjustment Factor (Heifers Only) :  0.7",
                                         "Coat Condition Adjustment Factor :  1.0"}));
@@ -60,14 +60,14 @@ TEST_F(IntakeTest, FactorsAndIntakeGoThroughTheirDecimalText) {
     const std::string unitBefore = s.UnitLabel;
 
     s.MetricUnits = false;
-    write(PrintDMI);
+    write(reports::PrintDMI);
     expectHas("Dry Matter Intake :  47.5 (lbs/day)");
     expectHas("Coat Condition Adjustment Factor :  1.0");
     EXPECT_EQ(s.UnitLabel, unitBefore) << "the shared unit text is left alone";
 }
 
 TEST_F(IntakeTest, EverySectionOfTheTableIsDispatchedByItsListText) {
-    installSectionWriters(frame);
+    reports::installSectionWriters(frame);
     frame.GenerateReport({{"Summary Report", true},
                           {"Duodenal Amino Acid Supply", true},
                           {"Dry Matter Intake", true},

@@ -24,7 +24,7 @@ class CalfTest : public SectionTest {
 };
 
 TEST_F(CalfTest, WeightLossAndNothingLeftForGrowth) {
-    write(PrintCalfRequirements);
+    write(reports::PrintCalfRequirements);
     EXPECT_EQ(rowOf("Calf Body Weight :  45 (kg)"),
               (Row{"Calf Body Weight :  45 (kg)", "Diet ME :  4.60 (Mcal/kg)"}));
     EXPECT_EQ(rowOf("Temperature :  10.0 deg. C"),
@@ -67,7 +67,7 @@ TEST_F(CalfTest, GainsInEnglishUnits) {
     ModelResults& r = s.Results;
     r.CalfADGRaw = 0.45f, r.CalfEnergyAllowableGain = 0.45f;
     r.CalfDMIGain = 0.3f, r.CalfNEGain = 0.4f, r.CalfMEGain = 0.62f, r.CalfStarterDMI = 0.25f;
-    write(PrintCalfRequirements);
+    write(reports::PrintCalfRequirements);
     expectHas("Calf Body Weight :  99 (lbs)");
     expectHas("Temperature :  50.0 deg. F");
     expectHas("Diet ME :  2.09 (Mcal/lbs)");

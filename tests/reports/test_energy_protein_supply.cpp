@@ -22,8 +22,8 @@ class SupplyTest : public SectionTest {
         r.IntakeLevel = 3.12f, r.DiscountFactor = 0.96f, r.DietTDN = 0.58f, r.RUPDigestibility = 0.8f;
     }
 
-    std::vector<ReportListItem> items(std::initializer_list<const char*> ticked) {
-        std::vector<ReportListItem> list;
+    std::vector<reports::ReportListItem> items(std::initializer_list<const char*> ticked) {
+        std::vector<reports::ReportListItem> list;
         for (const char* text : ticked)
             list.push_back({text, true});
         return list;
@@ -31,7 +31,7 @@ class SupplyTest : public SectionTest {
 };
 
 TEST_F(SupplyTest, OneFeedGivesFiveRowsOfElevenAndThreeRowsOfFive) {
-    write(PrintEnergyProteinSupply);
+    write(reports::PrintEnergyProteinSupply);
     const std::vector<Row> names = rowsOf("Feed Name");
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[0],
@@ -52,7 +52,7 @@ TEST_F(SupplyTest, OneFeedGivesFiveRowsOfElevenAndThreeRowsOfFive) {
 }
 
 TEST_F(SupplyTest, ClosingLinesShowDiscountAsPercentAndIntakeAsMultiple) {
-    write(PrintEnergyProteinSupply);
+    write(reports::PrintEnergyProteinSupply);
     expectHas("Increment over Maintenance :  3.1 X");
     expectHas("Energy/Protein Discount Factor :  4.0%");
     expectHas("Undiscounted TDN in Diet :  58.0%");
@@ -61,7 +61,7 @@ TEST_F(SupplyTest, ClosingLinesShowDiscountAsPercentAndIntakeAsMultiple) {
 
 TEST_F(SupplyTest, EnglishFeedRowsInThreeDecimalsAndProteinTotalsInOne) {
     s.MetricUnits = false;
-    write(PrintEnergyProteinSupply);
+    write(reports::PrintEnergyProteinSupply);
     EXPECT_EQ(rowOf("(lbs/day)").size(), 10u);
     EXPECT_EQ(rowsOf("Alfalfa Hay").at(0), (Row{"Alfalfa Hay", "22.0", "12.787", "20.4", "12.4", "8.4",
                                                 "4.189", "1.257", "2.932", "9.3", " -"}));
@@ -74,7 +74,7 @@ TEST_F(SupplyTest, EnglishFeedRowsInThreeDecimalsAndProteinTotalsInOne) {
 }
 
 TEST_F(SupplyTest, PortraitReportStartsLandscapeWithoutAnEmptyFirstPage) {
-    installSectionWriters(frame);
+    reports::installSectionWriters(frame);
     doc.setOrientation(reportengine::ORIENTATION_PORTRAIT);
     frame.GenerateReport(items({"Energy and Protein Supply", "Dry Matter Intake"}));
     EXPECT_EQ(orientations(), "LP");
@@ -88,7 +88,7 @@ TEST_F(SupplyTest, PortraitReportStartsLandscapeWithoutAnEmptyFirstPage) {
 }
 
 TEST_F(SupplyTest, LandscapeReportStaysOnItsPages) {
-    installSectionWriters(frame);
+    reports::installSectionWriters(frame);
     doc.setOrientation(reportengine::ORIENTATION_LANDSCAPE);
     frame.GenerateReport(items({"Dry Matter Intake", "Energy and Protein Supply", "Lactation Requirements"}));
     EXPECT_EQ(frame.UserOrientation, reportengine::ORIENTATION_LANDSCAPE);
@@ -103,7 +103,7 @@ TEST_F(SupplyTest, LandscapeReportStaysOnItsPages) {
 
 TEST_F(SupplyTest, ALongFeedNameShrinksTheFontToTheFloorAndTheTableIsDrawnWhole) {
     s.feed(1).FeedName = std::string(250, 'W');
-    write(PrintEnergyProteinSupply);
+    write(reports::PrintEnergyProteinSupply);
     EXPECT_EQ(doc.FontSize(), reportengine::MIN_FONT_SIZE);
     const Row header = rowsOf("Feed Name").at(0);
     EXPECT_EQ(header.size(), 11u) << "every column, past the right margin";
@@ -124,13 +124,13 @@ TEST_F(SupplyTest, FeedNameLengthIsCountedInCharacters) {
     for (PerFeedArray* a :
          {&r.FeedDMIArr, &r.FeedTDNArr, &r.FeedCPArr, &r.FeedRUPArr, &r.FeedRDPArr, &r.FeedNDFArr, &r.FeedKp})
         a->reset(2);
-    write(PrintEnergyProteinSupply);
+    write(reports::PrintEnergyProteinSupply);
     double dmiX = 0;
     for (const reportengine::ReportTextItem& item : doc.pages().front().texts)
         if (item.text == "DMI") dmiX = item.x;
     s.feed(1).FeedName = "iiiiiiiiiiii";
     s.feed(2).FeedName = "MMMMMMMMMMMM";
-    write(PrintEnergyProteinSupply);
+    write(reports::PrintEnergyProteinSupply);
     double narrowX = 0;
     for (const reportengine::ReportTextItem& item : doc.pages().front().texts)
         if (item.text == "DMI") narrowX = item.x;

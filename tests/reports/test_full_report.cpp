@@ -28,21 +28,21 @@ class FullReportTest : public SectionTest {
 };
 
 TEST_F(FullReportTest, EverySectionPrintsInListOrderForEachAnimalType) {
-    installSectionWriters(frame);
+    reports::installSectionWriters(frame);
     for (const char* name : {"lactating-cow", "dry-cow", "replacement-heifer", "young-calf"}) {
         for (const bool metric : {true, false}) {
             SCOPED_TRACE(std::string(name) + (metric ? " metric" : " English"));
             load(name);
             s.MetricUnits = metric;
-            std::vector<ReportListItem> items;
-            for (const std::string& text : reportComponents(s.AnimalType))
+            std::vector<reports::ReportListItem> items;
+            for (const std::string& text : reports::reportComponents(s.AnimalType))
                 items.push_back({text, true});
             doc.setOrientation(reportengine::ORIENTATION_PORTRAIT);
             frame.GenerateReport(items);
 
             const std::vector<std::string> all = texts();
             auto from = all.begin();
-            for (const ReportListItem& item : items) {
+            for (const reports::ReportListItem& item : items) {
                 const auto title = std::find(from, all.end(), titleOf(item.text));
                 ASSERT_NE(title, all.end()) << titleOf(item.text);
                 from = title;

@@ -26,7 +26,7 @@ class GrowthTest : public SectionTest {
 };
 
 TEST_F(GrowthTest, CowBelowTheThirdLactation) {
-    write(PrintGrowth);
+    write(reports::PrintGrowth);
     EXPECT_EQ(rowOf("Animal Type :  Lactating Cow"),
               (Row{"Animal Type :  Lactating Cow", "Dry Matter Intake :  10.0 (kg)"}));
     EXPECT_EQ(rowOf("Age :   26.5 (months)"), (Row{"Age :   26.5 (months)", "Diet ME :  2.50 (Mcal/kg)"}));
@@ -58,7 +58,7 @@ TEST_F(GrowthTest, CowBelowTheThirdLactation) {
 
 TEST_F(GrowthTest, ThirdLactationPrintsTheNoticeOnly) {
     s.LactationNumber = 3;
-    write(PrintGrowth);
+    write(reports::PrintGrowth);
     EXPECT_EQ(texts().back(), "Growth Requirements Not Computed For Cows In Their 3rd Lactation Or Greater");
     expectHas("Calculation of Growth Reqiurements");
     expectLacks("Shrunk Body Weight :  624 (kg)");
@@ -67,7 +67,7 @@ TEST_F(GrowthTest, ThirdLactationPrintsTheNoticeOnly) {
 TEST_F(GrowthTest, HeiferShowsTheGainItsEnergyAllows) {
     s.AnimalType = AnimalTypes::ReplacementHeifer;
     s.LactationNumber = 0;
-    write(PrintGrowth);
+    write(reports::PrintGrowth);
     const std::vector<std::string> energyLines = {
         "NE Required for Maintenance :  7.50 (Mcal/day)",
         "ME Required for Maintenance :  12.10 (Mcal/day)",
@@ -91,7 +91,7 @@ TEST_F(GrowthTest, HeiferShowsTheGainItsEnergyAllows) {
 
 TEST_F(GrowthTest, EnglishCowPatterns) {
     s.MetricUnits = false;
-    write(PrintGrowth);
+    write(reports::PrintGrowth);
     expectHas("Body Weight :  1433 (lbs)");
     expectHas("Dry Matter Intake :  22.0 (lbs)");
     expectHas("Diet ME :  1.13 (Mcal/lbs)");
@@ -120,7 +120,7 @@ class ReservesTest : public SectionTest {
 };
 
 TEST_F(ReservesTest, InputsScoreTableAndCalculation) {
-    write(PrintReserves);
+    write(reports::PrintReserves);
     expectHas("Body Weight :  625 (kg)");
     expectHas("Condition Score :  3.0");
     expectHas("Energy Balance :  -2.67 (Mcal/day)");
@@ -147,7 +147,7 @@ TEST_F(ReservesTest, SentinelSentencesReplaceTheImpossibleScores) {
         SCOPED_TRACE(c.name);
         s.Results.BCS9 = c.bcs9;
         CalcBodyReserves(s);
-        write(PrintReserves);
+        write(reports::PrintReserves);
         EXPECT_EQ(has("Energy Available From Loss of 1 Condition Score :  Animal cannot lose condition."),
                   c.cannotLose);
         EXPECT_EQ(has("Energy Required to Gain 1 Condition Score : Animal cannot gain condition."),
@@ -165,7 +165,7 @@ TEST_F(ReservesTest, SentinelSentencesReplaceTheImpossibleScores) {
 TEST_F(ReservesTest, EnglishUnitsAndProteinForAGain) {
     s.MetricUnits = false;
     s.Results.MPForBWGain = 120;
-    write(PrintReserves);
+    write(reports::PrintReserves);
     EXPECT_EQ(rowOf("CS").at(2), "EBW  (lbs)");
     EXPECT_EQ(rowOf("3.0"), (Row{"3.0", "1.000", "1125.7", "212.1", "188.6", "1379.0"}));
     expectHas("Empty Body Weight (CS=3) :  1125 (lbs)");

@@ -21,7 +21,7 @@ class MaintenanceTest : public SectionTest {
 };
 
 TEST_F(MaintenanceTest, CowInputsAndCalculation) {
-    write(PrintMaintenance);
+    write(reports::PrintMaintenance);
     expectHas("Maintenance Requirements");
     expectHas("Major Inputs Used to Compute Maintenance Requirements");
     expectHas("Calculation of Maintenance Reqiurements");
@@ -52,7 +52,7 @@ TEST_F(MaintenanceTest, GrazingCowShowsTheWalk) {
     s.Grazing = true;
     s.Distance = 500;
     s.OneWayTrips = 4;
-    write(PrintMaintenance);
+    write(reports::PrintMaintenance);
     EXPECT_EQ(rowOf("Animal Type :  Lactating Cow"),
               (Row{"Animal Type :  Lactating Cow", "Distance Between Pasture and Milking :  500.00 (m)"}));
     expectHas("Number of One-Way Trips :  4");
@@ -67,7 +67,7 @@ TEST_F(MaintenanceTest, HeiferTableOfFourRowsAndThreeColumns) {
     s.PreviousTemperature = 12.25f;
     s.Temperature = -5;
     s.WindSpeed = 8;
-    write(PrintMaintenance);
+    write(reports::PrintMaintenance);
     EXPECT_EQ(rowOf("Animal Type :  Replacement Heifer"),
               (Row{"Animal Type :  Replacement Heifer", "Previous Temperature :  12.3 deg C",
                    "Dry Matter Intake :  10.0 (kg)"}));
@@ -87,7 +87,7 @@ TEST_F(MaintenanceTest, EnglishUnits) {
     s.AnimalType = AnimalTypes::ReplacementHeifer;
     s.Temperature = -20;
     s.WindSpeed = 10;
-    write(PrintMaintenance);
+    write(reports::PrintMaintenance);
     expectHas("Body Weight :  1433 (lbs)");
     expectHas("Current Temperature :  -4.0 deg F");
     expectHas("Wind Speed :  6.21 (mph)");

@@ -26,7 +26,7 @@ class MineralsTest : public SectionTest {
 };
 
 TEST_F(MineralsTest, AdultMacroTableHasEightColumnsAndFourteenRows) {
-    write(PrintMinerals);
+    write(reports::PrintMinerals);
     expectHas("Mineral Requirements");
     expectHas("Macro-Minerals");
     EXPECT_EQ(rowOf("Ca"), (Row{"Ca", "P", "Mg", "Cl", "K", "Na", "S"}));
@@ -53,7 +53,7 @@ TEST_F(MineralsTest, AdultMacroTableHasEightColumnsAndFourteenRows) {
 }
 
 TEST_F(MineralsTest, MicroMineralsInTwoDecimalsAndVitaminsWithTheirUnits) {
-    write(PrintMinerals);
+    write(reports::PrintMinerals);
     EXPECT_EQ(rowOf("Co"), (Row{"Co", "Cu", "I", "Fe", "Mn", "Se", "Zn"}));
     EXPECT_EQ(tableRows("Maintenance (Fecal)").at(1).back(), "21.46");
     EXPECT_EQ(tableRows("Maintenace (Urine, Sweat & Misc.)").at(1).back(), "7.80");
@@ -88,7 +88,7 @@ TEST_F(MineralsTest, GrowthRowReadsNotApplicableForAGrownCowAndAlwaysForVitamins
         s.Age = c.age;
         s.AgeAtFirstCalving = 24;
         s.CalvingInterval = 13;
-        write(PrintMinerals);
+        write(reports::PrintMinerals);
         const std::vector<Row> growth = tableRows("Growth");
         ASSERT_EQ(growth.size(), 3u);
         EXPECT_EQ(growth[0].at(1), c.notApplicable ? "N/A" : "1.3");
@@ -104,7 +104,7 @@ TEST_F(MineralsTest, YoungCalfTablesShowOnlyTheDensities) {
     ca.DesiredDensity = 0.7f, ca.DietDensity = 0.007f;
     s.Results.MineralTable[16].DesiredDensity = 4.4f, s.Results.MineralTable[16].DietDensity = 11;
     s.Results.MineralTable[18].DesiredDensity = 50, s.Results.MineralTable[18].DietDensity = 22.0462f;
-    write(PrintMinerals);
+    write(reports::PrintMinerals);
     expectLacks("Maintenance (Fecal)");
     expectLacks("N/A");
     EXPECT_EQ(rowOf("(% of DM)"), (Row{"(% of DM)"}));
@@ -115,7 +115,7 @@ TEST_F(MineralsTest, YoungCalfTablesShowOnlyTheDensities) {
     EXPECT_EQ(rowOf("(1000 IU/kg)"), (Row{"(1000 IU/kg)", "(IU/kg)"}));
 
     s.MetricUnits = false;
-    write(PrintMinerals);
+    write(reports::PrintMinerals);
     EXPECT_EQ(rowOf("(1000 IU/lb)"), (Row{"(1000 IU/lb)", "(IU/lb)"}));
     EXPECT_EQ(rowsOf("Desired Ration Density").at(2), (Row{"Desired Ration Density", "2.0", "0.0", "22.7"}));
     EXPECT_EQ(rowsOf("Actual Ration Density").at(2), (Row{"Actual Ration Density", "5.0", "0.0", "10.0"}));
@@ -123,7 +123,7 @@ TEST_F(MineralsTest, YoungCalfTablesShowOnlyTheDensities) {
 }
 
 TEST_F(MineralsTest, OwnPortraitPageAfterAnotherSectionEvenInALandscapeReport) {
-    installSectionWriters(frame);
+    reports::installSectionWriters(frame);
     doc.setOrientation(reportengine::ORIENTATION_LANDSCAPE);
     frame.GenerateReport({{"Dry Matter Intake", true}, {"Mineral Requirements", true}});
     EXPECT_EQ(orientations(), "LP");
@@ -145,7 +145,7 @@ TEST_F(MineralsTest, LeavesTheLandscapeRestoreRequestAndTheWindowSamplesAlone) {
     frame.ColumnSamples = {"kept"};
     doc.AppendText("text before");
     doc.setOrientation(reportengine::ORIENTATION_LANDSCAPE);
-    PrintMinerals(frame);
+    reports::PrintMinerals(frame);
     doc.EndDoc();
     EXPECT_TRUE(frame.RestoreOrientation);
     EXPECT_EQ(frame.ColumnSamples, (std::vector<std::string>{"kept"}));

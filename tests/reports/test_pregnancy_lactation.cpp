@@ -20,7 +20,7 @@ class PregnancyTest : public SectionTest {
 };
 
 TEST_F(PregnancyTest, MetricInputsAndCalculation) {
-    write(PrintPregnancy);
+    write(reports::PrintPregnancy);
     const std::vector<std::string> expected = {
         "Pregnancy Requirements",
         "Major Inputs Used to Compute Pregnancy Requirements",
@@ -42,7 +42,7 @@ TEST_F(PregnancyTest, MetricInputsAndCalculation) {
 
 TEST_F(PregnancyTest, EnglishUnitsAndTheScratchLeftBehind) {
     s.MetricUnits = false;
-    write(PrintPregnancy);
+    write(reports::PrintPregnancy);
     expectHas("Expected Calf Birth Weight :  110 (lbs)");
     expectHas("Average Daily Gain for Pregnancy :  0.661 (lbs/day)");
     expectHas("Conceptus and Tissue Weight :  177 (lbs)");
@@ -56,7 +56,7 @@ TEST_F(PregnancyTest, EnglishUnitsAndTheScratchLeftBehind) {
 TEST_F(PregnancyTest, DaysBeyondTheTermAreCappedByTheRunBeforeTheReport) {
     s.DaysPregnant = 300;
     RunComputations(s);
-    write(PrintPregnancy);
+    write(reports::PrintPregnancy);
     expectHas("Days Pregnant :  279 days");
 }
 
@@ -68,7 +68,7 @@ TEST_F(PregnancyTest, NotPregnantShowsTheModelsZeros) {
     for (bool metric : {true, false}) {
         SCOPED_TRACE(metric ? "metric" : "English");
         s.MetricUnits = metric;
-        write(PrintPregnancy);
+        write(reports::PrintPregnancy);
         const std::string protein = metric ? "0 (g/day)" : "0.000 (lbs/day)";
         expectHas("Days Pregnant :  0 days");
         expectHas("Breed :  ");
@@ -90,7 +90,7 @@ class LactationTest : public SectionTest {
 };
 
 TEST_F(LactationTest, MetricInputsAndTwoColumnTable) {
-    write(PrintLactation);
+    write(reports::PrintLactation);
     expectHas("Milk Production :  40.0 (kg/day)");
     expectHas("Milk Fat :  3.50 (%)");
     expectHas("True Milk Protein :  3.00 (%)");
@@ -113,7 +113,7 @@ TEST_F(LactationTest, MetricInputsAndTwoColumnTable) {
 
 TEST_F(LactationTest, EnglishMilkInPoundsWithProteinStillInGrams) {
     s.MetricUnits = false;
-    write(PrintLactation);
+    write(reports::PrintLactation);
     expectHas("Milk Production :  88.2 (lbs/day)");
     EXPECT_EQ(rowOf("Daily Milk Fat Yield :  3.09 (lbs/day)").at(1),
               "Daily Milk Protein Yield :  2.65 (lbs/day)");
@@ -126,7 +126,7 @@ TEST_F(LactationTest, DryCowShowsTheModelsZeros) {
     s.AnimalType = AnimalTypes::DryCow;
     s.MilkProduction = 0;
     s.Results = ModelResults{};
-    write(PrintLactation);
+    write(reports::PrintLactation);
     expectHas("Milk Production :  0.0 (kg/day)");
     expectHas("Milk Fat :  3.50 (%)");
     for (const char* cell :

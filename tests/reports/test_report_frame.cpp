@@ -30,8 +30,9 @@ const std::vector<std::string> COW_LIST = {
     "Target Weights and ADG", "Pregnancy Requirements",    "Lactation Requirements",
     "Reserves Requirements",  "Mineral Requirements"};
 
-std::vector<ReportListItem> listWithTicks(const std::vector<std::string>& texts, std::vector<int> ticked) {
-    std::vector<ReportListItem> items;
+std::vector<reports::ReportListItem> listWithTicks(const std::vector<std::string>& texts,
+                                                   std::vector<int> ticked) {
+    std::vector<reports::ReportListItem> items;
     for (const std::string& text : texts)
         items.push_back({text, false});
     for (int i : ticked)
@@ -43,7 +44,7 @@ struct FrameFixture : ::testing::Test {
     SimulationState state = makeLactatingCow();
     reportengine::ReportDocument doc;
     reportengine::PreviewZoom previewZoom;
-    ReportFrame frame{doc, state, &previewZoom};
+    reports::ReportFrame frame{doc, state, &previewZoom};
 
     FrameFixture() {
         frame.setClock([] { return FIXED_NOW; });
@@ -104,7 +105,7 @@ TEST_F(FrameFixture, DefaultZoomGivesTheModeAndAClampedPercentage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);
-        const ZoomSetting zoom = zoomFromSetting(c.setting);
+        const reports::ZoomSetting zoom = reports::zoomFromSetting(c.setting);
         EXPECT_EQ(zoom.mode, c.mode);
         EXPECT_EQ(zoom.percent, c.parsed);
         state.DefaultZoom = c.setting;
@@ -137,11 +138,11 @@ TEST_F(FrameFixture, HeaderAndFooterItemsGiveTheirTexts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         const reportengine::ReportStampPart part =
-            stampPartForItem(c.item, state.SimulationFileName, FIXED_NOW);
+            reports::stampPartForItem(c.item, state.SimulationFileName, FIXED_NOW);
         EXPECT_EQ(part.text, c.text);
         EXPECT_FALSE(part.pageNumber);
     }
-    EXPECT_EQ(stampPartForItem("Page Number", "", FIXED_NOW),
+    EXPECT_EQ(reports::stampPartForItem("Page Number", "", FIXED_NOW),
               (reportengine::ReportStampPart{"Page %d", true}));
 }
 
@@ -157,7 +158,7 @@ TEST_F(FrameFixture, ShortFileNameDropsTheLastFourCharactersOnlyWhenItHoldsOrv) 
                  {"Hérd.orv", "Hérd"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(shortSimulationName(c.name), c.shortName);
+        EXPECT_EQ(reports::shortSimulationName(c.name), c.shortName);
     }
 }
 
@@ -180,13 +181,13 @@ TEST_F(FrameFixture, HeaderWithOnlyACentreItemAndUserTextsThatLookLikeCodes) {
 
 TEST_F(FrameFixture, TickedSectionsAreWrittenInListOrderAndRemembered) {
     std::vector<std::string> written;
-    const auto record = [&](ReportSection section, const char* name) {
+    const auto record = [&](reports::ReportSection section, const char* name) {
         frame.setSectionWriter(section, [&written, name] { written.push_back(name); });
     };
-    record(ReportSection::SummaryReport, "summary");
-    record(ReportSection::AminoAcidSupply, "amino");
-    record(ReportSection::Minerals, "minerals");
-    record(ReportSection::DMI, "dmi");
+    record(reports::ReportSection::SummaryReport, "summary");
+    record(reports::ReportSection::AminoAcidSupply, "amino");
+    record(reports::ReportSection::Minerals, "minerals");
+    record(reports::ReportSection::DMI, "dmi");
 
     frame.GenerateReport(listWithTicks(COW_LIST, {10, 2, 0}));
     EXPECT_EQ(written, (std::vector<std::string>{"summary", "amino", "minerals"}));
@@ -236,8 +237,8 @@ TEST(ReportFrameSections, EveryListItemPrintsItsSection) {
         ASSERT_TRUE(LoadSimulationDataFile(s, std::string(MODEL_DATA_DIR "/") + c.simulation + ".orv", sink));
         RunComputations(s);
         reportengine::ReportDocument doc;
-        ReportFrame frame(doc, s);
-        installSectionWriters(frame);
+        reports::ReportFrame frame(doc, s);
+        reports::installSectionWriters(frame);
         frame.GenerateReport({{c.item, true}});
         std::vector<std::string> body;
         for (const reportengine::ReportPage& page : doc.pages())
@@ -250,9 +251,9 @@ TEST(ReportFrameSections, EveryListItemPrintsItsSection) {
 }
 
 TEST_F(FrameFixture, AnItemTextNamesASectionOnlyExactly) {
-    EXPECT_EQ(sectionForItem("Summary Report"), ReportSection::SummaryReport);
-    EXPECT_EQ(sectionForItem("summary report"), std::nullopt);
-    EXPECT_EQ(sectionForItem("Summary Report "), std::nullopt);
+    EXPECT_EQ(reports::sectionForItem("Summary Report"), reports::ReportSection::SummaryReport);
+    EXPECT_EQ(reports::sectionForItem("summary report"), std::nullopt);
+    EXPECT_EQ(reports::sectionForItem("Summary Report "), std::nullopt);
 }
 
 TEST_F(FrameFixture, RoomCheckShrinksTheFontOnlyUntilTheSamplesFit) {
@@ -340,9 +341,9 @@ struct OrientationFixture : FrameFixture {
                 doc.AppendText(std::string(title) + "\r\n\r\n");
             };
         };
-        frame.setSectionWriter(ReportSection::SummaryReport, portraitSection("Summary Report"));
-        frame.setSectionWriter(ReportSection::DMI, portraitSection("Dry Matter Intake"));
-        frame.setSectionWriter(ReportSection::EnergyProteinSupply, [this] {
+        frame.setSectionWriter(reports::ReportSection::SummaryReport, portraitSection("Summary Report"));
+        frame.setSectionWriter(reports::ReportSection::DMI, portraitSection("Dry Matter Intake"));
+        frame.setSectionWriter(reports::ReportSection::EnergyProteinSupply, [this] {
             frame.RestoreUserOrientation();
             frame.BeginLandscape();
             frame.EnsureRoom(15, true);

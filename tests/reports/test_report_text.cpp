@@ -5,7 +5,7 @@
 
 #include <limits>
 
-using namespace kestrav::report;
+using namespace kestrav::reports;
 
 namespace {
 

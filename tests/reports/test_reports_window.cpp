@@ -36,7 +36,7 @@ class ReportsWindowTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        registerReportsWindow();
+        reports::registerReportsWindow();
         loadSimulation("lactating-cow");
         reportengine::ReportPreview::setPrintSeam([this](const reportengine::ReportDocument& doc, QPrinter&) {
             std::vector<int> orientations;
@@ -77,37 +77,37 @@ class ReportsWindowTest : public ShellTest {
         ASSERT_TRUE(LoadSimulationDataFile(state(), path, sink));
     }
 
-    frmReports& openReports() {
+    reports::frmReports& openReports() {
         shell::frmParent& main = openMainWindow("Reports");
-        auto* window = dynamic_cast<frmReports*>(main.frontWorkWindow());
+        auto* window = dynamic_cast<reports::frmReports*>(main.frontWorkWindow());
         EXPECT_NE(window, nullptr);
         return *window;
     }
 
     // Print Report, with the file it asks for chosen.
-    void printReport(frmReports& w) {
+    void printReport(reports::frmReports& w) {
         files.choose(folder.filePath(QStringLiteral("printed.pdf")).toStdString());
         QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
     }
 
-    static std::vector<std::string> listTexts(const frmReports& w) {
+    static std::vector<std::string> listTexts(const reports::frmReports& w) {
         std::vector<std::string> texts;
-        for (const ReportListItem& item : w.reportListItems())
+        for (const reports::ReportListItem& item : w.reportListItems())
             texts.push_back(item.text);
         return texts;
     }
-    static std::vector<int> ticked(const frmReports& w) {
+    static std::vector<int> ticked(const reports::frmReports& w) {
         std::vector<int> found;
         const auto items = w.reportListItems();
         for (std::size_t i = 0; i < items.size(); ++i)
             if (items[i].ticked) found.push_back(int(i));
         return found;
     }
-    static void tick(frmReports& w, std::initializer_list<int> rows) {
+    static void tick(reports::frmReports& w, std::initializer_list<int> rows) {
         for (int row : rows)
             w.lstReportComponents->item(row)->setCheckState(Qt::Checked);
     }
-    static std::vector<int> pageOrientations(const frmReports& w) {
+    static std::vector<int> pageOrientations(const reports::frmReports& w) {
         std::vector<int> found;
         for (const reportengine::ReportPage& page : w.vp->document().pages())
             found.push_back(page.orientation);
@@ -143,7 +143,7 @@ TEST_F(ReportsWindowTest, EachAnimalTypeListsItsSections) {
         SCOPED_TRACE(std::string(c.type));
         useAnimalType(c.type);
         newSession();
-        frmReports& w = openReports();
+        reports::frmReports& w = openReports();
         EXPECT_EQ(listTexts(w), c.list);
         EXPECT_EQ(state().CurrentForm, "Reports");
         EXPECT_TRUE(w.vp->isHidden());
@@ -177,14 +177,14 @@ TEST_F(ReportsWindowTest, TicksComeBackByPositionAndAreForgottenAcrossTheCalfDiv
         state().ReportSelection = c.selection;
         state().ReportListWasCalf = c.wasCalf;
         newSession();
-        frmReports& w = openReports();
+        reports::frmReports& w = openReports();
         EXPECT_EQ(ticked(w), c.ticked);
         EXPECT_EQ(state().ReportSelection, c.selectionAfter);
     }
 }
 
 TEST_F(ReportsWindowTest, AReportRemembersTheTicksInListOrder) {
-    frmReports& w = openReports();
+    reports::frmReports& w = openReports();
     tick(w, {10, 2, 0});
     QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
     EXPECT_EQ(state().ReportSelection, 1029);
@@ -214,7 +214,7 @@ TEST_F(ReportsWindowTest, ReportsAreRefusedWithoutARationOrWithoutTicks) {
         SCOPED_TRACE(c.name);
         loadSimulation("lactating-cow");
         newSession();
-        frmReports& w = openReports();
+        reports::frmReports& w = openReports();
         state().TotalDMI = c.totalDMI;
         if (c.feeds == 0) state().resetFeeds(0);
         if (c.tickOne) tick(w, {0});
@@ -234,7 +234,7 @@ TEST_F(ReportsWindowTest, ReportsAreRefusedWithoutARationOrWithoutTicks) {
 }
 
 TEST_F(ReportsWindowTest, TheOrientationChosenInPrinterSetupServesEveryLaterPrint) {
-    frmReports& w = openReports();
+    reports::frmReports& w = openReports();
     tick(w, {0, 3});
     QTest::mouseClick(w.cmdPrinterSetup, Qt::LeftButton);
     EXPECT_EQ(dialogOpenedWith, std::vector<QPageLayout::Orientation>{QPageLayout::Portrait});
@@ -256,7 +256,7 @@ TEST_F(ReportsWindowTest, TheOrientationChosenInPrinterSetupServesEveryLaterPrin
 }
 
 TEST_F(ReportsWindowTest, PrinterSetupWhilePreviewingRebuildsAPreviewOnTheSamePage) {
-    frmReports& w = openReports();
+    reports::frmReports& w = openReports();
     tick(w, {0, 2, 3, 6});
     QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
     ASSERT_GE(w.vp->pageCount(), 3);
@@ -287,13 +287,13 @@ TEST_F(ReportsWindowTest, PrinterSetupWhilePreviewingRebuildsAPreviewOnTheSamePa
 }
 
 TEST_F(ReportsWindowTest, AFailedBuildIsAbandonedReportedAndRestoresTheCursor) {
-    frmReports& w = openReports();
+    reports::frmReports& w = openReports();
     tick(w, {0, 3});
     QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
     ASSERT_FALSE(w.vp->isHidden());
 
     bool waitCursorWhileBuilding = false;
-    w.frame().setSectionWriter(ReportSection::DMI, [&] {
+    w.frame().setSectionWriter(reports::ReportSection::DMI, [&] {
         const QCursor* cursor = QApplication::overrideCursor();
         waitCursorWhileBuilding = cursor && cursor->shape() == Qt::WaitCursor;
         throw RuntimeError(ErrorNumber::Overflow);
@@ -317,7 +317,7 @@ TEST_F(ReportsWindowTest, AFailedBuildIsAbandonedReportedAndRestoresTheCursor) {
 }
 
 TEST_F(ReportsWindowTest, AFaultInACommandIsReportedAndTheWindowGoesOn) {
-    frmReports& w = openReports();
+    reports::frmReports& w = openReports();
     reportengine::ReportPreview::setPrinterDialogSeam(
         [](QPrinter&, QWidget*) -> bool { throw std::runtime_error("no printer"); });
     messages.expect("Error");
@@ -336,7 +336,7 @@ TEST_F(ReportsWindowTest, AFaultInACommandIsReportedAndTheWindowGoesOn) {
 }
 
 TEST_F(ReportsWindowTest, AFailedPrintIsReportedAndThePreviewStays) {
-    frmReports& w = openReports();
+    reports::frmReports& w = openReports();
     tick(w, {3});
     QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
     printSucceeds = false;
@@ -371,7 +371,7 @@ QString pdfText(const QString& path) {
 TEST_F(ReportsWindowTest, AfterAFailedPrintPrinterSetupChoosesAFileAndTheNextPrintWritesIt) {
     state().SimulationFolder = folder.path().toStdString() + "/";
     state().SimulationFileName = "Cow 1";
-    frmReports& w = openReports();
+    reports::frmReports& w = openReports();
     tick(w, {0, 3});
     QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
 
@@ -411,7 +411,7 @@ TEST_F(ReportsWindowTest, AfterAFailedPrintPrinterSetupChoosesAFileAndTheNextPri
 // While Printer Setup or a message box of the window is open, a window switch arrives from the menu,
 // a function key or the toolbar: it is refused, and the command goes on with its window.
 TEST_F(ReportsWindowTest, ASwitchWhileADialogIsOpenIsRefused) {
-    frmReports& w = openReports();
+    reports::frmReports& w = openReports();
     shell::frmParent& main = session->mainWindow();
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
@@ -443,7 +443,7 @@ TEST_F(ReportsWindowTest, ASwitchWhileADialogIsOpenIsRefused) {
 }
 
 TEST_F(ReportsWindowTest, PreviewPagesByButtonsPageBoxAndKeys) {
-    frmReports& w = openReports();
+    reports::frmReports& w = openReports();
     EXPECT_FALSE(w.cmdNextPage->isEnabled());
     tick(w, {0, 2, 3, 6});
     QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
@@ -478,7 +478,7 @@ TEST_F(ReportsWindowTest, PreviewPagesByButtonsPageBoxAndKeys) {
 }
 
 TEST_F(ReportsWindowTest, ResizingHidesThePreviewAndKeepsItsHeightAboveZero) {
-    frmReports& w = openReports();
+    reports::frmReports& w = openReports();
     tick(w, {3});
     QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
     ASSERT_FALSE(w.vp->isHidden());
@@ -513,7 +513,7 @@ TEST_F(ReportsWindowTest, OpeningRunsTheModelAndReportsAFault) {
 }
 
 TEST_F(ReportsWindowTest, ControlsCarryTheirNamesAndHelpIdentifiers) {
-    frmReports& w = openReports();
+    reports::frmReports& w = openReports();
     const struct {
         QWidget* control;
         const char* name;

@@ -52,10 +52,10 @@ TEST_F(StoredBalances, AreWhatThePanelAndTheSummaryReportShow) {
         expectShows(shownNumber(panelLine("Diet Protein Degradability"), "CP - RDP :  "), r.RDPShareOfDM, 1,
                     "panel CP - RDP");
 
-        write(PrintSummaryReport);
+        write(reports::PrintSummaryReport);
         const std::vector<std::string> balance = rowOf("Balance");
         ASSERT_GE(balance.size(), 3u) << dump();
-        const double energy = report::onMetabolizableEnergyBasis(s) ? r.MEBalance : r.NElBalance;
+        const double energy = reports::onMetabolizableEnergyBasis(s) ? r.MEBalance : r.NElBalance;
         expectShows(shownNumber(balance[1]), energy, 1, "report energy");
         expectShows(shownNumber(balance[2]), r.MPBalance, 0, "report MP");
         const std::vector<std::string> all = texts();

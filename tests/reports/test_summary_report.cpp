@@ -37,7 +37,7 @@ class SummaryReportTest : public SectionTest {
 
 TEST_F(SummaryReportTest, HeiferUpToDay259IsOnTheMetabolizableEnergyBasis) {
     asHeifer(259);
-    write(PrintSummaryReport);
+    write(reports::PrintSummaryReport);
     expectHas("ME");
     expectLacks("NEl");
     EXPECT_EQ(rowOf("Maintenance"), (std::vector<std::string>{"Maintenance", "10.0", "600", "20", "0", "0"}));
@@ -53,7 +53,7 @@ TEST_F(SummaryReportTest, HeiferUpToDay259IsOnTheMetabolizableEnergyBasis) {
 
 TEST_F(SummaryReportTest, HeiferFromDay260IsOnTheNetEnergyBasis) {
     asHeifer(260);
-    write(PrintSummaryReport);
+    write(reports::PrintSummaryReport);
     expectHas("NEl");
     EXPECT_EQ(rowOf("Lactation"), (std::vector<std::string>{"Lactation", "12.0", "1200", "30", "0", "0"}));
     EXPECT_EQ(rowOf("Total Required").at(1), "23.0");
@@ -63,7 +63,7 @@ TEST_F(SummaryReportTest, HeiferFromDay260IsOnTheNetEnergyBasis) {
 }
 
 TEST_F(SummaryReportTest, InputsTableFollowsTheAnimalType) {
-    write(PrintSummaryReport);
+    write(reports::PrintSummaryReport);
     expectHas("Milk Production :  70.0 (kg/day)");
     expectHas("Milk Fat :  3.00%");
     expectHas("Milk True Protein :  3.00%");
@@ -72,7 +72,7 @@ TEST_F(SummaryReportTest, InputsTableFollowsTheAnimalType) {
     expectHas("Body Weight :  650 kg");
 
     s.AnimalType = std::string(AnimalTypes::DryCow);
-    write(PrintSummaryReport);
+    write(reports::PrintSummaryReport);
     expectHas("Milk Production :  N/A");
     expectLacks("Milk Fat :  3.00%");
     expectLacks("Days In Milk :  100");
@@ -82,18 +82,18 @@ TEST_F(SummaryReportTest, HeiferDesiredGainInEnglishUnitsOrTheModelTarget) {
     asHeifer(0);
     s.MetricUnits = false;
     s.DesiredADG = 700;
-    write(PrintSummaryReport);
+    write(reports::PrintSummaryReport);
     expectHas("Desired ADG :  1.5432 lbs/day");
     expectHas("Body Weight :  1433 lbs");
 
     s.UseTargetADG = true;
-    write(PrintSummaryReport);
+    write(reports::PrintSummaryReport);
     expectHas("Desired ADG :  Using Model Computed Target ADG");
 }
 
 TEST_F(SummaryReportTest, EnglishBalanceInPoundsWithTheFootnoteMarks) {
     s.MetricUnits = false;
-    write(PrintSummaryReport);
+    write(reports::PrintSummaryReport);
     EXPECT_EQ(rowOf("Requirements"), (std::vector<std::string>{"Requirements", "(Mcal/day)", "(lbs/day)",
                                                                "(lbs/day)", "(lbs/day)", "(lbs/day)"}));
     // (1200 + 900 + 80) g/day = 4.806 lbs/day; energy stays in Mcal.
@@ -104,21 +104,21 @@ TEST_F(SummaryReportTest, EnglishBalanceInPoundsWithTheFootnoteMarks) {
 }
 
 TEST_F(SummaryReportTest, RationTableOfOneFeedAndAFeedWithoutDryMatter) {
-    write(PrintSummaryReport);
+    write(reports::PrintSummaryReport);
     EXPECT_EQ(rowOf("Alfalfa Hay"), (std::vector<std::string>{"Alfalfa Hay", "20.00", "22.22", "100.00"}));
     EXPECT_EQ(rowOf("Feed Name"),
               (std::vector<std::string>{"Feed Name", "(Dry Matter)", "(As-Fed)", "(Dry Matter)"}));
 
     s.feed(1).DM = 0;
     s.MetricUnits = false;
-    write(PrintSummaryReport);
+    write(reports::PrintSummaryReport);
     EXPECT_EQ(rowOf("Alfalfa Hay"), (std::vector<std::string>{"Alfalfa Hay", "44.09", "N/A", "100.00"}));
 }
 
 TEST_F(SummaryReportTest, FeedColumnIsAsWideAsTheWidestNamePlusItsBlanks) {
     s = withFeeds(s, {hay(10), makeFeed("A Very Long Name For A Corn Silage", "Grain Crop Forage", 10)});
     s.feed(2).DM = 35;
-    write(PrintSummaryReport);
+    write(reports::PrintSummaryReport);
     const reportengine::ReportPage& page = doc.pages().back();
     const auto itemOf = [&](const std::string& text) {
         return *std::find_if(page.texts.begin(), page.texts.end(), [&](auto& i) { return i.text == text; });
@@ -132,7 +132,7 @@ TEST_F(SummaryReportTest, FeedColumnIsAsWideAsTheWidestNamePlusItsBlanks) {
 
 TEST_F(SummaryReportTest, ResultTablesInEnglishUnitsLeaveTheTargetUnitBehind) {
     s.MetricUnits = false;
-    write(PrintSummaryReport);
+    write(reports::PrintSummaryReport);
     expectHas("MP :  0.1000 (lbs/lbs)");
     expectHas("DCAD :  113 (mEQ/lb)");
     expectHas("Ca :  0.6 (%DM)");
@@ -141,7 +141,7 @@ TEST_F(SummaryReportTest, ResultTablesInEnglishUnitsLeaveTheTargetUnitBehind) {
     EXPECT_EQ(s.UnitLabel, " (lbs/lbs)");
 
     s.MetricUnits = true;
-    write(PrintSummaryReport);
+    write(reports::PrintSummaryReport);
     expectHas("MP :  100 (g/kg)");
     expectHas("DCAD :  250 (mEQ/kg)");
     expectHas("MP - RUP :  1200 (g/d)");
@@ -153,21 +153,21 @@ TEST_F(SummaryReportTest, PerformanceColumnByAnimalType) {
     r.NElAllowableMilk = 35, r.MPAllowableMilk = 33.34f, r.BWChange = -0.25f;
     r.CSChangeText = "Days to lose one condition score :   120";
     r.EnergyAllowableADG = 0.8f, r.TargetADGOut = 0.75f, r.IntakeLevel = 3.125f;
-    write(PrintSummaryReport);
+    write(reports::PrintSummaryReport);
     expectHas("NEl Allowable Milk :  35.0 (kg/day)");
     expectHas("MP Allowable Milk :  33.3 (kg/day)");
     expectHas("Days to lose one condition score :   120");
     expectHas("Daily Weight Change due to Reserves :  -0.3 (kg/day)");
 
     asHeifer(0);
-    write(PrintSummaryReport);
+    write(reports::PrintSummaryReport);
     expectHas("Energy Allowable ADG (w/o Conceptus) :  0.80 (kg)");
     expectHas("Target ADG (w/o Conceptus) :  0.75 (kg)");
     expectHas("DMI/Maint. DMI :  3.13");
     expectLacks("Days to lose one condition score :   120");
 
     s.AnimalType = std::string(AnimalTypes::DryCow);
-    write(PrintSummaryReport);
+    write(reports::PrintSummaryReport);
     expectHas("Target ADG (w/o Conceptus) :  0.75 (kg)");
     expectHas("Days to lose one condition score :   120");
     expectLacks("Energy Allowable ADG (w/o Conceptus) :  0.80 (kg)");

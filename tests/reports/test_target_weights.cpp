@@ -29,7 +29,7 @@ class TargetWeightsTest : public SectionTest {
 
 TEST_F(TargetWeightsTest, EnglishWeightsAndGainsInPounds) {
     s.MetricUnits = false;
-    write(PrintTargetWeights);
+    write(reports::PrintTargetWeights);
     expectHas("Body Weight :  1433 (lbs)");
     expectHas("Mature Weight :  1433 (lbs)");
     expectHas("Age :   65 (months)");
@@ -65,7 +65,7 @@ TEST_F(TargetWeightsTest, GainRowsWithoutAGainReadNotApplicable) {
         asHeifer(c.age, c.daysPregnant);
         s.AnimalType = std::string(c.type);
         s.Results.HeiferADGBreeding = c.heiferGain;
-        write(PrintTargetWeights);
+        write(reports::PrintTargetWeights);
         EXPECT_EQ(gainOf(" To 1st Breeding"), c.toBreeding);
         EXPECT_EQ(gainOf("To 1st Calving"), c.toCalving);
     }
@@ -74,13 +74,13 @@ TEST_F(TargetWeightsTest, GainRowsWithoutAGainReadNotApplicable) {
 TEST_F(TargetWeightsTest, ZeroTargetsLeaveTheirCellsEmpty) {
     s.Results.TgtAgeCalving3 = 0;
     s.Results.TgtWtCalving3 = 0.4f; // the nearest whole kilogram is 0
-    write(PrintTargetWeights);
+    write(reports::PrintTargetWeights);
     EXPECT_EQ(rowOf("3rd Calving"), (std::vector<std::string>{"3rd Calving"}));
     EXPECT_EQ(rowOf("2nd Calving"), (std::vector<std::string>{"2nd Calving", "36.00  (1094 days)", "598"}));
 }
 
 TEST_F(TargetWeightsTest, OnlyABredHeiferGetsTheConceptusLines) {
-    write(PrintTargetWeights);
+    write(reports::PrintTargetWeights);
     expectLacks("Conceptus Weight :  50 (kg)");
     expectLacks("Bred heifer weight is assumed to include conceptus.");
     // The multiplier sentence wraps at the margin.
@@ -89,7 +89,7 @@ TEST_F(TargetWeightsTest, OnlyABredHeiferGetsTheConceptusLines) {
     expectHas("pregnancy and first, second and third calving, respectively.");
 
     asHeifer(20, 100);
-    write(PrintTargetWeights);
+    write(reports::PrintTargetWeights);
     expectHas("Conceptus Weight :  50 (kg)");
     expectHas("Bred heifer weight is assumed to include conceptus.");
     EXPECT_EQ(s.UnitLabel, " (kg)");

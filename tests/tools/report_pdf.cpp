@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
     s.MetricUnits = !english;
     s.SimulationFileName = args[0].substr(args[0].find_last_of('/') + 1);
 
-    std::vector<ReportListItem> items;
-    for (const std::string& text : reportComponents(s.AnimalType))
+    std::vector<reports::ReportListItem> items;
+    for (const std::string& text : reports::reportComponents(s.AnimalType))
         items.push_back({text, args.size() == 2});
     for (std::size_t i = 2; i < args.size(); ++i) {
         const auto item =
@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
     }
 
     reportengine::ReportDocument doc;
-    ReportFrame frame(doc, s);
-    installSectionWriters(frame);
+    reports::ReportFrame frame(doc, s);
+    reports::installSectionWriters(frame);
     try {
         RunComputations(s);
         frame.GenerateReport(items);
