@@ -1,7 +1,8 @@
 // What a run takes from the state: the animal inputs it computes with, within the limits of the
 // inputs window, and the values of the feeds it reads, within the limits of the composition grid
-// and the total intake box. A hand-edited file may hold anything; such a value is refused by name
-// before the model reaches an equation or table that it would break.
+// (or, for a value the grid works out from others, within what it works out) and the total intake
+// box. A hand-edited file may hold anything; such a value is refused by name before the model
+// reaches an equation or table that it would break.
 #include "model/Model.h"
 
 #include "common/NumberText.h"
@@ -76,7 +77,7 @@ void checkFeed(const FeedRecord& feed) {
     const bool calfFeed = isCalfFeedCategory(feed.Category);
     for (const FeedField& field : FEED_FIELDS) {
         const auto* member = std::get_if<float FeedRecord::*>(&field.member);
-        const FeedEditLimits limits = field.editLimits;
+        const FeedEditLimits limits = runLimits(field);
         if (!member || limits.high <= limits.low || !field.modelReads) continue;
         if (field.modelWrites && runComputesOwnValues) continue;
         const float value = feed.**member;

@@ -256,7 +256,7 @@ TEST(RunComputations, AnInputOutsideItsLimitsIsRefusedByName) {
          "Ca - Bioavailability (g/g) of Mineral Mix is 1.5; it must be between 0 and 1."},
         {"a calf feed's energy in the calf grid",
          asYoungCalf([](SimulationState& s) { s.appendFeed(calfFeed("Milk Replacer", -1)); }),
-         "ME (Mcal/kg) of Milk Replacer is -1; it must be between 0 and 1000."},
+         "ME (Mcal/kg) of Milk Replacer is -1; it must be between 0 and 1450."},
         {"a calf feed's energy that only the ordinary grid shows", asYoungCalf([](SimulationState& s) {
              FeedRecord milk = calfFeed("Milk Replacer", 4);
              milk.DE = 3.4e38f;
