@@ -1,7 +1,8 @@
 // What a run takes from the state: the animal inputs it computes with, within the limits of the
 // inputs window, and the values of the feeds it reads, within the limits of the composition grid
-// and the total intake box. A hand-edited file may hold anything; such a value is refused by name
-// before the model reaches an equation or table that it would break.
+// (or, for a value the grid works out from others, within what it works out) and the total intake
+// box. A hand-edited file may hold anything; such a value is refused by name before the model
+// reaches an equation or table that it would break.
 #include "model/Model.h"
 
 #include "common/NumberText.h"
@@ -11,6 +12,8 @@
 #include "state/InputFields.h"
 #include "state/Vocabulary.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -48,18 +51,38 @@ void checkAnimalType(const SimulationState& s) {
                            "; it must be " + animalTypeList() + ".");
 }
 
+// An input's value in display units as its box shows it; empty where no box could hold it.
+std::optional<float> boxedValue(const SimulationState& s, const InputField& field) {
+    const double exact = exactDisplayValue(s, field);
+    if (!(std::fabs(exact) <= std::numeric_limits<float>::max())) return std::nullopt;
+    return boxNumber(s, field, static_cast<float>(exact));
+}
+
+// Whether the input's box, holding its limits in the units in force, takes the value: the box
+// shows it within its limits as it shows them (a value read back from a file, where a converted
+// value keeps seven digits, is seen as the box sees it), or the box stores it for a number it
+// takes (a gain stored in whole grams comes back a little beyond a limit in pounds).
+bool boxTakes(const SimulationState& s, const InputField& field, const Range& limits) {
+    const std::optional<float> boxed = boxedValue(s, field);
+    if (boxed && *boxed >= boxNumber(s, field, limits.min) && *boxed <= boxNumber(s, field, limits.max))
+        return true;
+    const Range stored = *storedLimits(s, field);
+    const double value = storedValue(s, field);
+    return value >= stored.min && value <= stored.max;
+}
+
+// Each input in the units in force, as its box takes it: whatever a box takes runs, and a refusal
+// names the value and its range as the inputs window shows them.
 void checkAnimalInputs(const SimulationState& s) {
     for (const InputField& field : INPUT_FIELDS) {
         if (!runComputesWith(s, field)) continue;
-        // Metric units are the stored units; texts and flags have no limits.
-        const std::optional<Range> range = inputLimits(s.AnimalType, field, true);
-        if (!range) continue;
-        const double value = storedValue(s, field);
-        if (value >= range->min && value <= range->max) continue;
-        const std::string_view unit = field.quantity ? unitLabel(*field.quantity, true) : field.unit;
-        // The value as the file holds it: a 32-bit float in its own digits.
-        refuse(std::string(field.caption), fileText(s, field.member), generalText(range->min),
-               generalText(range->max), unit);
+        // Texts and flags have no limits.
+        const std::optional<Range> limits = displayLimits(s, field);
+        if (!limits || boxTakes(s, field, *limits)) continue;
+        const std::optional<float> boxed = boxedValue(s, field);
+        refuse(std::string(field.caption),
+               boxed ? generalText(*boxed) : generalText(exactDisplayValue(s, field)),
+               generalText(limits->min), generalText(limits->max), displayUnit(s, field));
     }
 }
 
@@ -76,7 +99,7 @@ void checkFeed(const FeedRecord& feed) {
     const bool calfFeed = isCalfFeedCategory(feed.Category);
     for (const FeedField& field : FEED_FIELDS) {
         const auto* member = std::get_if<float FeedRecord::*>(&field.member);
-        const FeedEditLimits limits = field.editLimits;
+        const FeedEditLimits limits = runLimits(field);
         if (!member || limits.high <= limits.low || !field.modelReads) continue;
         if (field.modelWrites && runComputesOwnValues) continue;
         const float value = feed.**member;

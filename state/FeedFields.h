@@ -36,6 +36,12 @@ inline constexpr FeedEditLimits DIGESTION_RATE{0, 500};
 inline constexpr FeedEditLimits ENERGY{0, 1000};
 inline constexpr FeedEditLimits VITAMIN{0, 500000};
 inline constexpr FeedEditLimits UNBOUNDED{0, 1000000};
+// What the grid works out for a calf feed's energies, which follow the one typed in fixed ratios:
+// ME is at most 1000 / 0.69 (NEg typed at its limit) = 1449.28, NEm then 0.86 ME = 1246.38 (NEg is
+// at most what may be typed). An ordinary feed's NDF digestibility has no bound (it grows as
+// NDF - NDFIP nears 0 under much lignin): it is held to UNBOUNDED, as PAF is.
+inline constexpr FeedEditLimits COMPUTED_CALF_ME{0, 1450};
+inline constexpr FeedEditLimits COMPUTED_CALF_NEM{0, 1247};
 } // namespace FeedLimits
 
 // A row of a composition grid (the ordinary or the calf layout): its position from the top and
@@ -68,6 +74,7 @@ struct FeedField {
     FeedGridRow calfGrid = {};            // its row in the calf grid; no label: the ordinary one
     int gridDecimals = 2;                 // a number's decimals in the composition grid
     FeedEditLimits editLimits = {};       // what the composition grid accepts for a number
+    FeedEditLimits computedLimits = {};   // for a number the grid works out: see runLimits
     bool recomputesEnergy = false;        // editing its grid row works the feed's energy values again
     bool bioavailability = false;         // a mineral's bioavailability: 0 in the library means 1
     FeedValuesColumn values = {};         // its column in the feed selection dialog's values grid
@@ -149,14 +156,14 @@ inline constexpr auto FEED_FIELDS = [] {
         {.name = "ZnBio", .member = &F::ZnBio, .unit = "g/g", .fileLine = 51, .libraryColumn = "Zn-Bio (g/g)", .libraryKinds = All, .grid = {65, "Zn - Bioavailability (g/g)"}, .gridDecimals = 4, .editLimits = FRACTION, .bioavailability = true, .values = {.column = 55, .ordinaryOnly = true}},
         {.name = "NFCDigest", .member = &F::NFCDigest, .unit = "fraction", .fileLine = 65, .libraryColumn = "NFC Digest", .libraryKinds = Ordinary, .modelWrites = true},
         {.name = "CPDigest", .member = &F::CPDigest, .unit = "fraction", .fileLine = 66, .libraryColumn = "CP Digest", .libraryKinds = Ordinary, .grid = {22, "CP Digestibility"}, .editLimits = FRACTION, .recomputesEnergy = true, .values = {22, "CP Digestibility (g/g)"}},
-        {.name = "NDFDigest", .member = &F::NDFDigest, .unit = "fraction", .fileLine = 67, .libraryColumn = "NDF Digest", .libraryKinds = Ordinary, .grid = {23, "NDF Digestibility"}, .editLimits = FRACTION, .values = {23, "NDF Digestibility (g/g)"}},
+        {.name = "NDFDigest", .member = &F::NDFDigest, .unit = "fraction", .fileLine = 67, .libraryColumn = "NDF Digest", .libraryKinds = Ordinary, .grid = {23, "NDF Digestibility"}, .editLimits = FRACTION, .computedLimits = UNBOUNDED, .values = {23, "NDF Digestibility (g/g)"}},
         {.name = "FatDigest", .member = &F::FatDigest, .unit = "fraction", .fileLine = 68, .libraryColumn = "Fat Digest", .libraryKinds = Ordinary, .grid = {24, "Fat Digestibility"}, .editLimits = FRACTION, .recomputesEnergy = true, .values = {24, "Fat Digestibility (g/g)"}},
         {.name = "cDM", .member = &F::cDM, .unit = "% as fed", .fileLine = 76, .libraryColumn = "cDM (%)", .libraryKinds = Calf, .modelReads = false, .calfGrid = {3, "Dry Matter (%As-Fed)"}, .editLimits = DRY_MATTER, .values = {8}},
         {.name = "cGE", .member = &F::cGE, .unit = "Mcal/kg DM", .fileLine = 69, .libraryColumn = "cGE (Mcal/kg)", .libraryKinds = Calf, .modelReads = false, .calfGrid = {6, "GE (Mcal/kg)"}, .editLimits = ENERGY, .recomputesEnergy = true, .values = {66, "GE (Mcal/kg)"}},
         {.name = "cDE", .member = &F::cDE, .unit = "Mcal/kg DM", .fileLine = 70, .libraryColumn = "cDE (Mcal/kg)", .libraryKinds = Calf, .modelReads = false, .calfGrid = {4, "DE (Mcal/kg)"}, .editLimits = ENERGY, .recomputesEnergy = true, .values = {7}},
-        {.name = "cME", .member = &F::cME, .unit = "Mcal/kg DM", .fileLine = 71, .libraryColumn = "cME (Mcal/kg)", .libraryKinds = Calf, .calfGrid = {7, "ME (Mcal/kg)"}, .editLimits = ENERGY, .recomputesEnergy = true, .values = {67, "ME (Mcal/kg)"}},
-        {.name = "cNEm", .member = &F::cNEm, .unit = "Mcal/kg DM", .fileLine = 72, .libraryColumn = "cNEm (Mcal/kg)", .libraryKinds = Calf, .calfGrid = {5, "NEm (Mcal/kg)"}, .editLimits = ENERGY, .recomputesEnergy = true, .values = {68, "NEm (Mcal/kg)"}},
-        {.name = "cNEg", .member = &F::cNEg, .unit = "Mcal/kg DM", .fileLine = 73, .libraryColumn = "cNEg (Mcal/kg)", .libraryKinds = Calf, .calfGrid = {8, "NEg (Mcal/kg)"}, .editLimits = ENERGY, .recomputesEnergy = true, .values = {69, "NEg (Mcal/kg)"}},
+        {.name = "cME", .member = &F::cME, .unit = "Mcal/kg DM", .fileLine = 71, .libraryColumn = "cME (Mcal/kg)", .libraryKinds = Calf, .calfGrid = {7, "ME (Mcal/kg)"}, .editLimits = ENERGY, .computedLimits = COMPUTED_CALF_ME, .recomputesEnergy = true, .values = {67, "ME (Mcal/kg)"}},
+        {.name = "cNEm", .member = &F::cNEm, .unit = "Mcal/kg DM", .fileLine = 72, .libraryColumn = "cNEm (Mcal/kg)", .libraryKinds = Calf, .calfGrid = {5, "NEm (Mcal/kg)"}, .editLimits = ENERGY, .computedLimits = COMPUTED_CALF_NEM, .recomputesEnergy = true, .values = {68, "NEm (Mcal/kg)"}},
+        {.name = "cNEg", .member = &F::cNEg, .unit = "Mcal/kg DM", .fileLine = 73, .libraryColumn = "cNEg (Mcal/kg)", .libraryKinds = Calf, .calfGrid = {8, "NEg (Mcal/kg)"}, .editLimits = ENERGY, .computedLimits = ENERGY, .recomputesEnergy = true, .values = {69, "NEg (Mcal/kg)"}},
         {.name = "cCP", .member = &F::cCP, .unit = "% DM", .fileLine = 74, .libraryColumn = "cCP (%DM)", .libraryKinds = Calf, .modelWrites = true, .calfGrid = {9, "CP (%DM)"}, .editLimits = CRUDE_PROTEIN, .recomputesEnergy = true, .values = {12}},
         {.name = "cEE", .member = &F::cEE, .unit = "% DM", .fileLine = 77, .libraryColumn = "cEE (%DM)", .libraryKinds = Calf, .calfGrid = {10, "Fat (%DM)"}, .editLimits = PERCENT, .recomputesEnergy = true, .values = {20}},
         {.name = "Ash", .member = &F::Ash, .unit = "% DM", .libraryColumn = "cAsh (%DM)", .libraryKinds = Calf, .calfGrid = {11, "Ash (%DM)"}, .editLimits = PERCENT, .recomputesEnergy = true, .values = {21}},
@@ -213,6 +220,15 @@ static_assert([] {
     }
     return true;
 }());
+
+// What a run holds a number to. A number the composition grid works out from other rows (its
+// computedLimits) is held to the widest range the grid's computation gives from values within
+// their limits, or, where that has no bound, to a wide one under which a run stays finite: no
+// value the grid wrote is refused. Any other number is held to what the grid accepts.
+constexpr FeedEditLimits runLimits(const FeedField& field) {
+    const FeedEditLimits& computed = field.computedLimits;
+    return computed.high > computed.low ? computed : field.editLimits;
+}
 
 // True when the library keeps `field` for a feed of this kind (calf or ordinary).
 constexpr bool keptInLibraryFor(const FeedField& field, bool calfFeed) {

@@ -1,9 +1,12 @@
 #include "state/FieldBinder.h"
 
 #include "common/NumberParse.h"
+#include "common/NumberText.h"
 #include "common/RuntimeError.h"
 
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace kestrav {
 
@@ -39,19 +42,35 @@ template <typename T> const T& memberOf(const SimulationState& s, const InputFie
 
 } // namespace
 
-float displayValue(const SimulationState& s, const InputField& field) {
+double exactDisplayValue(const SimulationState& s, const InputField& field) {
     const double stored = storedValue(s, field);
-    if (isTemperatureInEnglish(s, field)) return CelsiusToFahrenheit(static_cast<float>(stored));
-    if (!field.quantity) return static_cast<float>(stored);
-    return toFloat(stored * static_cast<double>(factorToDisplay(*field.quantity, s.MetricUnits)));
+    // As CelsiusToFahrenheit, before the float.
+    if (isTemperatureInEnglish(s, field)) return 9.0 / 5.0 * stored + 32.0;
+    if (!field.quantity) return stored;
+    return stored * static_cast<double>(factorToDisplay(*field.quantity, s.MetricUnits));
 }
 
-void storeDisplayValue(SimulationState& s, const InputField& field, float shown) {
+float displayValue(const SimulationState& s, const InputField& field) {
+    return toFloat(exactDisplayValue(s, field));
+}
+
+namespace {
+
+// `shown` in stored units: times the factor back (or from degrees F), and for a whole-number input
+// to the nearest whole number, halves to the even neighbour.
+double inStoredUnits(const SimulationState& s, const InputField& field, float shown) {
     double value = shown;
     if (isTemperatureInEnglish(s, field))
         value = FahrenheitToCelsius(shown);
     else if (field.quantity)
         value *= static_cast<double>(factorBack(*field.quantity, s.MetricUnits));
+    return field.entry == Entry::WholeNumber ? std::nearbyint(value) : value;
+}
+
+} // namespace
+
+void storeDisplayValue(SimulationState& s, const InputField& field, float shown) {
+    double value = inStoredUnits(s, field, shown);
     if (field.entry == Entry::WholeNumber) value = toInt16(value);
     std::visit(Overloaded{
                    [&](float SimulationState::*m) { s.*m = toFloat(value); },
@@ -84,6 +103,22 @@ std::optional<Range> inputLimits(std::string_view animalType, const InputField& 
 
 std::optional<Range> displayLimits(const SimulationState& s, const InputField& field, LimitsFor when) {
     return inputLimits(s.AnimalType, field, s.MetricUnits, when);
+}
+
+float boxNumber(const SimulationState& s, const InputField& field, float shown) {
+    const std::string_view pattern = displayPattern(s, field);
+    return pattern.empty() ? shown : parseFloat(patternText(shown, std::string(pattern)));
+}
+
+std::optional<Range> storedLimits(const SimulationState& s, const InputField& field) {
+    const std::optional<Range> shown = displayLimits(s, field);
+    if (!shown) return std::nullopt;
+    const bool floatMember = std::holds_alternative<float SimulationState::*>(field.member);
+    const auto stored = [&](float limit) {
+        const double value = inStoredUnits(s, field, boxNumber(s, field, limit));
+        return static_cast<float>(floatMember ? value : std::nearbyint(value));
+    };
+    return Range{stored(shown->min), stored(shown->max)};
 }
 
 bool usesInput(const SimulationState& s, const InputField& field) {

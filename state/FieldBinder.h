@@ -18,6 +18,10 @@ double storedValue(const SimulationState& s, const InputField& field);
 // times the quantity's display factor, or in degrees F for a temperature in English units.
 float displayValue(const SimulationState& s, const InputField& field);
 
+// The same in double, neither rounded to a float nor refused beyond its range: a value that no box
+// could hold, named in display units.
+double exactDisplayValue(const SimulationState& s, const InputField& field);
+
 // Stores a value shown in display units: times the factor back (or from degrees F), then, for a
 // whole-number input, to the nearest whole number with halves to the even neighbour, and to the
 // member's type. A value beyond that type raises error 6 and changes nothing.
@@ -40,6 +44,15 @@ std::optional<Range> inputLimits(std::string_view animalType, const InputField& 
 // The same in the state's display units for the state's animal type.
 std::optional<Range> displayLimits(const SimulationState& s, const InputField& field,
                                    LimitsFor when = LimitsFor::Fill);
+
+// A number in display units as the input's box shows it: to the box's decimals (those of
+// displayPattern). The inputs window stores what its box shows.
+float boxNumber(const SimulationState& s, const InputField& field, float shown);
+
+// The display limits in stored units, as a box holding them lets a value be stored: each limit as
+// the box shows it, then stored as storeDisplayValue stores it. Whatever a box takes is stored
+// within them. Empty where none are set.
+std::optional<Range> storedLimits(const SimulationState& s, const InputField& field);
 
 // Whether the animal type has a use for the input (its row's usedBy): the inputs window shows it,
 // a number as a number rather than "N/A", and holds it to its limits.

@@ -2,6 +2,7 @@
 #include "batch/BatchResultsFile.h"
 #include "batch/RunBatchFiles.h"
 #include "model/Model.h"
+#include "state/FieldBinder.h"
 #include "support/CommaLocale.h"
 #include "support/ErrorOf.h"
 
@@ -355,6 +356,39 @@ TEST_F(BatchRunTest, AValueBeyondItsLimitsSkipsTheFileNamingIt) {
         EXPECT_EQ(outcome.skipped[i].file, cases[i].file);
         EXPECT_EQ(outcome.skipped[i].reason,
                   std::string("the model stopped with error 5 (") + cases[i].refusal + ")");
+    }
+}
+
+// The limits are those of the boxes in the units in force: a weight entered at the box's least in
+// pounds runs (read back from its file, where it keeps seven digits, too), and a refusal names the
+// value and range as the box shows them.
+TEST_F(BatchRunTest, LimitsAreTheBoxesInTheUnitsInForce) {
+    const auto weighing = [](float pounds) {
+        SimulationState cow = hayAndSilageCow();
+        cow.MetricUnits = false;
+        storeDisplayValue(cow, inputField(&SimulationState::BodyWeight), pounds);
+        return cow;
+    };
+    const std::vector<std::string> files = {save("Cow.orv", hayAndSilageCow()),
+                                            save("Light.orv", weighing(500)),
+                                            save("Lighter.orv", weighing(400))};
+    struct Case {
+        bool metric;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {false, "Body Weight is 400 lbs; it must be between 500 and 3000 lbs."},
+        {true, "Body Weight is 181 kg; it must be between 227 and 1364 kg."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.metric ? "metric" : "English");
+        user.MetricUnits = c.metric;
+        const BatchOutcome outcome = run(files);
+        EXPECT_EQ(outcome.written, 2);
+        ASSERT_EQ(outcome.skipped.size(), 1u);
+        EXPECT_EQ(outcome.skipped[0].file, "Lighter.orv");
+        EXPECT_EQ(outcome.skipped[0].reason,
+                  std::string("the model stopped with error 5 (") + c.refusal + ")");
     }
 }
 

@@ -2,9 +2,13 @@
 #include "CompositionCellsFixture.h"
 
 #include "feeds/CompositionRecompute.h"
+#include "model/Model.h"
 #include "support/StateBuilders.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 namespace kestrav::testing {
 namespace {
@@ -298,6 +302,92 @@ TEST(OrdinaryRecompute, ProteinFractionsShouldAddUpTo100) {
         }
         EXPECT_EQ(cells["Protein-C (%CP)"], c.c);
         EXPECT_EQ(cells["TDN (%DM)"], "1.00");
+    }
+}
+
+// The feed as the window stores its grid, row by row.
+FeedRecord storedFeed(const TextCells& cells, FeedRecord feed) {
+    const auto layout = feeds::compositionLayoutFor(feed.Category);
+    for (std::size_t r = 0; r < layout.size(); ++r)
+        feeds::storeCompositionCellText(feed, layout[r], cells.value(static_cast<int>(r)));
+    return feed;
+}
+
+// What the check before a run says of a ration of the feed; empty when it takes it.
+std::string refusalOf(const FeedRecord& feed) {
+    try {
+        CheckInputs(withFeeds(makeLactatingCow(), {feed}));
+    } catch (const RuntimeError& e) {
+        return e.description();
+    }
+    return {};
+}
+
+// Every value a calf feed's grid works out from typed values within their limits is taken by a run;
+// the bounds a run holds the energies to are what the grid reaches at most.
+TEST(CalfRecompute, WhatTheGridWorksOutARunTakes) {
+    std::vector<std::pair<std::string, std::string>> typed;
+    for (const char* row : {"DE (Mcal/kg)", "NEm (Mcal/kg)", "GE (Mcal/kg)", "ME (Mcal/kg)", "NEg (Mcal/kg)"})
+        for (const char* value : {"0", "1000"})
+            typed.emplace_back(row, value);
+    std::map<std::string_view, float> highest;
+    for (const auto& [row, value] : typed) {
+        SCOPED_TRACE(row + " " + value);
+        TextCells cells(makeCalfMilk());
+        CollectedMessages messages;
+        compositionAfterEdit(cells, cells.set(row, value), messages.sink());
+        const FeedRecord feed = storedFeed(cells, makeCalfMilk());
+        EXPECT_EQ(refusalOf(feed), "");
+        for (const FeedField& field : FEED_FIELDS)
+            if (field.computedLimits.high > field.computedLimits.low && field.calfGrid.row >= 0)
+                highest[field.name] =
+                    std::max(highest[field.name], feed.*std::get<float FeedRecord::*>(field.member));
+    }
+    // From the composition: protein, fat and ash at the ends of their limits.
+    for (const char* cp : {"0", "625"})
+        for (const char* fat : {"0", "100"})
+            for (const char* ash : {"0", "100"}) {
+                SCOPED_TRACE(std::string("CP ") + cp + ", fat " + fat + ", ash " + ash);
+                TextCells cells(makeCalfMilk());
+                cells.set("CP (%DM)", cp);
+                cells.set("Fat (%DM)", fat);
+                CollectedMessages messages;
+                compositionAfterEdit(cells, cells.set("Ash (%DM)", ash), messages.sink());
+                EXPECT_EQ(refusalOf(storedFeed(cells, makeCalfMilk())), "");
+            }
+    EXPECT_EQ(highest.size(), 3u);
+    for (const FeedField& field : FEED_FIELDS) {
+        const auto found = highest.find(field.name);
+        if (found == highest.end()) continue;
+        SCOPED_TRACE(field.name);
+        EXPECT_GT(found->second, static_cast<float>(field.computedLimits.high - 1));
+    }
+}
+
+// NDF digestibility from in-range fibre values, however far it goes beyond 1, is taken by a run.
+TEST(OrdinaryRecompute, TheNdfDigestibilityTheGridWorksOutARunTakes) {
+    struct Case {
+        const char* ndf;
+        const char* lignin;
+        const char* ndfip;
+        const char* worked;
+    };
+    const Case cases[] = {
+        // 0.75 x (2 - 30) x (1 - 15^0.667) / 40.
+        {"40", "30", "38", "2.67"},
+        // The most the grid's two decimals give while lignin does not exceed NDF.
+        {"100", "100", "99.99", "348.36"},
+        {"40", "6", "4", "0.39"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("NDF ") + c.ndf + ", lignin " + c.lignin + ", NDFIP " + c.ndfip);
+        TextCells cells(makeWorkedForage());
+        cells.set("NDF (%DM)", c.ndf);
+        cells.set("Lignin (%DM)", c.lignin);
+        CollectedMessages messages;
+        compositionAfterEdit(cells, cells.set("NDFIP (%DM)", c.ndfip), messages.sink());
+        EXPECT_EQ(cells["NDF Digestibility"], c.worked);
+        EXPECT_EQ(refusalOf(storedFeed(cells, makeWorkedForage())), "");
     }
 }
 

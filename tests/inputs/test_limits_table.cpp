@@ -1,7 +1,9 @@
 // The window's limits are the field table's: every input, animal type and unit system.
 #include "InputsFixture.h"
 
+#include "common/NumberText.h"
 #include "inputs/InputControls.h"
+#include "model/Model.h"
 #include "state/FieldBinder.h"
 
 namespace kestrav::testing {
@@ -56,6 +58,54 @@ TEST_F(InputsTest, ATypeChangeTakesTheTablesTypeChangeLimits) {
         clickTab(1);
         EXPECT_FLOAT_EQ(box("txtDesiredADG")->MaxValue(), displayLimits(state(), gain)->max);
         newSession();
+    }
+}
+
+// What the check before a run says of the state; empty when it takes it.
+std::string refusalOf(const SimulationState& s) {
+    try {
+        CheckInputs(s);
+    } catch (const RuntimeError& e) {
+        return e.description();
+    }
+    return {};
+}
+
+// Whatever a box takes, a run takes: every box's limits typed as the user types them, in both unit
+// systems, are stored within what the check before a run holds the input to.
+TEST_F(InputsTest, EachBoxsLimitsTypedInAreTakenByARun) {
+    // A lactation number that does not fit the ages is noted as its box is left: not this test's.
+    messages.onUnexpected = [](const dialogs::MessageRequest& m) {
+        if (m.text.rfind("Note that your value for Lactation Number", 0) != 0)
+            ADD_FAILURE() << "unexpected message box \"" << m.title << "\": " << m.text;
+    };
+    for (const char* type : {"Lactating Cow", "Dry Cow", "Replacement Heifer", "Young Calf"}) {
+        for (const bool metric : {true, false}) {
+            for (const bool highest : {false, true}) {
+                for (int tab : {1, 2, 3}) {
+                    if (tab > 1 && std::string_view(type) == "Young Calf") continue;
+                    SCOPED_TRACE(std::string(type) + (metric ? ", metric, " : ", English, ") +
+                                 (highest ? "highest" : "lowest") + ", tab " + std::to_string(tab));
+                    useFactoryAnimal(type, metric);
+                    state().Grazing = true;
+                    openInputs(static_cast<int16_t>(tab));
+                    std::string typed;
+                    for (const inputs::InputControl& row : inputs::inputControls()) {
+                        if (row.tab != tab || row.kind != inputs::InputKind::NumericBox) continue;
+                        const InputField& field = *row.field->input();
+                        if (!usesInput(state(), field) || !enabled(row.name)) continue;
+                        const Range limits = *displayLimits(state(), field);
+                        const std::string limit = generalText(highest ? limits.max : limits.min);
+                        typeInto(row.name, limit.c_str());
+                        typed += std::string(row.name) + " " + limit + "; ";
+                    }
+                    clickTab(0);
+                    EXPECT_EQ(rangeMessages, std::vector<std::string>{});
+                    EXPECT_EQ(refusalOf(state()), "") << typed;
+                    newSession();
+                }
+            }
+        }
     }
 }
 

@@ -72,17 +72,22 @@ bool readIn(Owner& owner, const FieldMember<Owner>& member, FileForm form, const
     }
 }
 
+// A refusal that names `value` and its range.
+void expectNamed(const RuntimeError& e, const std::string& value) {
+    EXPECT_EQ(e.number(), 5);
+    const std::string& said = e.description();
+    EXPECT_TRUE(said.find(" is " + value + " ") != std::string::npos ||
+                said.find(" is " + value + ";") != std::string::npos)
+        << said;
+    EXPECT_NE(said.find("; it must be "), std::string::npos) << said;
+}
+
 // Runs `s`: every result finite, or a refusal naming `value` (as the file holds it) and its range.
 void expectFiniteOrNamed(SimulationState s, const std::string& value) {
     try {
         RunComputations(s);
     } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), 5);
-        const std::string& said = e.description();
-        EXPECT_TRUE(said.find(" is " + value + " ") != std::string::npos ||
-                    said.find(" is " + value + ";") != std::string::npos)
-            << said;
-        EXPECT_NE(said.find("; it must be "), std::string::npos) << said;
+        expectNamed(e, value);
         return;
     }
     EXPECT_EQ(firstNonFinite(s), "");
@@ -123,6 +128,40 @@ TEST(InputCheck, AnyFeedValueOrTotalAHandEditedFileHoldsEndsFiniteOrIsNamed) {
             SimulationState s = base;
             s.TotalDMI = parseFloat(text);
             expectFiniteOrNamed(s, generalText(s.TotalDMI));
+        }
+    }
+}
+
+// A value the composition grid works out from other rows is held to what it works out (or to a
+// wide bound where that has none), not to what may be typed: a run with it at either end finishes
+// with finite results, and a hand-edited file's value beyond is refused by name.
+TEST(InputCheck, AValueTheGridWorksOutRunsAtTheEndsOfItsRangeAndIsNamedBeyond) {
+    for (const char* sample : SAMPLES) {
+        const SimulationState base = loadSample(sample);
+        for (int i = 1; i <= base.NumFeeds; ++i) {
+            for (const FeedField& field : FEED_FIELDS) {
+                if (field.computedLimits.high <= field.computedLimits.low) continue;
+                const std::string where =
+                    std::string(sample) + ", feed " + std::to_string(i) + " " + std::string(field.name) + " ";
+                for (const long end : {field.computedLimits.low, field.computedLimits.high}) {
+                    SCOPED_TRACE(where + std::to_string(end));
+                    SimulationState s = base;
+                    s.feed(i).*std::get<float FeedRecord::*>(field.member) = static_cast<float>(end);
+                    ASSERT_NO_THROW(RunComputations(s));
+                    EXPECT_EQ(firstNonFinite(s), "");
+                }
+                for (const std::string text : {"1E+30", "3.4E+38", "-1E+30"}) {
+                    SCOPED_TRACE(where + text);
+                    SimulationState s = base;
+                    ASSERT_TRUE(readIn(s.feed(i), field.member, FileForm::ByType, text));
+                    try {
+                        RunComputations(s);
+                        ADD_FAILURE() << "ran";
+                    } catch (const RuntimeError& e) {
+                        expectNamed(e, text);
+                    }
+                }
+            }
         }
     }
 }

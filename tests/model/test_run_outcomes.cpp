@@ -1,4 +1,6 @@
+#include "FiniteResults.h"
 #include "SupplyFixtures.h"
+#include "state/FieldBinder.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +203,85 @@ Edit asYoungCalf(Edit edit) {
     };
 }
 
+Edit asHeifer(Edit edit) {
+    return [edit](SimulationState& s) {
+        s.AnimalType = "Replacement Heifer";
+        s.Age = 20;
+        s.BodyWeight = 450;
+        edit(s);
+    };
+}
+
+// Each input is held to its box in the units in force: a value the box stores at its limit runs,
+// where in English units it used to land just outside the metric limits; one beyond is refused
+// with the value and range as the box shows them.
+TEST(RunComputations, AnInputIsHeldToItsBoxInTheUnitsInForce) {
+    using S = SimulationState;
+    struct Case {
+        const char* name;
+        Edit animal;
+        const InputField& field;
+        bool metric;
+        float atLimit; // as the box stores its limit
+        float beyond;  // as a box would store it
+        const char* message;
+    };
+    const Edit cow = [](SimulationState&) {};
+    const Case cases[] = {
+        {"a heifer's wind speed", asHeifer(cow), inputField(&S::WindSpeed), false, 32, 32.1f,
+         "Wind Speed is 32.1 mph; it must be between 0 and 32 mph."},
+        {"a heifer's wind speed", asHeifer(cow), inputField(&S::WindSpeed), true, 50, 50.1f,
+         "Wind Speed is 50.1 kph; it must be between 0 and 50 kph."},
+        {"a heifer's hair depth", asHeifer(cow), inputField(&S::HairDepth), false, 6.3f, 6.4f,
+         "Hair Depth is 6.4 in; it must be between 0 and 6.3 in."},
+        {"a heifer's hair depth", asHeifer(cow), inputField(&S::HairDepth), true, 16, 16.1f,
+         "Hair Depth is 16.1 cm; it must be between 0 and 16 cm."},
+        {"a heifer's body weight", asHeifer(cow), inputField(&S::BodyWeight), false, 100, 99,
+         "Body Weight is 99 lbs; it must be between 100 and 1600 lbs."},
+        {"a heifer's body weight", asHeifer(cow), inputField(&S::BodyWeight), true, 46, 45,
+         "Body Weight is 45 kg; it must be between 46 and 726 kg."},
+        // Stored in whole grams: 3.306 lbs is 1500 g, shown again as 3.3069 lbs.
+        {"a heifer's gain", asHeifer(cow), inputField(&S::DesiredADG), false, 3.306f, 3.4f,
+         "Desired ADG is 3.3995 lbs; it must be between 0 and 3.306 lbs."},
+        {"a heifer's gain", asHeifer(cow), inputField(&S::DesiredADG), true, 1500, 1501,
+         "Desired ADG is 1501 grams; it must be between 0 and 1500 grams."},
+        {"a calf's body weight", asYoungCalf(cow), inputField(&S::CalfBodyWeight), false, 221, 221.1f,
+         "Calf Body Weight is 221.1 lbs; it must be between 1 and 221 lbs."},
+        {"a calf's body weight", asYoungCalf(cow), inputField(&S::CalfBodyWeight), true, 100, 100.1f,
+         "Calf Body Weight is 100.1 kg; it must be between 1 and 100 kg."},
+        {"a cow's calf birth weight", cow, inputField(&S::CalfBirthWeight), false, 25, 24,
+         "Calf Birth Weight is 24 lbs; it must be between 25 and 175 lbs."},
+        // The box shows whole kilograms: 11.4 typed is stored as 11.
+        {"a cow's calf birth weight", cow, inputField(&S::CalfBirthWeight), true, 11, 10,
+         "Calf Birth Weight is 10 kg; it must be between 11.4 and 79.6 kg."},
+        {"a cow's body weight", cow, inputField(&S::BodyWeight), false, 500, 400,
+         "Body Weight is 400 lbs; it must be between 500 and 3000 lbs."},
+        {"a cow's body weight", cow, inputField(&S::BodyWeight), true, 227, 226,
+         "Body Weight is 226 kg; it must be between 227 and 1364 kg."},
+        {"a cow's temperature", cow, inputField(&S::Temperature), false, -31, -32,
+         "Temperature is -32 deg F; it must be between -31 and 122 deg F."},
+        {"a cow's temperature", cow, inputField(&S::Temperature), true, -35, -36,
+         "Temperature is -36 deg C; it must be between -35 and 50 deg C."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.metric ? ", metric" : ", English"));
+        SimulationState s = cowOnTypicalRation();
+        c.animal(s);
+        s.MetricUnits = c.metric;
+        storeDisplayValue(s, c.field, c.atLimit);
+        SimulationState ran = s;
+        EXPECT_NO_THROW(RunComputations(ran));
+        EXPECT_EQ(firstNonFinite(ran), "");
+        storeDisplayValue(s, c.field, c.beyond);
+        try {
+            RunComputations(s);
+            ADD_FAILURE() << "ran";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.description(), c.message);
+        }
+    }
+}
+
 // An input outside the limits of the inputs window (only a hand-edited file holds one) is refused
 // by name with its limits, before any equation meets it; the state is left as it was. An input the
 // animal's type does not use is refused too where its run computes with it all the same.
@@ -243,6 +324,13 @@ TEST(RunComputations, AnInputOutsideItsLimitsIsRefusedByName) {
          "Hair Depth is 1E+30 cm; it must be between 0 and 16 cm."},
         {"a cow's hair depth at the float's end", [](SimulationState& s) { s.HairDepth = 3.4e38f; },
          "Hair Depth is 3.4E+38 cm; it must be between 0 and 16 cm."},
+        // In pounds beyond a float: named in full all the same.
+        {"a cow's weight at the float's end in English units",
+         [](SimulationState& s) {
+             s.MetricUnits = false;
+             s.BodyWeight = 3.4e38f;
+         },
+         "Body Weight is 7.4957075017658E+38 lbs; it must be between 500 and 3000 lbs."},
         {"a dry cow's trips while grazing", asDryCow([](SimulationState& s) {
              s.Grazing = true;
              s.OneWayTrips = 301;
@@ -256,7 +344,7 @@ TEST(RunComputations, AnInputOutsideItsLimitsIsRefusedByName) {
          "Ca - Bioavailability (g/g) of Mineral Mix is 1.5; it must be between 0 and 1."},
         {"a calf feed's energy in the calf grid",
          asYoungCalf([](SimulationState& s) { s.appendFeed(calfFeed("Milk Replacer", -1)); }),
-         "ME (Mcal/kg) of Milk Replacer is -1; it must be between 0 and 1000."},
+         "ME (Mcal/kg) of Milk Replacer is -1; it must be between 0 and 1450."},
         {"a calf feed's energy that only the ordinary grid shows", asYoungCalf([](SimulationState& s) {
              FeedRecord milk = calfFeed("Milk Replacer", 4);
              milk.DE = 3.4e38f;

@@ -3,6 +3,7 @@
 #include "reportengine/ReportPreview.h"
 #include "reportengine/ReportRenderer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -258,13 +259,17 @@ TEST_F(SeamReset, PrinterGetsEveryPageInItsOwnOrientation) {
     EXPECT_EQ(boxes, (QStringList{"612x792", "792x612", "612x792"}));
 }
 
+// A folder that is missing, and a document without pages, write nothing.
 TEST(ReportRenderer, PdfFileCannotBeWrittenToAMissingFolder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
     ReportDocument doc;
     doc.StartDoc();
     doc.EndDoc();
-    EXPECT_FALSE(writeReportPdf(doc, "/nonexistent-folder/report.pdf"));
+    EXPECT_FALSE(writeReportPdf(doc, dir.filePath("missing/report.pdf")));
     ReportDocument empty;
-    EXPECT_FALSE(writeReportPdf(empty, "/tmp/unused.pdf"));
+    EXPECT_FALSE(writeReportPdf(empty, dir.filePath("unused.pdf")));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <iostream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -36,23 +35,33 @@ inline const UnusualFile UNUSUAL_FILES[] = {
     {"too large", UnusualFileKind::TooLarge, 7, "Error Number :   7\rError Description :  Out of memory"},
 };
 
+namespace detail {
+// Marks the running test skipped, so that a case left out is never counted as passed; the test
+// goes on with its other cases, and a failure among them still fails it.
+inline void skipLeftOutCase(const char* why) {
+    GTEST_SKIP() << why;
+}
+} // namespace detail
+
 // A null device of the test's own at `path`, so that code which failed to refuse a device, and
 // wrote where it should not, replaces this node and never the machine's /dev/null. Root makes the
 // node (1, 3) in the test's folder; any other user links to /dev/null, which such a user cannot
 // replace. The null device, since a reader that failed to refuse it reads it as an empty file;
-// /dev/zero would take it until memory ran out. False when root may not make a device node here.
+// /dev/zero would take it until memory ran out. False when root may not make a device node here
+// (in a container without the right to): the test is then reported as skipped.
 [[nodiscard]] inline bool makeNullDevice(const std::string& path) {
     if (::geteuid() != 0) {
         std::filesystem::create_symlink("/dev/null", path);
         return true;
     }
     if (::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) return true;
-    std::cerr << "Root may make no device node here: the device case is left out.\n";
+    detail::skipLeftOutCase("Root may make no device node here: the device case is not checked.");
     return false;
 }
 
 // Puts the unusual file at `path`; a file too large starts with `start`. False when it cannot be
-// made here (a device node where root may make none): the caller leaves that case out.
+// made here (a device node where root may make none): the caller leaves that case out, and the
+// test is reported as skipped.
 [[nodiscard]] inline bool makeUnusualFile(UnusualFileKind kind, const std::string& path,
                                           const std::string& start = "x") {
     namespace fs = std::filesystem;
