@@ -48,7 +48,7 @@ class FeedsWindowSession {
         feeds::registerFeedsWindow();
         library::registerFeedSelectionDialog();
         m_session.emplace();
-        m_session->onEndProgram = [] {};
+        m_session->m_onEndProgram = [] {};
         m_session->mainWindow();
         QApplication::processEvents();
     }

@@ -37,7 +37,7 @@ struct Program {
         state().CurrentInputTab = 1;
         state().ProgramLoading = true;
         session.emplace();
-        session->onEndProgram = [] {};
+        session->m_onEndProgram = [] {};
         main = &session->mainWindow();
         main->activateWindow();
         if (!QTest::qWaitForWindowActive(main)) main = nullptr;

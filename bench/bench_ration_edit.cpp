@@ -38,7 +38,7 @@ void BM_QuantityEditToPanelRefreshed_12Feeds(benchmark::State& bench) {
     state().AppPath = folder.path().toStdString();
     state().CurrentForm = "Ration";
     std::optional<shell::ShellSession> session(std::in_place);
-    session->onEndProgram = [] {};
+    session->m_onEndProgram = [] {};
     auto* window = qobject_cast<ration::frmRation*>(session->mainWindow().frontWorkWindow());
     if (!window) {
         bench.SkipWithError("the ration window did not open");

@@ -35,7 +35,7 @@ void BM_AcceptToMainWindowShown(benchmark::State& bench) {
         messages.expect("Default Program Settings Data File Not Found");
         messages.expect("Default Simulation Data File Not Found");
         std::optional<shell::ShellSession> session(std::in_place);
-        session->onEndProgram = [] {};
+        session->m_onEndProgram = [] {};
         if (!shell::Main(folder.path().toStdString())) bench.SkipWithError("start-up refused");
         QPushButton* accept = session->splash()->cmdAcceptTerms;
         bench.ResumeTiming();

@@ -214,7 +214,7 @@ void frmAddFeed::buildControls() {
     m_design.add(lblNoFeedsSelected, ControlKind::Plain, {2880, 7080, 6495, 615}, LIST_FONT_SIZE);
     m_design.add(cmdAddFeed, ControlKind::Plain, {0, 0, 2055, 495}, LIST_FONT_SIZE);
     m_design.add(cmdCancel, ControlKind::Plain, {0, 0, 2057, 495}, LIST_FONT_SIZE);
-    m_design.outer = {DESIGN_WIDTH, DESIGN_HEIGHT};
+    m_design.m_outer = {DESIGN_WIDTH, DESIGN_HEIGHT};
 
     for (int i = CATEGORY_LIST_COUNT - 1; i > 0; --i)
         setTabOrder(lstCategory[static_cast<std::size_t>(i)], lstCategory[static_cast<std::size_t>(i - 1)]);
@@ -237,7 +237,7 @@ void frmAddFeed::Form_Load() {
     widgets::ResizeControls(ratios.RatioX, ratios.RatioY, m_design);
     m_design.apply(ratios.TwipsPerPixelX, ratios.TwipsPerPixelY);
     // The dialog scales with its controls, so the gaps between them keep their design proportions.
-    m_design.outer = {DESIGN_WIDTH * ratios.RatioX, DESIGN_HEIGHT * ratios.RatioY};
+    m_design.m_outer = {DESIGN_WIDTH * ratios.RatioX, DESIGN_HEIGHT * ratios.RatioY};
 
     m_dbFeedLibrary.emplace(feedstore::FeedLibrary::open(feedstore::feedLibraryPath(state().AppPath),
                                                          feedstore::OPEN_FOR_READING));
@@ -285,9 +285,9 @@ void frmAddFeed::layOutControls() {
     // As high as the lists need, as large as the screen allows.
     const QSize screenRoom = widgets::availableScreenSize() -
                              QSize(widgets::SCREEN_FRAME_ALLOWANCE_PX, widgets::SCREEN_FRAME_ALLOWANCE_PX);
-    const int widthPx = std::min(twipsToPixelSize(m_design.outer.width, perPixelX), screenRoom.width());
+    const int widthPx = std::min(twipsToPixelSize(m_design.m_outer.width, perPixelX), screenRoom.width());
     const int heightPx = std::min(
-        twipsToPixelSize(std::max(m_design.outer.height, feedSelectionMinimumHeight(sizes)), perPixelY),
+        twipsToPixelSize(std::max(m_design.m_outer.height, feedSelectionMinimumHeight(sizes)), perPixelY),
         screenRoom.height());
     setFixedSize(widthPx, heightPx);
 

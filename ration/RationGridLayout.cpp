@@ -35,18 +35,18 @@ class ColumnWidths {
         return static_cast<int>(std::lround(QFontMetricsF(font).horizontalAdvance(text) * twipsPerPixel));
     }
     void measureNumbers() {
-        percent = textWidth(QStringLiteral("  % Total  "));
-        quantity = textWidth(m_quantity);
+        m_percentWidth = textWidth(QStringLiteral("  % Total  "));
+        m_quantityWidth = textWidth(m_quantity);
     }
     void measureAll() {
         measureNumbers();
-        name = textWidth(m_name);
+        m_nameWidth = textWidth(m_name);
     }
-    int sum() const { return name + quantity + percent; }
+    int sum() const { return m_nameWidth + m_quantityWidth + m_percentWidth; }
 
-    int name = 0;
-    int quantity = 0;
-    int percent = 0;
+    int m_nameWidth = 0;
+    int m_quantityWidth = 0;
+    int m_percentWidth = 0;
 
   private:
     const widgets::Grid& m_grid;
@@ -107,18 +107,18 @@ void layOutRationGrid(widgets::Grid& grid, const QWidget& caption, const QString
         shrinkToFit(grid, widths, true, width);
         if (width <= widths.sum()) {
             widths.measureAll();
-            widths.name = width - (widths.percent + widths.quantity);
+            widths.m_nameWidth = width - (widths.m_percentWidth + widths.m_quantityWidth);
         }
     } else {
         const int width = columnsWidth(grid, false);
         shrinkToFit(grid, widths, false, width);
         if (width < widths.sum()) {
             widths.measureNumbers();
-            widths.name = width - (widths.percent + widths.quantity);
+            widths.m_nameWidth = width - (widths.m_percentWidth + widths.m_quantityWidth);
         }
     }
     // Names wider than the whole grid leave nothing for the first column, never less.
-    widths.name = std::max(0, widths.name);
+    widths.m_nameWidth = std::max(0, widths.m_nameWidth);
     if (grid.heightTwips() > rowsHeight(grid)) grid.setHeightTwips(rowsHeight(grid));
     // A grid with room for every row never scrolls: a scroll bar for the last pixel would cover the
     // totals row. Only a grid cut short scrolls, and only downwards; its columns share the width
@@ -133,12 +133,12 @@ void layOutRationGrid(widgets::Grid& grid, const QWidget& caption, const QString
     const int width = columnsWidth(grid, scrolls);
     const int extra = width - widths.sum();
     const int share = static_cast<int>(std::floor(extra / 3.0));
-    widths.name = std::max(0, widths.name + share);
-    widths.quantity += share;
-    widths.percent = width - (widths.quantity + widths.name);
-    grid.setColWidth(0, widths.name);
-    grid.setColWidth(1, widths.quantity);
-    grid.setColWidth(2, widths.percent);
+    widths.m_nameWidth = std::max(0, widths.m_nameWidth + share);
+    widths.m_quantityWidth += share;
+    widths.m_percentWidth = width - (widths.m_quantityWidth + widths.m_nameWidth);
+    grid.setColWidth(0, widths.m_nameWidth);
+    grid.setColWidth(1, widths.m_quantityWidth);
+    grid.setColWidth(2, widths.m_percentWidth);
     // Each width rounds to whole pixels on its own: the last column gives back what they gained.
     const int over =
         grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2) - columnsWidthPx(grid, scrolls);

@@ -111,8 +111,8 @@ bool RationSheet::runAndShow(bool onlyWithIntake) {
     m_runFailed = false;
     if (!onlyWithIntake || m_state.TotalDMI > 0) {
         try {
-            if (runModel)
-                runModel(m_state);
+            if (m_runModel)
+                m_runModel(m_state);
             else
                 RunComputations(m_state);
         } catch (...) {

@@ -45,7 +45,7 @@ class RationSheet {
     RationSheet(SimulationState& s, RationView& view) : m_state(s), m_view(view) {}
 
     // The model run after every fill and read-back; tests count runs through it.
-    std::function<void(SimulationState&)> runModel;
+    std::function<void(SimulationState&)> m_runModel;
 
     // The state into the grid, its totals and the box; then the model and the panel.
     void FillRationInput();

@@ -14,7 +14,7 @@ namespace {
 ShellSession* g_current = nullptr;
 }
 
-ShellSession::ShellSession() : onEndProgram([] { QCoreApplication::exit(0); }) {
+ShellSession::ShellSession() : m_onEndProgram([] { QCoreApplication::exit(0); }) {
     if (g_current) throw std::logic_error("one shell session at a time");
     g_current = this;
     // The program ends only through endProgram: the boxes shown between the splash screen and the
@@ -51,7 +51,7 @@ void ShellSession::endProgram() {
     m_ended = true;
     if (m_splash) m_splash->hide();
     if (m_mainWindow) m_mainWindow->hide();
-    if (onEndProgram) onEndProgram();
+    if (m_onEndProgram) m_onEndProgram();
 }
 
 } // namespace kestrav::shell

@@ -35,7 +35,7 @@ class ShellSession {
     // Ends the program at once: by default the event loop ends; tests record it instead.
     void endProgram();
     bool programEnded() const { return m_ended; }
-    std::function<void()> onEndProgram;
+    std::function<void()> m_onEndProgram;
 
     // The help file registered at start (context help and the contents open it).
     std::string HelpFile;

@@ -22,8 +22,8 @@ void WorkWindow::placeInClientArea() {
     frame->resize(size);
     resize(size);
     const widgets::ScreenMetrics screen = widgets::screenMetrics();
-    m_design.outer = {static_cast<float>(size.width() * screen.twipsPerPixelX),
-                      static_cast<float>(size.height() * screen.twipsPerPixelY)};
+    m_design.m_outer = {static_cast<float>(size.width() * screen.twipsPerPixelX),
+                        static_cast<float>(size.height() * screen.twipsPerPixelY)};
 }
 
 } // namespace kestrav::shell

@@ -99,8 +99,8 @@ void ResizeControls(float RatioX, float RatioY, TwipsForm& frm) {
 
     if (tabControl) {
         if (tabControl->widget) tabControl->widget->setVisible(true);
-        tabControl->rect->width = scaled(frm.outer.width, tabRatioX);
-        tabControl->rect->height = scaled(frm.outer.height, tabRatioY);
+        tabControl->rect->width = scaled(frm.m_outer.width, tabRatioX);
+        tabControl->rect->height = scaled(frm.m_outer.height, tabRatioY);
     }
 }
 

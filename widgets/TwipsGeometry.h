@@ -89,7 +89,7 @@ class TwipsForm {
 
     // The window's outer size in twips: a work window takes the client area's size as it loads; a
     // dialog keeps its design size.
-    TwipsSize outer;
+    TwipsSize m_outer;
 
     // Puts every widget at its place (a control left of 0 stands on a hidden tab: it is drawn at its
     // place on its own page) with its font size, at the given twips per pixel.

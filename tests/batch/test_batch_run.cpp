@@ -28,20 +28,20 @@ constexpr std::size_t FIRST_LINE_ROW = 4;
 class BatchRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        user = makeLactatingCow();
-        user.MetricUnits = true;
-        user.SimulationFileName = "Mine.orv";
-        user.SimulationFolder = "/home/me/herd/";
+        m_user = makeLactatingCow();
+        m_user.MetricUnits = true;
+        m_user.SimulationFileName = "Mine.orv";
+        m_user.SimulationFolder = "/home/me/herd/";
     }
 
     std::string save(const std::string& name, const SimulationState& s) {
-        return savedSimulation(folder, name, s);
+        return savedSimulation(m_folder, name, s);
     }
 
     BatchOutcome run(const std::vector<std::string>& files, const BatchProgress& progress = {}) {
-        return RunBatchFiles(user, files, results(), sink, progress);
+        return RunBatchFiles(m_user, files, results(), m_sink, progress);
     }
-    std::string results() const { return folder.file("results.csv"); }
+    std::string results() const { return m_folder.file("results.csv"); }
     Rows rows() const { return parseCsv(fileBytes(results())); }
 
     // Field `column` (one-based, as the columns are numbered) of every written line.
@@ -53,9 +53,9 @@ class BatchRunTest : public ::testing::Test {
         return values;
     }
 
-    TempFolder folder;
-    RecordingSink sink;
-    SimulationState user;
+    TempFolder m_folder;
+    RecordingSink m_sink;
+    SimulationState m_user;
 };
 
 TEST_F(BatchRunTest, ThreeMatchingMetricFilesGiveTitleHeaderAndThreeLines) {
@@ -66,7 +66,7 @@ TEST_F(BatchRunTest, ThreeMatchingMetricFilesGiveTitleHeaderAndThreeLines) {
     const BatchOutcome outcome = run(files);
     EXPECT_EQ(outcome.written, 3);
     EXPECT_TRUE(outcome.skipped.empty());
-    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(m_sink.m_messages.empty());
 
     const std::string bytes = fileBytes(results());
     ASSERT_EQ(bytes.rfind(std::string(TITLE_LINE) + "\r\n\r\n\r\n\"Simulation Name\",", 0), 0u) << bytes;
@@ -106,7 +106,7 @@ TEST_F(BatchRunTest, EnglishUnitsConvertWeightsAndGramsOnly) {
     const std::vector<std::string> files = {save("Cow.orv", cow)};
     run(files);
     const Rows metric = rows();
-    user.MetricUnits = false;
+    m_user.MetricUnits = false;
     run(files);
     const Rows english = rows();
     ASSERT_EQ(english.size(), FIRST_LINE_ROW + 1);
@@ -172,10 +172,10 @@ TEST_F(BatchRunTest, FilesWithOtherFeedsAreSkippedAndTheRunGoesOn) {
 // A first file that cannot be read: its message, the default simulation (no feeds) under its name,
 // no feed columns, and every later file with feeds skipped.
 TEST_F(BatchRunTest, UnreadableFirstFileGivesTheDefaultSimulationAndSkipsFilesWithFeeds) {
-    const std::string bad = folder.file("Bad.orv");
+    const std::string bad = m_folder.file("Bad.orv");
     writeBytes(bad, "not a simulation\r\n");
     const BatchOutcome outcome = run({bad, save("Good.orv", hayAndSilageCow())});
-    sink.expectOnly(
+    m_sink.expectOnly(
         {"Corrupted File", MessageIcon::Information,
          "The simulation data file has been corrupted.\r\rTherefore, a default simulation has been "
          "created."});
@@ -191,12 +191,12 @@ TEST_F(BatchRunTest, UnreadableFirstFileGivesTheDefaultSimulationAndSkipsFilesWi
 }
 
 TEST_F(BatchRunTest, UnreadableLaterFileIsReportedWithTheBatchLastLineAndSkipped) {
-    const BatchOutcome outcome = run(
-        {save("Good.orv", hayAndSilageCow()), folder.file("Missing.orv"), folder.file("no-folder/Gone.orv")});
-    ASSERT_EQ(sink.messages.size(), 2u);
-    EXPECT_EQ(sink.messages[0].title, "Default Simulation Data File Not Found");
-    EXPECT_EQ(sink.messages[1].title, "Error");
-    EXPECT_EQ(sink.messages[1].text,
+    const BatchOutcome outcome = run({save("Good.orv", hayAndSilageCow()), m_folder.file("Missing.orv"),
+                                      m_folder.file("no-folder/Gone.orv")});
+    ASSERT_EQ(m_sink.m_messages.size(), 2u);
+    EXPECT_EQ(m_sink.m_messages[0].title, "Default Simulation Data File Not Found");
+    EXPECT_EQ(m_sink.m_messages[1].title, "Error");
+    EXPECT_EQ(m_sink.m_messages[1].text,
               "Error Number :   76\rError Description :  Path not found\r\rCannot Load Data File.");
     EXPECT_EQ(outcome.written, 1);
     ASSERT_EQ(outcome.skipped.size(), 2u);
@@ -208,7 +208,7 @@ TEST_F(BatchRunTest, DecimalPointUnderACommaLocale) {
     SimulationState cow = hayAndSilageCow();
     cow.MilkTrueProtein = 3.1f;
     const std::string path = save("Cow 1.orv", cow);
-    const CommaLocale locale(folder.file("locales"));
+    const CommaLocale locale(m_folder.file("locales"));
     if (!locale.available()) GTEST_SKIP() << "no locale with a decimal comma";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     run({path});
@@ -244,8 +244,8 @@ TEST_F(BatchRunTest, NulBytesOfAFileReachNoResult) {
     const std::size_t hay = bytes.find("\r\nHay\r\n");
     ASSERT_NE(hay, std::string::npos);
     bytes[hay + 3] = '\0';
-    writeBytes(folder.file("Cow.orv"), bytes);
-    EXPECT_EQ(run({folder.file("Cow.orv")}).written, 1);
+    writeBytes(m_folder.file("Cow.orv"), bytes);
+    EXPECT_EQ(run({m_folder.file("Cow.orv")}).written, 1);
     EXPECT_EQ(fileBytes(results()).find('\0'), std::string::npos);
     EXPECT_EQ(rows().at(HEADER_ROW).at(17), "H?y (kg/day)");
 }
@@ -263,14 +263,14 @@ TEST_F(BatchRunTest, FileWithoutFeedsShowsNoValuesOfThePreviousFile) {
 }
 
 TEST_F(BatchRunTest, UsersSimulationIsUntouched) {
-    user = hayAndSilageCow();
-    user.SimulationFileName = "Mine.orv";
-    user.SimulationFolder = "/home/me/herd/";
-    user.Comments = "my cow";
-    RunComputations(user);
-    const SimulationState before = user;
-    run({save("Other.orv", cowEating({batchFeed("Oats", 3, false)})), folder.file("Missing.orv")});
-    EXPECT_TRUE(user == before);
+    m_user = hayAndSilageCow();
+    m_user.SimulationFileName = "Mine.orv";
+    m_user.SimulationFolder = "/home/me/herd/";
+    m_user.Comments = "my cow";
+    RunComputations(m_user);
+    const SimulationState before = m_user;
+    run({save("Other.orv", cowEating({batchFeed("Oats", 3, false)})), m_folder.file("Missing.orv")});
+    EXPECT_TRUE(m_user == before);
 }
 
 TEST_F(BatchRunTest, FileListedTwiceGetsTwoIdenticalLines) {
@@ -285,14 +285,14 @@ TEST_F(BatchRunTest, RefusedRunsLeaveAnyOldResultsFileWhole) {
     const std::string cow = save("Cow.orv", hayAndSilageCow());
     writeBytes(results(), "old");
     EXPECT_EQ(errorOf([&] { run({}); }), 9);
-    EXPECT_EQ(errorOf([&] { RunBatchFiles(user, {cow}, cow, sink); }), 70);
-    EXPECT_EQ(errorOf([&] { RunBatchFiles(user, {cow}, folder.file("./Cow.orv"), sink); }), 70);
-    EXPECT_EQ(errorOf([&] { RunBatchFiles(user, {cow}, folder.file("no-folder/r.csv"), sink); }), 76);
+    EXPECT_EQ(errorOf([&] { RunBatchFiles(m_user, {cow}, cow, m_sink); }), 70);
+    EXPECT_EQ(errorOf([&] { RunBatchFiles(m_user, {cow}, m_folder.file("./Cow.orv"), m_sink); }), 70);
+    EXPECT_EQ(errorOf([&] { RunBatchFiles(m_user, {cow}, m_folder.file("no-folder/r.csv"), m_sink); }), 76);
     EXPECT_EQ(fileBytes(results()), "old");
     // A FIFO in the results file's place stays one.
-    const std::string fifo = folder.file("fifo.csv");
+    const std::string fifo = m_folder.file("fifo.csv");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-    EXPECT_EQ(errorOf([&] { RunBatchFiles(user, {cow}, fifo, sink); }), 75);
+    EXPECT_EQ(errorOf([&] { RunBatchFiles(m_user, {cow}, fifo, m_sink); }), 75);
     EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(fifo)));
     EXPECT_EQ(fileBytes(cow).rfind("Orv Davur Cattle Simulation Data File\r\n", 0), 0u);
 }
@@ -314,7 +314,7 @@ TEST_F(BatchRunTest, ModelFaultsSkipTheFileAndARunWithoutLinesKeepsTheOldFile) {
     EXPECT_EQ(none.written, 0);
     EXPECT_EQ(none.skipped.size(), 2u);
     EXPECT_EQ(fileBytes(results()), "old");
-    EXPECT_EQ(folder.entryCount(), 3u); // no temporary file left
+    EXPECT_EQ(m_folder.entryCount(), 3u); // no temporary file left
 }
 
 // A hand-edited value outside what the windows accept skips its file with the refusal that names
@@ -382,7 +382,7 @@ TEST_F(BatchRunTest, LimitsAreTheBoxesInTheUnitsInForce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.metric ? "metric" : "English");
-        user.MetricUnits = c.metric;
+        m_user.MetricUnits = c.metric;
         const BatchOutcome outcome = run(files);
         EXPECT_EQ(outcome.written, 2);
         ASSERT_EQ(outcome.skipped.size(), 1u);
@@ -407,7 +407,7 @@ TEST_F(BatchRunTest, ProgressCountsTheFilesAndCancelWritesNothing) {
         run({cow, cow, cow}, [](std::size_t done, std::size_t) { return done < 2; });
     EXPECT_TRUE(cancelled.cancelled);
     EXPECT_EQ(fileBytes(results()), "old");
-    EXPECT_EQ(folder.entryCount(), 2u);
+    EXPECT_EQ(m_folder.entryCount(), 2u);
 }
 
 } // namespace

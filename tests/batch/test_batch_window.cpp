@@ -31,8 +31,8 @@ class BatchWindowTest : public ShellTest {
     void SetUp() override {
         ShellTest::SetUp();
         state().MetricUnits = true;
-        state().SimulationFolder = files.file("");
-        dialogs.onUnexpected = [](const dialogs::FileDialogRequest&) {
+        state().SimulationFolder = m_files.file("");
+        m_dialogs.m_onUnexpected = [](const dialogs::FileDialogRequest&) {
             ADD_FAILURE() << "unexpected dialog";
         };
     }
@@ -40,7 +40,7 @@ class BatchWindowTest : public ShellTest {
     // A window showing the test folder, past its welcome.
     std::unique_ptr<frmBatchOps> openWindow(QWidget* parent = nullptr) {
         auto window = std::make_unique<frmBatchOps>(parent);
-        window->DirList_Change(QString::fromStdString(files.file("")));
+        window->DirList_Change(QString::fromStdString(m_files.file("")));
         return window;
     }
 
@@ -62,28 +62,28 @@ class BatchWindowTest : public ShellTest {
     }
 
     // The simulation `name` in the test folder, with the hay and silage ration.
-    std::string cow(const std::string& name) { return savedSimulation(files, name, hayAndSilageCow()); }
+    std::string cow(const std::string& name) { return savedSimulation(m_files, name, hayAndSilageCow()); }
 
-    std::string results() const { return files.file("results.csv"); }
+    std::string results() const { return m_files.file("results.csv"); }
     std::size_t resultLines() const {
         const auto rows = parseCsv(fileBytes(results()));
         return rows.size() < 4 ? 0 : rows.size() - 4;
     }
 
-    TempFolder files;
-    kestrav::testing::ScriptedFileDialogs dialogs;
+    TempFolder m_files;
+    kestrav::testing::ScriptedFileDialogs m_dialogs;
 };
 
 TEST_F(BatchWindowTest, WelcomesOncePerOpeningAndNamesItsControls) {
-    messages.expect("Welcome to the Batch File Utility!");
+    m_messages.expect("Welcome to the Batch File Utility!");
     frmBatchOps window;
     window.show();
-    processEventsUntil([&] { return messages.pending() == 0; });
+    processEventsUntil([&] { return m_messages.pending() == 0; });
     window.hide();
     window.show();
     QCoreApplication::processEvents();
-    ASSERT_EQ(messages.shown().size(), 1u);
-    const dialogs::MessageRequest& welcome = messages.shown()[0];
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    const dialogs::MessageRequest& welcome = m_messages.shown()[0];
     EXPECT_EQ(welcome.icon, MessageIcon::Information);
     EXPECT_EQ(welcome.text,
               "To use the Batch File Utility, use the Drive, Directory and File list-boxes to find\r\n"
@@ -115,17 +115,17 @@ TEST_F(BatchWindowTest, WelcomesOncePerOpeningAndNamesItsControls) {
 
 TEST_F(BatchWindowTest, FileListShowsSimulationFilesOfTheFolderSortedAndFallsBackHome) {
     for (const char* name : {"b.ORV", "a.orv", "notes.txt", "C.Orv", "x.orv.bak"})
-        writeBytes(files.file(name), "x");
-    std::filesystem::create_directories(files.file("sub.orv"));
+        writeBytes(m_files.file(name), "x");
+    std::filesystem::create_directories(m_files.file("sub.orv"));
     auto window = openWindow();
     EXPECT_EQ(listed(window->FileList), (std::vector<std::string>{"a.orv", "b.ORV", "C.Orv"}));
     EXPECT_EQ(window->DirList->currentFolder(), window->currentFolder());
     EXPECT_EQ(window->currentFolder().toStdString(),
-              std::filesystem::path(files.file("")).parent_path().string());
+              std::filesystem::path(m_files.file("")).parent_path().string());
 
     // Choosing a folder in the tree shows its files.
-    std::filesystem::create_directories(files.file("herd"));
-    writeBytes(files.file("herd/Cow.orv"), "x");
+    std::filesystem::create_directories(m_files.file("herd"));
+    writeBytes(m_files.file("herd/Cow.orv"), "x");
     QTreeWidgetItem* shown = window->DirList->currentItem();
     window->DirList->expandItem(shown);
     QTreeWidgetItem* herd = nullptr;
@@ -133,10 +133,10 @@ TEST_F(BatchWindowTest, FileListShowsSimulationFilesOfTheFolderSortedAndFallsBac
         if (shown->child(i)->text(0) == "herd") herd = shown->child(i);
     ASSERT_NE(herd, nullptr);
     window->DirList->setCurrentItem(herd);
-    EXPECT_EQ(window->currentFolder().toStdString(), files.file("herd"));
+    EXPECT_EQ(window->currentFolder().toStdString(), m_files.file("herd"));
     EXPECT_EQ(listed(window->FileList), std::vector<std::string>{"Cow.orv"});
 
-    window->DirList_Change(QString::fromStdString(files.file("no such folder")));
+    window->DirList_Change(QString::fromStdString(m_files.file("no such folder")));
     EXPECT_EQ(window->currentFolder(), QDir::homePath());
     EXPECT_EQ(window->DirList->currentFolder(), QDir::homePath());
 }
@@ -149,14 +149,14 @@ TEST_F(BatchWindowTest, SameSelectionAddedTwiceListsEveryFileTwiceAndRunsTwoLine
     select(window->FileList, {"A.orv", "C.orv"});
     window->cmdAdd->click();
     window->cmdAdd->click();
-    const std::string a = files.file("A.orv"), c = files.file("C.orv");
+    const std::string a = m_files.file("A.orv"), c = m_files.file("C.orv");
     EXPECT_EQ(listed(window->lstSelectedFiles), (std::vector<std::string>{a, c, a, c}));
     EXPECT_EQ(window->batchFiles(), (std::vector<std::string>{a, c, a, c}));
     EXPECT_EQ(window->BatchFileCount(), 4);
     EXPECT_FALSE(window->FileList->currentIndex().isValid());
 
-    dialogs.choose(results());
-    messages.expect("Batch Files Run");
+    m_dialogs.choose(results());
+    m_messages.expect("Batch Files Run");
     window->cmdRun->click();
     EXPECT_EQ(window->result(), QDialog::Accepted);
     const auto rows = parseCsv(fileBytes(results()));
@@ -165,11 +165,11 @@ TEST_F(BatchWindowTest, SameSelectionAddedTwiceListsEveryFileTwiceAndRunsTwoLine
     EXPECT_EQ(rows[5], rows[7]);
     EXPECT_EQ(rows[4][0], "A.orv");
     EXPECT_EQ(rows[5][0], "C.orv");
-    EXPECT_EQ(messages.shown().back().text,
+    EXPECT_EQ(m_messages.shown().back().text,
               "Your batch files have been run and the comma-delimited text file, created.\r\r"
               "Lines written: 4\rFiles skipped: 0");
 
-    const dialogs::FileDialogRequest& asked = dialogs.shown().at(0);
+    const dialogs::FileDialogRequest& asked = m_dialogs.shown().at(0);
     EXPECT_EQ(asked.kind, dialogs::FileDialogKind::Save);
     EXPECT_EQ(asked.filter, "All Files (*.*)|*.*|Comma Delimited Text Files(*.CSV)|*.CSV");
     EXPECT_EQ(asked.filterIndex, 2);
@@ -183,30 +183,30 @@ TEST_F(BatchWindowTest, RemovingAskedEntriesKeepsTheOthersInOrder) {
     auto window = openWindow();
     select(window->FileList, {"A.orv", "B.orv", "C.orv"});
     window->cmdAdd->click();
-    const std::string c = files.file("C.orv");
+    const std::string c = m_files.file("C.orv");
 
     // Nothing selected: the question, and nothing changes.
     window->lstSelectedFiles->clearSelection();
-    messages.expect(REMOVAL, MessageAnswer::Ok);
+    m_messages.expect(REMOVAL, MessageAnswer::Ok);
     window->cmdRemove->click();
     EXPECT_EQ(window->BatchFileCount(), 3);
-    EXPECT_EQ(messages.shown().back().text,
+    EXPECT_EQ(m_messages.shown().back().text,
               "Are you sure you want to remove these files from your batch list?");
-    EXPECT_EQ(messages.shown().back().buttons, dialogs::MessageButtons::OkCancel);
-    EXPECT_EQ(messages.shown().back().icon, MessageIcon::Question);
+    EXPECT_EQ(m_messages.shown().back().buttons, dialogs::MessageButtons::OkCancel);
+    EXPECT_EQ(m_messages.shown().back().icon, MessageIcon::Question);
 
     select(window->lstSelectedFiles,
-           {QString::fromStdString(files.file("A.orv")), QString::fromStdString(files.file("B.orv"))});
-    messages.expect(REMOVAL, MessageAnswer::Cancel);
+           {QString::fromStdString(m_files.file("A.orv")), QString::fromStdString(m_files.file("B.orv"))});
+    m_messages.expect(REMOVAL, MessageAnswer::Cancel);
     window->cmdRemove->click();
     EXPECT_EQ(window->BatchFileCount(), 3);
-    messages.expect(REMOVAL, MessageAnswer::Ok);
+    m_messages.expect(REMOVAL, MessageAnswer::Ok);
     window->cmdRemove->click();
     EXPECT_EQ(listed(window->lstSelectedFiles), std::vector<std::string>{c});
     EXPECT_EQ(window->batchFiles(), std::vector<std::string>{c});
 
-    dialogs.choose(results());
-    messages.expect("Batch Files Run");
+    m_dialogs.choose(results());
+    m_messages.expect("Batch Files Run");
     window->cmdRun->click();
     EXPECT_EQ(parseCsv(fileBytes(results())).at(4).at(0), "C.orv");
     EXPECT_EQ(resultLines(), 1u);
@@ -217,18 +217,18 @@ TEST_F(BatchWindowTest, RemoveAllEmptiesTheListAfterTheQuestion) {
     auto window = openWindow();
     select(window->FileList, {"A.orv"});
     window->cmdAdd->click();
-    messages.expect(REMOVAL, MessageAnswer::Cancel);
+    m_messages.expect(REMOVAL, MessageAnswer::Cancel);
     window->cmdRemoveAll->click();
     EXPECT_EQ(window->BatchFileCount(), 1);
     // A question closed without an answer (Escape) is the last button: Cancel.
     std::vector<std::string> stray;
-    messages.onUnexpected = [&](const dialogs::MessageRequest& m) { stray.push_back(m.title); };
+    m_messages.m_onUnexpected = [&](const dialogs::MessageRequest& m) { stray.push_back(m.title); };
     window->cmdRemoveAll->click();
     EXPECT_EQ(stray, std::vector<std::string>{REMOVAL});
     EXPECT_EQ(window->BatchFileCount(), 1);
-    messages.expect(REMOVAL, MessageAnswer::Ok);
+    m_messages.expect(REMOVAL, MessageAnswer::Ok);
     window->cmdRemoveAll->click();
-    EXPECT_EQ(messages.shown().back().text,
+    EXPECT_EQ(m_messages.shown().back().text,
               "Are you sure you want to remove all of files from your batch list?");
     EXPECT_EQ(window->BatchFileCount(), 0);
     EXPECT_EQ(window->lstSelectedFiles->count(), 0);
@@ -237,11 +237,11 @@ TEST_F(BatchWindowTest, RemoveAllEmptiesTheListAfterTheQuestion) {
 TEST_F(BatchWindowTest, EmptyListIsRefusedBeforeTheSaveDialog) {
     auto window = openWindow();
     window->show();
-    messages.expect("Welcome to the Batch File Utility!");
-    processEventsUntil([&] { return messages.pending() == 0; });
-    messages.expect("No Files To Run");
+    m_messages.expect("Welcome to the Batch File Utility!");
+    processEventsUntil([&] { return m_messages.pending() == 0; });
+    m_messages.expect("No Files To Run");
     window->cmdRun->click();
-    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(m_dialogs.shown().empty());
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(std::filesystem::exists(results()));
 }
@@ -249,15 +249,15 @@ TEST_F(BatchWindowTest, EmptyListIsRefusedBeforeTheSaveDialog) {
 TEST_F(BatchWindowTest, AFaultInACommandIsReportedAndTheWindowGoesOn) {
     auto window = openWindow();
     window->show();
-    messages.expect("Welcome to the Batch File Utility!");
-    processEventsUntil([&] { return messages.pending() == 0; });
+    m_messages.expect("Welcome to the Batch File Utility!");
+    processEventsUntil([&] { return m_messages.pending() == 0; });
     failInBox("No Files To Run", "list lost");
     QTest::mouseClick(window->cmdRun, Qt::LeftButton);
-    EXPECT_EQ(messages.shown().back().title, "Error");
-    EXPECT_EQ(messages.shown().back().text, "Error Number :   5\rError Description :  list lost\r");
+    EXPECT_EQ(m_messages.shown().back().title, "Error");
+    EXPECT_EQ(m_messages.shown().back().text, "Error Number :   5\rError Description :  list lost\r");
     EXPECT_TRUE(window->isVisible());
 
-    messages.expect("No Files To Run");
+    m_messages.expect("No Files To Run");
     QTest::mouseClick(window->cmdRun, Qt::LeftButton);
     EXPECT_TRUE(window->isVisible());
 }
@@ -266,15 +266,15 @@ TEST_F(BatchWindowTest, CancelledSaveDialogKeepsTheWindowAndItsList) {
     cow("A.orv");
     auto window = openWindow();
     window->show();
-    messages.expect("Welcome to the Batch File Utility!");
-    processEventsUntil([&] { return messages.pending() == 0; });
+    m_messages.expect("Welcome to the Batch File Utility!");
+    processEventsUntil([&] { return m_messages.pending() == 0; });
     select(window->FileList, {"A.orv"});
     window->cmdAdd->click();
-    dialogs.cancel();
+    m_dialogs.cancel();
     window->cmdRun->click();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->BatchFileCount(), 1);
-    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown().size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(results()));
 }
 
@@ -286,18 +286,18 @@ TEST_F(BatchWindowTest, ResultsFileChoiceIsCheckedBeforeTheRun) {
     select(window->FileList, {"A.orv"});
     window->cmdAdd->click();
 
-    dialogs.choose(a);
-    messages.expect("Invalid Results File");
-    dialogs.choose(results());
-    messages.expect("Confirm Save As", MessageAnswer::No);
-    dialogs.cancel();
+    m_dialogs.choose(a);
+    m_messages.expect("Invalid Results File");
+    m_dialogs.choose(results());
+    m_messages.expect("Confirm Save As", MessageAnswer::No);
+    m_dialogs.cancel();
     window->cmdRun->click();
     EXPECT_EQ(fileBytes(results()), "old");
     EXPECT_EQ(fileBytes(a).rfind("Orv Davur Cattle Simulation Data File\r\n", 0), 0u);
 
-    dialogs.choose(results());
-    messages.expect("Confirm Save As", MessageAnswer::Yes);
-    messages.expect("Batch Files Run");
+    m_dialogs.choose(results());
+    m_messages.expect("Confirm Save As", MessageAnswer::Yes);
+    m_messages.expect("Batch Files Run");
     window->cmdRun->click();
     EXPECT_EQ(resultLines(), 1u);
 }
@@ -307,28 +307,28 @@ TEST_F(BatchWindowTest, ResultsFileChoiceIsCheckedBeforeTheRun) {
 TEST_F(BatchWindowTest, FailedRunsAreReportedAndKeepTheWindow) {
     SimulationState weightless = hayAndSilageCow();
     weightless.BodyWeight = 0;
-    savedSimulation(files, "Weightless.orv", weightless);
+    savedSimulation(m_files, "Weightless.orv", weightless);
     cow("A.orv");
     auto window = openWindow();
     select(window->FileList, {"A.orv"});
     window->cmdAdd->click();
 
-    dialogs.choose(files.file("no folder/results.csv"));
-    messages.expect("Error Running Batch Files");
+    m_dialogs.choose(m_files.file("no folder/results.csv"));
+    m_messages.expect("Error Running Batch Files");
     window->cmdRun->click();
-    EXPECT_EQ(messages.shown().back().text, "Error Number :   76\rError Description :  Path not found\r");
+    EXPECT_EQ(m_messages.shown().back().text, "Error Number :   76\rError Description :  Path not found\r");
     EXPECT_NE(window->result(), QDialog::Accepted);
 
-    messages.expect(REMOVAL, MessageAnswer::Ok);
+    m_messages.expect(REMOVAL, MessageAnswer::Ok);
     window->cmdRemoveAll->click();
     select(window->FileList, {"Weightless.orv"});
     window->cmdAdd->click();
-    dialogs.choose(results());
-    messages.expect("Error Running Batch Files");
+    m_dialogs.choose(results());
+    m_messages.expect("Error Running Batch Files");
     window->cmdRun->click();
-    EXPECT_EQ(messages.shown().back().icon, MessageIcon::Critical);
+    EXPECT_EQ(m_messages.shown().back().icon, MessageIcon::Critical);
     EXPECT_EQ(
-        messages.shown().back().text,
+        m_messages.shown().back().text,
         "None of the files in your batch list could be written to the results file, so it has not been "
         "created.\r\rLines written: 0\rFiles skipped: 1\r"
         "    Weightless.orv: the model stopped with error 5 (Body Weight is 0 kg; it must be between 227 "
@@ -346,14 +346,14 @@ TEST_F(BatchWindowTest, FrontWindowIsClosedBeforeAndReopenedAfterTheRun) {
     state().SimulationFileName = "Mine.orv";
     const SimulationState before = state();
     cow("A.orv");
-    writeBytes(files.file("Bad.orv"), "bad");
+    writeBytes(m_files.file("Bad.orv"), "bad");
     auto window = openWindow(&main);
     select(window->FileList, {"A.orv", "Bad.orv"});
     window->cmdAdd->click();
     takeLog();
-    dialogs.choose(results());
-    messages.expect("Corrupted File");
-    messages.expect("Batch Files Run");
+    m_dialogs.choose(results());
+    m_messages.expect("Corrupted File");
+    m_messages.expect("Batch Files Run");
     window->cmdRun->click();
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"Ration:Unload", "Ration:Load"}));
     EXPECT_TRUE(state() == before);
@@ -364,24 +364,24 @@ TEST_F(BatchWindowTest, FrontWindowIsClosedBeforeAndReopenedAfterTheRun) {
 // Cancel in the progress dialog stops the run: no results file, and the window stays.
 TEST_F(BatchWindowTest, CancelledRunWritesNoResultsFile) {
     cow("A.orv");
-    writeBytes(files.file("Bad.orv"), "bad");
+    writeBytes(m_files.file("Bad.orv"), "bad");
     auto window = openWindow();
     select(window->FileList, {"A.orv", "Bad.orv"});
     window->cmdAdd->click();
     window->cmdAdd->click();
     // The unreadable file's message comes in the middle of the run: the user cancels then.
-    messages.onUnexpected = [&](const dialogs::MessageRequest& m) {
+    m_messages.m_onUnexpected = [&](const dialogs::MessageRequest& m) {
         EXPECT_EQ(m.title, "Corrupted File");
         auto* progress = window->findChild<QProgressDialog*>();
         ASSERT_NE(progress, nullptr);
         progress->cancel();
     };
-    dialogs.choose(results());
-    messages.expect("Batch Run Cancelled");
+    m_dialogs.choose(results());
+    m_messages.expect("Batch Run Cancelled");
     window->cmdRun->click();
-    EXPECT_EQ(messages.shownTitles(), (std::vector<std::string>{"Corrupted File", "Batch Run Cancelled"}));
+    EXPECT_EQ(m_messages.shownTitles(), (std::vector<std::string>{"Corrupted File", "Batch Run Cancelled"}));
     EXPECT_FALSE(std::filesystem::exists(results()));
-    EXPECT_EQ(files.entryCount(), 2u);
+    EXPECT_EQ(m_files.entryCount(), 2u);
     EXPECT_EQ(window->BatchFileCount(), 4);
     EXPECT_NE(window->result(), QDialog::Accepted);
 }
@@ -391,23 +391,23 @@ TEST_F(BatchWindowTest, AResultsNameIsUsedAsTyped) {
     auto window = openWindow();
     select(window->FileList, {"A.orv"});
     window->cmdAdd->click();
-    dialogs.choose(files.file("results"));
-    messages.expect("Batch Files Run");
+    m_dialogs.choose(m_files.file("results"));
+    m_messages.expect("Batch Files Run");
     window->cmdRun->click();
-    EXPECT_TRUE(std::filesystem::exists(files.file("results")));
-    EXPECT_FALSE(std::filesystem::exists(files.file("results.csv")));
+    EXPECT_TRUE(std::filesystem::exists(m_files.file("results")));
+    EXPECT_FALSE(std::filesystem::exists(m_files.file("results.csv")));
 }
 
 // A click on a folder leaves that folder under the pointer, highlighted, with its files listed.
 TEST_F(BatchWindowTest, AClickedFolderStaysHighlightedWhereItWasClicked) {
     for (int i = 0; i < 40; ++i)
-        std::filesystem::create_directories(files.file("herd " + std::to_string(100 + i)));
-    writeBytes(files.file("herd 130/Cow.orv"), "x");
+        std::filesystem::create_directories(m_files.file("herd " + std::to_string(100 + i)));
+    writeBytes(m_files.file("herd 130/Cow.orv"), "x");
     auto window = openWindow();
-    messages.expect("Welcome to the Batch File Utility!");
+    m_messages.expect("Welcome to the Batch File Utility!");
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    ASSERT_TRUE(processEventsUntil([&] { return messages.pending() == 0; }));
+    ASSERT_TRUE(processEventsUntil([&] { return m_messages.pending() == 0; }));
     QCoreApplication::processEvents();
 
     batch::FolderTree* tree = window->DirList;
@@ -425,7 +425,7 @@ TEST_F(BatchWindowTest, AClickedFolderStaysHighlightedWhereItWasClicked) {
     EXPECT_EQ(tree->itemAt(at), herd);
     EXPECT_EQ(tree->currentItem(), herd);
     EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{herd});
-    EXPECT_EQ(window->currentFolder().toStdString(), files.file("herd 130"));
+    EXPECT_EQ(window->currentFolder().toStdString(), m_files.file("herd 130"));
     EXPECT_EQ(listed(window->FileList), std::vector<std::string>{"Cow.orv"});
 }
 
@@ -438,22 +438,22 @@ TEST_F(BatchWindowTest, TheMainWindowIsActiveAgainAfterARunWithARemoval) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     cow("A.orv");
     cow("B.orv");
-    messages.expect("Welcome to the Batch File Utility!");
-    messages.expect(REMOVAL, MessageAnswer::Ok);
-    messages.expect("Batch Files Run");
-    dialogs.choose(results());
+    m_messages.expect("Welcome to the Batch File Utility!");
+    m_messages.expect(REMOVAL, MessageAnswer::Ok);
+    m_messages.expect("Batch Files Run");
+    m_dialogs.choose(results());
     bool ran = false;
     // Runs inside the utility's own event loop, once the welcome is over.
     std::function<void()> useUtility = [&] {
         auto* window = qobject_cast<frmBatchOps*>(QApplication::activeModalWidget());
-        if (!window || messages.pending() == 3) {
+        if (!window || m_messages.pending() == 3) {
             QTimer::singleShot(10, &main, useUtility);
             return;
         }
-        window->DirList_Change(QString::fromStdString(files.file("")));
+        window->DirList_Change(QString::fromStdString(m_files.file("")));
         select(window->FileList, {"A.orv", "B.orv"});
         window->cmdAdd->click();
-        select(window->lstSelectedFiles, {QString::fromStdString(files.file("A.orv"))});
+        select(window->lstSelectedFiles, {QString::fromStdString(m_files.file("A.orv"))});
         window->cmdRemove->click();
         window->cmdRun->click();
         ran = true;

@@ -24,7 +24,7 @@ TEST(MessageBoxes, LineBreaksOfTheTextBecomeQtLineBreaks) {
 TEST(MessageBoxes, ScriptedAnswersComeInOrderAndStrayBoxesAreCaught) {
     testing::ScriptedMessageBoxes boxes;
     std::vector<std::string> stray;
-    boxes.onUnexpected = [&](const MessageRequest& m) { stray.push_back(m.title); };
+    boxes.m_onUnexpected = [&](const MessageRequest& m) { stray.push_back(m.title); };
     boxes.expect("First", MessageAnswer::Yes);
     boxes.expect("Second", MessageAnswer::Cancel);
 

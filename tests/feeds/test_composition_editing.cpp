@@ -26,12 +26,12 @@ class CompositionEditingTest : public FeedsWindowTest {
         if (!grid().isEditing()) return false;
         return grid().commitPendingEdit();
     }
-    const MessageRequest& lastMessage() { return messages.shown().back(); }
+    const MessageRequest& lastMessage() { return m_messages.shown().back(); }
 };
 
 TEST_F(CompositionEditingTest, ALimitRefusesWithItsMessageAndKeepsTheValue) {
     openForages();
-    messages.expect("Minimum Value Required");
+    m_messages.expect("Minimum Value Required");
     EXPECT_FALSE(enter("Dry Matter (%As-Fed)", "0.5"));
     EXPECT_EQ(lastMessage().text, "This value must be greater than 1.");
     EXPECT_EQ(lastMessage().icon, MessageIcon::Information);
@@ -40,19 +40,19 @@ TEST_F(CompositionEditingTest, ALimitRefusesWithItsMessageAndKeepsTheValue) {
 
     EXPECT_TRUE(enter("Dry Matter (%As-Fed)", "1"));
     EXPECT_EQ(valueOf("Dry Matter (%As-Fed)"), "1");
-    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown().size(), 1u);
 }
 
 TEST_F(CompositionEditingTest, LettersAreRefusedSilently) {
     openForages();
     EXPECT_FALSE(enter("Copper (mg/kg)", "abc"));
     EXPECT_EQ(valueOf("Copper (mg/kg)"), "9.00");
-    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(m_messages.shown().empty());
 }
 
 TEST_F(CompositionEditingTest, ARelationRefusesWithItsMessage) {
     openForages();
-    messages.expect("ADF Too High");
+    m_messages.expect("ADF Too High");
     EXPECT_FALSE(enter("ADF (%DM)", "40.5"));
     EXPECT_EQ(lastMessage().text, "ADF cannot exceed NDF");
     EXPECT_EQ(valueOf("ADF (%DM)"), "30.00");
@@ -60,7 +60,7 @@ TEST_F(CompositionEditingTest, ARelationRefusesWithItsMessage) {
 
 TEST_F(CompositionEditingTest, ANewNameIsCheckedAndListedAtOnce) {
     openForages();
-    messages.expect("Duplicate Feed Name Assigned");
+    m_messages.expect("Duplicate Feed Name Assigned");
     EXPECT_FALSE(enter("Feed Name", "Straw"));
     EXPECT_EQ(lastMessage().icon, MessageIcon::Critical);
     EXPECT_EQ(listed(), (std::vector<std::string>{"Hay", "Straw"}));
@@ -73,12 +73,12 @@ TEST_F(CompositionEditingTest, ANewNameIsCheckedAndListedAtOnce) {
     // The list is refilled without a selection; the grid still shows the feed.
     EXPECT_EQ(selected(), -1);
     EXPECT_EQ(state().CurrentFeed, 1);
-    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown().size(), 1u);
 }
 
 TEST_F(CompositionEditingTest, ComputedValuesDoNotOpenAnEditor) {
     openForages();
-    messages.expect("Cannot Edit Value");
+    m_messages.expect("Cannot Edit Value");
     grid().setCurrentCell(rowOf("TDN (%DM)"), 1);
     EXPECT_FALSE(grid().startEdit());
     EXPECT_EQ(lastMessage().text, "TDN cannot be directly edited by the user .");

@@ -34,13 +34,13 @@ FeedRecord makeForage(const std::string& name) {
 class EditRules : public ::testing::Test {
   protected:
     void show(const FeedRecord& shown) {
-        s = withFeeds(makeLactatingCow(), {shown, makeFeed("Corn", "Energy Source", 2)});
-        s.CurrentFeed = s.DisplayedFeed = 1;
-        cells.emplace(shown);
+        m_state = withFeeds(makeLactatingCow(), {shown, makeFeed("Corn", "Energy Source", 2)});
+        m_state.CurrentFeed = m_state.DisplayedFeed = 1;
+        m_cells.emplace(shown);
     }
     // Ends an edit of the row labelled `label` with `typed`.
     feeds::EditVerdict validate(const std::string& label, const std::string& typed) {
-        return compositionValidateEdit(*cells, cells->rowOf(label), typed, s, messages.sink());
+        return compositionValidateEdit(*m_cells, m_cells->rowOf(label), typed, m_state, m_messages.sink());
     }
     // A typed value for a row of the shown forage, and the message it gives ("" title: accepted).
     struct Verdict {
@@ -53,18 +53,18 @@ class EditRules : public ::testing::Test {
         for (const Verdict& c : cases) {
             SCOPED_TRACE(std::string(c.row) + " " + c.typed);
             show(makeForage("Hay"));
-            messages.shown.clear();
+            m_messages.shown.clear();
             EXPECT_EQ(validate(c.row, c.typed).accepted, *c.title == '\0');
             if (*c.title)
-                EXPECT_EQ(messages.shown,
+                EXPECT_EQ(m_messages.shown,
                           (std::vector<EditMessage>{{c.title, MessageIcon::Information, false, c.text}}));
             else
-                EXPECT_TRUE(messages.shown.empty());
+                EXPECT_TRUE(m_messages.shown.empty());
         }
     }
-    SimulationState s;
-    std::optional<TextCells> cells;
-    CollectedMessages messages;
+    SimulationState m_state;
+    std::optional<TextCells> m_cells;
+    CollectedMessages m_messages;
 };
 
 // The limits of the row labelled `label`, in whichever layout shows it; labels both layouts show
@@ -140,11 +140,12 @@ TEST_F(EditRules, ChoiceListsFollowTheCategoryAndClass) {
         f.Category = c.category;
         f.EnergyEqClass = c.energyClass;
         show(f);
-        const feeds::EditStart start = compositionBeforeEdit(*cells, cells->rowOf(c.row), messages.sink());
+        const feeds::EditStart start =
+            compositionBeforeEdit(*m_cells, m_cells->rowOf(c.row), m_messages.sink());
         EXPECT_EQ(start.comboList, c.list);
         EXPECT_FALSE(start.refused);
     }
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(m_messages.shown.empty());
 }
 
 TEST_F(EditRules, ComputedValuesCannotBeTyped) {
@@ -166,14 +167,15 @@ TEST_F(EditRules, ComputedValuesCannotBeTyped) {
         FeedRecord f = makeForage("Hay");
         f.Category = c.category;
         show(f);
-        messages.shown.clear();
-        const feeds::EditStart start = compositionBeforeEdit(*cells, cells->rowOf(c.row), messages.sink());
+        m_messages.shown.clear();
+        const feeds::EditStart start =
+            compositionBeforeEdit(*m_cells, m_cells->rowOf(c.row), m_messages.sink());
         EXPECT_EQ(start.refused, *c.text != '\0');
         if (*c.text)
-            EXPECT_EQ(messages.shown, (std::vector<EditMessage>{
-                                          {"Cannot Edit Value", MessageIcon::Information, false, c.text}}));
+            EXPECT_EQ(m_messages.shown, (std::vector<EditMessage>{
+                                            {"Cannot Edit Value", MessageIcon::Information, false, c.text}}));
         else
-            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_TRUE(m_messages.shown.empty());
     }
 }
 
@@ -202,13 +204,13 @@ TEST_F(EditRules, NamesAreUniqueShortAndNotEmpty) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         show(makeForage("Hay"));
-        messages.shown.clear();
+        m_messages.shown.clear();
         const feeds::EditVerdict verdict = validate("Feed Name", c.typed);
         const bool accepted = *c.title == '\0';
         EXPECT_EQ(verdict.accepted, accepted);
         EXPECT_EQ(verdict.renamed, accepted);
-        EXPECT_EQ(s.feed(1).FeedName, accepted ? c.typed : "Hay");
-        EXPECT_EQ(messages.titles(),
+        EXPECT_EQ(m_state.feed(1).FeedName, accepted ? c.typed : "Hay");
+        EXPECT_EQ(m_messages.titles(),
                   accepted ? std::vector<std::string>{} : std::vector<std::string>{c.title});
     }
 }
@@ -218,7 +220,7 @@ TEST_F(EditRules, NameMessagesAreCritical) {
     validate("Feed Name", "Corn");
     validate("Feed Name", std::string(31, 'y'));
     validate("Feed Name", "");
-    EXPECT_EQ(messages.shown,
+    EXPECT_EQ(m_messages.shown,
               (std::vector<EditMessage>{
                   {"Duplicate Feed Name Assigned", MessageIcon::Critical, false,
                    "The name you have given to this feed has already been assigned to another in the Feeds "
@@ -234,16 +236,16 @@ TEST_F(EditRules, TheUnchangedNameIsNotChecked) {
     const feeds::EditVerdict verdict = validate("Feed Name", "Corn");
     EXPECT_TRUE(verdict.accepted);
     EXPECT_FALSE(verdict.renamed);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(m_messages.shown.empty());
 }
 
 // Text rows have no limits, whatever their text looks like.
 TEST_F(EditRules, AFeedNamedWithANumberTakesAnyName) {
     show(makeForage("45"));
     EXPECT_TRUE(validate("Feed Name", "Hay").accepted);
-    EXPECT_EQ(s.feed(1).FeedName, "Hay");
+    EXPECT_EQ(m_state.feed(1).FeedName, "Hay");
     EXPECT_TRUE(validate("International Feed Number", "1-00-063").accepted);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(m_messages.shown.empty());
 }
 
 TEST_F(EditRules, NumbersWithinTheirLimits) {
@@ -269,7 +271,7 @@ TEST_F(EditRules, WhatIsNotANumberIsRefusedSilently) {
         // Not even the relations speak.
         EXPECT_FALSE(validate("ADF (%DM)", typed).accepted);
     }
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(m_messages.shown.empty());
 }
 
 TEST_F(EditRules, FibreAndProteinRelations) {
@@ -290,7 +292,7 @@ TEST_F(EditRules, FibreAndProteinRelations) {
 TEST_F(EditRules, ALimitAndARelationCanBothSpeak) {
     show(makeForage("Hay"));
     EXPECT_FALSE(validate("ADF (%DM)", "101").accepted);
-    EXPECT_EQ(messages.titles(), (std::vector<std::string>{"Maximum Value Exceeded", "ADF Too High"}));
+    EXPECT_EQ(m_messages.titles(), (std::vector<std::string>{"Maximum Value Exceeded", "ADF Too High"}));
 }
 
 TEST_F(EditRules, CalfFeedsHaveLimitsButNoRelations) {
@@ -302,7 +304,7 @@ TEST_F(EditRules, CalfFeedsHaveLimitsButNoRelations) {
     EXPECT_TRUE(validate("Ash (%DM)", "90").accepted);
     EXPECT_TRUE(validate("CP (%DM)", "625").accepted);
     EXPECT_FALSE(validate("Ash (%DM)", "100.5").accepted);
-    EXPECT_EQ(messages.titles(), (std::vector<std::string>{"Maximum Value Exceeded"}));
+    EXPECT_EQ(m_messages.titles(), (std::vector<std::string>{"Maximum Value Exceeded"}));
 }
 
 } // namespace

@@ -67,13 +67,13 @@ class LibraryUpkeepTest : public FeedsWindowTest {
     }
     void save() { window().cmdSaveFeedToLibrary->click(); }
     void removeFromLibrary() { window().cmdRemoveFromLibrary->click(); }
-    const MessageRequest& shown(std::size_t i) { return messages.shown().at(i); }
+    const MessageRequest& shown(std::size_t i) { return m_messages.shown().at(i); }
 };
 
 TEST_F(LibraryUpkeepTest, ADefaultFeedCannotBeReplacedUntilRenamed) {
     openWith({makeDefaultFeed()});
     const std::string before = fileBytes(libraryPath());
-    messages.expect("Feed Already Exists");
+    m_messages.expect("Feed Already Exists");
     save();
     EXPECT_EQ(shown(0).icon, MessageIcon::Critical);
     EXPECT_EQ(shown(0).buttons, MessageButtons::Ok);
@@ -85,7 +85,7 @@ TEST_F(LibraryUpkeepTest, ADefaultFeedCannotBeReplacedUntilRenamed) {
     typeInto("Feed Name", "My Silage");
     ASSERT_TRUE(grid().commitPendingEdit());
     typeInto("Copper (mg/kg)", "12.5");
-    messages.expect("Create New Feed?", MessageAnswer::Yes);
+    m_messages.expect("Create New Feed?", MessageAnswer::Yes);
     save();
     EXPECT_EQ(shown(1).icon, MessageIcon::Question);
     EXPECT_EQ(shown(1).buttons, MessageButtons::YesNo);
@@ -103,7 +103,7 @@ TEST_F(LibraryUpkeepTest, ANewFeedDeclinedLeavesTheLibraryButKeepsTheTypedValues
     openWith({makeHay("Fresh Hay")});
     const std::string before = fileBytes(libraryPath());
     typeInto("Copper (mg/kg)", "3.5");
-    messages.expect("Create New Feed?", MessageAnswer::No);
+    m_messages.expect("Create New Feed?", MessageAnswer::No);
     save();
     EXPECT_EQ(fileBytes(libraryPath()), before);
     EXPECT_EQ(state().feed(1).Cu, 3.5f);
@@ -115,7 +115,7 @@ TEST_F(LibraryUpkeepTest, ANewFeedDeclinedLeavesTheLibraryButKeepsTheTypedValues
 // it is refused, and the answer still creates the feed from the window that asked.
 TEST_F(LibraryUpkeepTest, ASwitchWhileTheQuestionIsOpenIsRefused) {
     openWith({});
-    shell::frmParent& main = session->mainWindow();
+    shell::frmParent& main = m_session->mainWindow();
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     int n = 0;
@@ -126,10 +126,10 @@ TEST_F(LibraryUpkeepTest, ASwitchWhileTheQuestionIsOpenIsRefused) {
         main.Toolbar_ButtonClick(shell::FEEDS_KEY);
         feeds::frmFeeds& shown = window();
         shown.lstFeeds->setCurrentRow(n - 1);
-        messages.whileOpen = [&, send = send](const MessageRequest&) { send(); };
-        messages.expect("Create New Feed?", MessageAnswer::Yes);
+        m_messages.m_whileOpen = [&, send = send](const MessageRequest&) { send(); };
+        m_messages.expect("Create New Feed?", MessageAnswer::Yes);
         save();
-        messages.whileOpen = nullptr;
+        m_messages.m_whileOpen = nullptr;
         EXPECT_EQ(feeds::frmFeeds::current(), &shown);
         EXPECT_EQ(main.frontWorkWindow()->key(), shell::FEEDS_KEY);
         EXPECT_TRUE(inLibrary(feed));
@@ -138,17 +138,17 @@ TEST_F(LibraryUpkeepTest, ASwitchWhileTheQuestionIsOpenIsRefused) {
 
 TEST_F(LibraryUpkeepTest, AUserFeedIsReplacedOnlyAfterYes) {
     openWith({makeHay("Fresh Hay")});
-    messages.expect("Create New Feed?", MessageAnswer::Yes);
+    m_messages.expect("Create New Feed?", MessageAnswer::Yes);
     save();
 
     typeInto("Copper (mg/kg)", "20");
-    messages.expect("Replace Feed Record?", MessageAnswer::No);
+    m_messages.expect("Replace Feed Record?", MessageAnswer::No);
     save();
     EXPECT_EQ(shown(1).text, "A feed with this name already exists.  Replace it?");
     EXPECT_EQ(shown(1).icon, MessageIcon::Question);
     EXPECT_EQ(numberOf("Fresh Hay", "Cu (mg/kg)"), 9.0f);
 
-    messages.expect("Replace Feed Record?", MessageAnswer::Yes);
+    m_messages.expect("Replace Feed Record?", MessageAnswer::Yes);
     save();
     EXPECT_EQ(numberOf("Fresh Hay", "Cu (mg/kg)"), 20.0f);
     EXPECT_EQ(numberOf("Fresh Hay", "Cys (%CP)"), 0.0f);
@@ -161,7 +161,7 @@ TEST_F(LibraryUpkeepTest, EachKindOfFeedWritesItsOwnFieldsOnly) {
     FeedRecord hay = makeHay("Shared Name");
     hay.Ash = 9;
     openWith({makeCalfStarter("Shared Name")});
-    messages.expect("Create New Feed?", MessageAnswer::Yes);
+    m_messages.expect("Create New Feed?", MessageAnswer::Yes);
     save();
     // The calf feed's ash goes to the calf column; no ordinary column is written.
     EXPECT_EQ(numberOf("Shared Name", "cAsh (%DM)"), 7.5f);
@@ -173,7 +173,7 @@ TEST_F(LibraryUpkeepTest, EachKindOfFeedWritesItsOwnFieldsOnly) {
     window().Form_Unload();
     state().feed(1) = hay;
     window().SetUpFeeds(1);
-    messages.expect("Replace Feed Record?", MessageAnswer::Yes);
+    m_messages.expect("Replace Feed Record?", MessageAnswer::Yes);
     save();
     EXPECT_EQ(numberOf("Shared Name", "Ash (%DM)"), 9.0f);
     EXPECT_EQ(numberOf("Shared Name", "CP (%DM)"), 17.5f);
@@ -186,7 +186,7 @@ TEST_F(LibraryUpkeepTest, EachKindOfFeedWritesItsOwnFieldsOnly) {
 TEST_F(LibraryUpkeepTest, ADefaultFeedCannotBeRemoved) {
     openWith({makeDefaultFeed()});
     const std::string before = fileBytes(libraryPath());
-    messages.expect("Cannot Delete Record");
+    m_messages.expect("Cannot Delete Record");
     removeFromLibrary();
     EXPECT_EQ(shown(0).text, "This feed is one of the Feed Library default feeds and cannot be deleted.");
     EXPECT_EQ(shown(0).icon, MessageIcon::None);
@@ -196,7 +196,7 @@ TEST_F(LibraryUpkeepTest, ADefaultFeedCannotBeRemoved) {
 
 TEST_F(LibraryUpkeepTest, AFeedNotInTheLibraryIsNotPresent) {
     openWith({makeHay("Nowhere Hay")});
-    messages.expect("Record Not Present");
+    m_messages.expect("Record Not Present");
     removeFromLibrary();
     EXPECT_EQ(shown(0).text, "This feed does not exist in the Feed Library.");
     EXPECT_EQ(shown(0).icon, MessageIcon::None);
@@ -205,18 +205,18 @@ TEST_F(LibraryUpkeepTest, AFeedNotInTheLibraryIsNotPresent) {
 
 TEST_F(LibraryUpkeepTest, AUserFeedIsRemovedAfterConfirmation) {
     openWith({makeHay("Mine"), makeHay("Other")});
-    messages.expect("Create New Feed?", MessageAnswer::Yes);
+    m_messages.expect("Create New Feed?", MessageAnswer::Yes);
     save();
 
-    messages.expect("Confirm Delete", MessageAnswer::Cancel);
+    m_messages.expect("Confirm Delete", MessageAnswer::Cancel);
     removeFromLibrary();
     EXPECT_EQ(shown(1).text, "Are you sure you wish to delete this feed from Feed Library?");
     EXPECT_EQ(shown(1).icon, MessageIcon::None);
     EXPECT_EQ(shown(1).buttons, MessageButtons::OkCancel);
     EXPECT_TRUE(inLibrary("Mine"));
 
-    messages.expect("Confirm Delete", MessageAnswer::Ok);
-    messages.expect("Record Removed", MessageAnswer::No);
+    m_messages.expect("Confirm Delete", MessageAnswer::Ok);
+    m_messages.expect("Record Removed", MessageAnswer::No);
     removeFromLibrary();
     EXPECT_EQ(shown(3).text, "Feed removed from Library.  Remove it from the ration as well?");
     EXPECT_EQ(shown(3).icon, MessageIcon::Question);
@@ -228,12 +228,12 @@ TEST_F(LibraryUpkeepTest, AUserFeedIsRemovedAfterConfirmation) {
 TEST_F(LibraryUpkeepTest, ARemovedFeedCanLeaveTheRationToo) {
     openWith({makeHay("Mine")});
     state().NewFeedIndex = 1;
-    messages.expect("Create New Feed?", MessageAnswer::Yes);
+    m_messages.expect("Create New Feed?", MessageAnswer::Yes);
     save();
-    messages.expect("Confirm Delete", MessageAnswer::Ok);
-    messages.expect("Record Removed", MessageAnswer::Yes);
+    m_messages.expect("Confirm Delete", MessageAnswer::Ok);
+    m_messages.expect("Record Removed", MessageAnswer::Yes);
     // The ration's own question for its last feed.
-    messages.expect("Warning", MessageAnswer::Ok);
+    m_messages.expect("Warning", MessageAnswer::Ok);
     removeFromLibrary();
     EXPECT_EQ(shown(3).text, "You are about to remove your last feed.  Continue?");
     EXPECT_EQ(state().NumFeeds, 0);
@@ -245,15 +245,15 @@ TEST_F(LibraryUpkeepTest, AnEmptyRationLeavesTheLibraryAlone) {
     const std::string before = fileBytes(libraryPath());
     save();
     removeFromLibrary();
-    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(m_messages.shown().empty());
     EXPECT_EQ(fileBytes(libraryPath()), before);
 }
 
 TEST_F(LibraryUpkeepTest, AMissingLibraryIsReportedByBothCommands) {
     openWith({makeHay("Hay")});
     std::filesystem::remove(libraryPath());
-    messages.expect("Cannot Find Feed Library");
-    messages.expect("Cannot Find Feed Library");
+    m_messages.expect("Cannot Find Feed Library");
+    m_messages.expect("Cannot Find Feed Library");
     save();
     removeFromLibrary();
     EXPECT_EQ(shown(0).text, shown(1).text);
@@ -266,11 +266,11 @@ TEST_F(LibraryUpkeepTest, ADamagedLibraryIsReportedUnderTheErrorsDescription) {
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
     damaged.write("not a database at all, not even close to one");
     damaged.close();
-    messages.onUnexpected = [](const MessageRequest&) {};
+    m_messages.m_onUnexpected = [](const MessageRequest&) {};
     save();
-    messages.expect("Error");
+    m_messages.expect("Error");
     removeFromLibrary();
-    ASSERT_EQ(messages.shown().size(), 2u);
+    ASSERT_EQ(m_messages.shown().size(), 2u);
     EXPECT_NE(shown(0).title, "Error");
     EXPECT_EQ(shown(0).text.rfind("Error Number :  ", 0), 0u);
     EXPECT_NE(shown(0).text.find("\rError Description :  " + shown(0).title), std::string::npos);
@@ -285,8 +285,8 @@ TEST_F(LibraryUpkeepTest, AnEmptyLibraryFileIsReportedAsDamagedAndStaysEmpty) {
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
     empty.close();
     const std::string damaged = "Unrecognized database format: the feed library is empty.";
-    messages.expect(damaged);
-    messages.expect("Error");
+    m_messages.expect(damaged);
+    m_messages.expect("Error");
     save();
     removeFromLibrary();
     EXPECT_EQ(shown(0).text, "Error Number :   3343\rError Description :  " + damaged);

@@ -48,7 +48,7 @@ TEST_F(RemoveFeedTest, TheOnlyFeedIsRemovedWithoutAQuestionUnlessJustAdded) {
     EXPECT_FALSE(grid().Visible());
     EXPECT_FALSE(window().lblFeedComponents->isVisibleTo(&window()));
     EXPECT_EQ(state().TotalDMI, 0.0f);
-    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(m_messages.shown().empty());
     // Nothing left: the command does nothing.
     window().cmdRemoveFeed->click();
     EXPECT_EQ(state().NumFeeds, 0);
@@ -57,15 +57,15 @@ TEST_F(RemoveFeedTest, TheOnlyFeedIsRemovedWithoutAQuestionUnlessJustAdded) {
 TEST_F(RemoveFeedTest, TheLastFeedJustAddedIsRemovedOnlyAfterOk) {
     openWith({makeHay("Only", 2)});
     state().NewFeedIndex = 1;
-    messages.expect("Warning", MessageAnswer::Cancel);
+    m_messages.expect("Warning", MessageAnswer::Cancel);
     window().cmdRemoveFeed->click();
     EXPECT_EQ(state().NumFeeds, 1);
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, "You are about to remove your last feed.  Continue?");
-    EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(messages.shown()[0].buttons, dialogs::MessageButtons::OkCancel);
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].text, "You are about to remove your last feed.  Continue?");
+    EXPECT_EQ(m_messages.shown()[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(m_messages.shown()[0].buttons, dialogs::MessageButtons::OkCancel);
 
-    messages.expect("Warning", MessageAnswer::Ok);
+    m_messages.expect("Warning", MessageAnswer::Ok);
     window().cmdRemoveFeed->click();
     EXPECT_EQ(state().NumFeeds, 0);
     EXPECT_EQ(state().TotalDMI, 0.0f);
@@ -76,12 +76,12 @@ TEST_F(RemoveFeedTest, AFaultInTheCommandIsReportedAndTheWindowGoesOn) {
     state().NewFeedIndex = 1;
     failInBox("Warning", "no answer");
     QTest::mouseClick(window().cmdRemoveFeed, Qt::LeftButton);
-    EXPECT_EQ(messages.shown().back().title, "Error");
-    EXPECT_EQ(messages.shown().back().icon, MessageIcon::Critical);
-    EXPECT_EQ(messages.shown().back().text, "Error Number :   5\rError Description :  no answer");
+    EXPECT_EQ(m_messages.shown().back().title, "Error");
+    EXPECT_EQ(m_messages.shown().back().icon, MessageIcon::Critical);
+    EXPECT_EQ(m_messages.shown().back().text, "Error Number :   5\rError Description :  no answer");
     EXPECT_EQ(state().NumFeeds, 1);
 
-    messages.expect("Warning", MessageAnswer::Ok);
+    m_messages.expect("Warning", MessageAnswer::Ok);
     QTest::mouseClick(window().cmdRemoveFeed, Qt::LeftButton);
     EXPECT_EQ(state().NumFeeds, 0);
 }
@@ -139,11 +139,11 @@ TEST_F(FeedsWindowTest, ATypedValueSurvivesAMoveOrAChangeOfSelection) {
 class AddFeedTest : public FeedsWindowTest {
   protected:
     std::string libraryPath() { return feedstore::feedLibraryPath(state().AppPath); }
-    int opened = 0;
+    int m_opened = 0;
     void countOpenings() {
         feeds::setFeedSelectionOpener([this](QWidget* parent) {
             EXPECT_EQ(parent, &window());
-            ++opened;
+            ++m_opened;
         });
     }
 };
@@ -151,17 +151,18 @@ class AddFeedTest : public FeedsWindowTest {
 TEST_F(AddFeedTest, AMissingLibraryGivesItsMessageAndNoDialog) {
     openWith({makeHay("Hay")});
     countOpenings();
-    messages.expect("Cannot Find Feed Library");
+    m_messages.expect("Cannot Find Feed Library");
     window().cmdAddFeed->click();
-    EXPECT_EQ(opened, 0);
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(messages.shown()[0].text, "The Feed Library is not in the program directory.\r\r"
-                                        "1. If it has been moved, please move it back to :  " +
-                                            state().AppPath +
-                                            "\r\r2. If the name has been changed, please rename it :  "
-                                            "Kestrav - Feed Library.db\r\r3.  If the Library has been lost, "
-                                            "please re-install the program to get a new copy.");
+    EXPECT_EQ(m_opened, 0);
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(m_messages.shown()[0].text,
+              "The Feed Library is not in the program directory.\r\r"
+              "1. If it has been moved, please move it back to :  " +
+                  state().AppPath +
+                  "\r\r2. If the name has been changed, please rename it :  "
+                  "Kestrav - Feed Library.db\r\r3.  If the Library has been lost, "
+                  "please re-install the program to get a new copy.");
 }
 
 TEST_F(AddFeedTest, ADamagedLibraryGivesTheErrorMessage) {
@@ -171,12 +172,12 @@ TEST_F(AddFeedTest, ADamagedLibraryGivesTheErrorMessage) {
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("not a database at all, not even close to one");
     damaged.close();
-    messages.expect("Error");
+    m_messages.expect("Error");
     window().cmdAddFeed->click();
-    EXPECT_EQ(opened, 0);
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text.rfind("Error Number :  ", 0), 0u) << messages.shown()[0].text;
-    EXPECT_NE(messages.shown()[0].text.find("\rError Description :  "), std::string::npos);
+    EXPECT_EQ(m_opened, 0);
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].text.rfind("Error Number :  ", 0), 0u) << m_messages.shown()[0].text;
+    EXPECT_NE(m_messages.shown()[0].text.find("\rError Description :  "), std::string::npos);
 }
 
 TEST_F(AddFeedTest, ALibraryThatOpensLeadsToTheSelectionDialogWithTheGridStored) {
@@ -185,7 +186,7 @@ TEST_F(AddFeedTest, ALibraryThatOpensLeadsToTheSelectionDialogWithTheGridStored)
     countOpenings();
     typeInto("Copper (mg/kg)", "3.25");
     window().cmdAddFeed->click();
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(m_opened, 1);
     EXPECT_EQ(state().feed(1).Cu, 3.25f);
     // The check let go of the library: it opens again at once, exclusively.
     EXPECT_NO_THROW(feedstore::FeedLibrary::open(libraryPath(), feedstore::OPEN_FOR_WRITING));
@@ -200,10 +201,10 @@ TEST_F(AddFeedTest, AnErrorWhileTheDialogOpensIsReported) {
     feedstore::FeedLibrary::create(libraryPath());
     openWith({makeHay("Hay")});
     feeds::setFeedSelectionOpener([](QWidget*) { throw RuntimeError(ErrorNumber::Overflow); });
-    messages.expect("Error");
+    m_messages.expect("Error");
     window().cmdAddFeed->click();
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, "Error Number :   6\rError Description :  Overflow");
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].text, "Error Number :   6\rError Description :  Overflow");
 }
 
 // The selection dialog hands back through SetUpFeeds(1): the first feed is shown and selected.

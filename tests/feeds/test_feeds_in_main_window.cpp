@@ -16,7 +16,7 @@ TEST_F(FeedsWindowTest, SaveStoresTheGridWithAnOpenEditorAndShowsTheFirstFeed) {
     openWith({makeHay("A"), makeHay("B")});
     window().lstFeeds->setCurrentRow(1);
     typeInto("Copper (mg/kg)", "21");
-    session->mainWindow().mnuSaveSimulation_Click();
+    m_session->mainWindow().mnuSaveSimulation_Click();
     EXPECT_TRUE(QFile::exists(QString::fromStdString(state().AppPath + "/saved.orv")));
     EXPECT_FALSE(grid().isEditing());
     EXPECT_EQ(state().feed(2).Cu, 21.0f);
@@ -27,7 +27,7 @@ TEST_F(FeedsWindowTest, SaveStoresTheGridWithAnOpenEditorAndShowsTheFirstFeed) {
 TEST_F(FeedsWindowTest, SwitchingToAnotherWindowStoresTheGrid) {
     openWith({makeHay("A")});
     typeInto("Copper (mg/kg)", "8.5");
-    session->mainWindow().Toolbar_ButtonClick(shell::INPUTS_KEY);
+    m_session->mainWindow().Toolbar_ButtonClick(shell::INPUTS_KEY);
     EXPECT_EQ(feeds::frmFeeds::current(), nullptr);
     EXPECT_EQ(state().feed(1).Cu, 8.5f);
 }
@@ -44,7 +44,7 @@ TEST_F(FeedsWindowTest, LoadingASimulationKeepsTheOldGridOutOfTheNewRation) {
     typeInto("Copper (mg/kg)", "50");
     testing::ScriptedFileDialogs dialogs;
     dialogs.choose(file);
-    session->mainWindow().mnuLoadSimulation_Click();
+    m_session->mainWindow().mnuLoadSimulation_Click();
 
     ASSERT_EQ(state().NumFeeds, 1);
     EXPECT_EQ(state().feed(1).FeedName, "Loaded");
@@ -78,7 +78,7 @@ TEST_F(FeedsWindowTest, ABatchRunReplacesTheStateOnlyAfterTheWindowClosed) {
         [&](QWidget* parent) { return new ReplacingBatchRun(parent, openDuringRun); });
     openWith({makeHay("Shown"), makeHay("Other")});
     typeInto("Copper (mg/kg)", "50");
-    session->mainWindow().mnuBatchOps_Click();
+    m_session->mainWindow().mnuBatchOps_Click();
     shell::registerBatchUtility({});
 
     EXPECT_FALSE(openDuringRun);

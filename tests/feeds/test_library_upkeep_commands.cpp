@@ -78,48 +78,48 @@ template <class Result> struct UpkeepCase {
 class UpkeepCommands : public ::testing::Test {
   protected:
     // A default feed and one of the user's own.
-    void SetUp() override { library.records = {{"Default Hay", false}, {"My Hay", true}}; }
+    void SetUp() override { m_library.records = {{"Default Hay", false}, {"My Hay", true}}; }
     FeedLibraryUpkeep upkeep() {
         return FeedLibraryUpkeep(
             [this](FeedLibraryOpening how) -> std::unique_ptr<FeedLibraryStore> {
-                if (library.openFails) throw RuntimeError(*library.openFails);
-                library.log.push_back(how.readOnly ? "open for reading" : "open for writing");
-                return std::make_unique<FakeStore>(library);
+                if (m_library.openFails) throw RuntimeError(*m_library.openFails);
+                m_library.log.push_back(how.readOnly ? "open for reading" : "open for writing");
+                return std::make_unique<FakeStore>(m_library);
             },
             [this](const UpkeepMessage& m) {
-                shown.push_back(m);
-                const bool yes = !answers.empty() && answers.front();
-                if (!answers.empty()) answers.pop_front();
+                m_shown.push_back(m);
+                const bool yes = !m_answers.empty() && m_answers.front();
+                if (!m_answers.empty()) m_answers.pop_front();
                 return yes;
             });
     }
     // A fresh library, feed and log for one case of a table, answering the questions with `next`.
     void startCase(std::deque<bool> next) {
         SetUp();
-        library.log.clear();
-        shown.clear();
-        feed = FeedRecord{};
-        feedTaken = 0;
-        answers = std::move(next);
+        m_library.log.clear();
+        m_shown.clear();
+        m_feed = FeedRecord{};
+        m_feedTaken = 0;
+        m_answers = std::move(next);
     }
     Outcome save() {
         return upkeep().saveFeed([this]() -> FeedRecord& {
-            ++feedTaken;
-            return feed;
+            ++m_feedTaken;
+            return m_feed;
         });
     }
     std::vector<std::string> titles() const {
         std::vector<std::string> t;
-        for (const UpkeepMessage& m : shown)
+        for (const UpkeepMessage& m : m_shown)
             t.push_back(m.title);
         return t;
     }
 
-    FakeLibrary library;
-    std::deque<bool> answers;
-    std::vector<UpkeepMessage> shown;
-    FeedRecord feed;
-    int feedTaken = 0;
+    FakeLibrary m_library;
+    std::deque<bool> m_answers;
+    std::vector<UpkeepMessage> m_shown;
+    FeedRecord m_feed;
+    int m_feedTaken = 0;
 };
 
 TEST_F(UpkeepCommands, SavingAsksByWhatTheLibraryHoldsUnderTheName) {
@@ -159,37 +159,37 @@ TEST_F(UpkeepCommands, SavingAsksByWhatTheLibraryHoldsUnderTheName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startCase(c.answers);
-        feed.FeedName = c.feedName;
-        feed.Cu = 12.5f;
-        feed.ReadOnly = true;
+        m_feed.FeedName = c.feedName;
+        m_feed.Cu = 12.5f;
+        m_feed.ReadOnly = true;
         EXPECT_EQ(save(), c.result);
-        EXPECT_EQ(library.log, c.log);
+        EXPECT_EQ(m_library.log, c.log);
         EXPECT_EQ(titles(), c.titles);
         // What is written is the feed as shown after the question; a feed not written stays as it was.
         const bool written = c.result != Outcome::Unchanged;
-        EXPECT_EQ(feedTaken, written ? 2 : 1);
-        EXPECT_EQ(feed.ReadOnly, !written);
+        EXPECT_EQ(m_feedTaken, written ? 2 : 1);
+        EXPECT_EQ(m_feed.ReadOnly, !written);
         if (written) {
-            EXPECT_EQ(library.copper.at(c.feedName), 12.5f);
+            EXPECT_EQ(m_library.copper.at(c.feedName), 12.5f);
         }
     }
 }
 
 TEST_F(UpkeepCommands, TheSaveMessagesReadAsTheProgramShowsThem) {
-    feed.FeedName = "Default Hay";
+    m_feed.FeedName = "Default Hay";
     save();
-    feed.FeedName = "Fresh Hay";
+    m_feed.FeedName = "Fresh Hay";
     save();
-    feed.FeedName = "My Hay";
+    m_feed.FeedName = "My Hay";
     save();
-    EXPECT_EQ(shown, (std::vector<UpkeepMessage>{
-                         {"Feed Already Exists", MessageIcon::Critical, MessageButtons::Ok,
-                          "A feed with this name already exists and cannot be altered.\r"
-                          "Please assign it a new name and try again."},
-                         {"Create New Feed?", MessageIcon::Question, MessageButtons::YesNo,
-                          "You are about to create a new feed in the Feed Library.  Continue?"},
-                         {"Replace Feed Record?", MessageIcon::Question, MessageButtons::YesNo,
-                          "A feed with this name already exists.  Replace it?"}}));
+    EXPECT_EQ(m_shown, (std::vector<UpkeepMessage>{
+                           {"Feed Already Exists", MessageIcon::Critical, MessageButtons::Ok,
+                            "A feed with this name already exists and cannot be altered.\r"
+                            "Please assign it a new name and try again."},
+                           {"Create New Feed?", MessageIcon::Question, MessageButtons::YesNo,
+                            "You are about to create a new feed in the Feed Library.  Continue?"},
+                           {"Replace Feed Record?", MessageIcon::Question, MessageButtons::YesNo,
+                            "A feed with this name already exists.  Replace it?"}}));
 }
 
 TEST_F(UpkeepCommands, RemovingDeletesOnlyTheUsersOwnRecordAfterConfirmation) {
@@ -220,36 +220,36 @@ TEST_F(UpkeepCommands, RemovingDeletesOnlyTheUsersOwnRecordAfterConfirmation) {
         SCOPED_TRACE(c.name);
         startCase(c.answers);
         EXPECT_EQ(upkeep().removeFeed(c.feedName), c.result);
-        EXPECT_EQ(library.log, c.log);
+        EXPECT_EQ(m_library.log, c.log);
         EXPECT_EQ(titles(), c.titles);
-        EXPECT_EQ(library.records.count("Default Hay"), 1u);
+        EXPECT_EQ(m_library.records.count("Default Hay"), 1u);
     }
-    EXPECT_EQ(shown.back().text, "Feed removed from Library.  Remove it from the ration as well?");
-    EXPECT_EQ(shown.front().buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(m_shown.back().text, "Feed removed from Library.  Remove it from the ration as well?");
+    EXPECT_EQ(m_shown.front().buttons, MessageButtons::OkCancel);
 }
 
 // A fault goes on to the window's boundary, which reports it; the store is let go of first and
 // nothing more is asked.
 TEST_F(UpkeepCommands, AFaultReachesTheCallerAndTheStoreIsLetGo) {
-    library.openFails = ErrorNumber::FeedLibraryNotFound;
+    m_library.openFails = ErrorNumber::FeedLibraryNotFound;
     EXPECT_EQ(errorOf([&] { upkeep().proveLibraryOpens(); }),
               static_cast<int>(ErrorNumber::FeedLibraryNotFound));
     EXPECT_EQ(errorOf([&] { save(); }), static_cast<int>(ErrorNumber::FeedLibraryNotFound));
     EXPECT_EQ(errorOf([&] { upkeep().removeFeed("My Hay"); }),
               static_cast<int>(ErrorNumber::FeedLibraryNotFound));
-    EXPECT_TRUE(shown.empty());
-    EXPECT_TRUE(library.log.empty());
+    EXPECT_TRUE(m_shown.empty());
+    EXPECT_TRUE(m_library.log.empty());
 
-    library.openFails.reset();
+    m_library.openFails.reset();
     upkeep().proveLibraryOpens();
-    EXPECT_EQ(library.log, (Log{"open for reading", "close", "released"}));
+    EXPECT_EQ(m_library.log, (Log{"open for reading", "close", "released"}));
 
-    library.log.clear();
-    library.writeFails = FeedLibraryErrors::ReadOnly;
-    feed.FeedName = "Fresh Hay";
-    answers = {true};
+    m_library.log.clear();
+    m_library.writeFails = FeedLibraryErrors::ReadOnly;
+    m_feed.FeedName = "Fresh Hay";
+    m_answers = {true};
     EXPECT_EQ(errorOf([&] { save(); }), static_cast<int>(FeedLibraryErrors::ReadOnly));
-    EXPECT_EQ(library.log, (Log{"open for writing", "released"}));
+    EXPECT_EQ(m_library.log, (Log{"open for writing", "released"}));
     EXPECT_EQ(titles(), (std::vector<std::string>{"Create New Feed?"}));
 }
 

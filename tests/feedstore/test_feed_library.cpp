@@ -31,12 +31,12 @@ std::vector<std::string> namesInStoredOrder(FeedLibrary& library) {
 
 class FeedLibraryStore : public ::testing::Test {
   protected:
-    void SetUp() override { FeedLibrary::create(path); }
+    void SetUp() override { FeedLibrary::create(m_path); }
 
-    FeedLibrary openForWriting() { return FeedLibrary::open(path, OPEN_FOR_WRITING); }
+    FeedLibrary openForWriting() { return FeedLibrary::open(m_path, OPEN_FOR_WRITING); }
 
-    LibraryFolder folder;
-    std::string path = folder.path();
+    LibraryFolder m_folder;
+    std::string m_path = m_folder.path();
 };
 
 } // namespace
@@ -136,34 +136,34 @@ TEST(FeedLibraryOpening, WhatIsNoLibraryIsNeverWritten) {
 TEST_F(FeedLibraryStore, ExclusiveOpeningIsRefusedToEveryOtherOpeningInThisProcess) {
     const FeedLibraryOpening sharedReading{false, true};
     for (FeedLibraryOpening holder : {OPEN_FOR_READING, OPEN_FOR_WRITING}) {
-        FeedLibrary held = FeedLibrary::open(path, holder);
+        FeedLibrary held = FeedLibrary::open(m_path, holder);
         for (FeedLibraryOpening other : {OPEN_FOR_READING, OPEN_FOR_WRITING, sharedReading}) {
-            const int number = errorOf([&] { FeedLibrary::open(path, other); });
+            const int number = errorOf([&] { FeedLibrary::open(m_path, other); });
             EXPECT_NE(number, 0);
             EXPECT_NE(number, NOT_FOUND);
         }
         // Through another name of the same file as well.
-        const std::string link = folder.path("link.db");
-        std::filesystem::create_symlink(path, link);
+        const std::string link = m_folder.path("link.db");
+        std::filesystem::create_symlink(m_path, link);
         EXPECT_NE(errorOf([&] { FeedLibrary::open(link, OPEN_FOR_READING); }), 0);
         std::filesystem::remove(link);
         // The holder is not disturbed by the refusals.
         EXPECT_TRUE(held.eof());
         held.close();
-        EXPECT_EQ(errorOf([&] { FeedLibrary::open(path, OPEN_FOR_WRITING); }), 0);
+        EXPECT_EQ(errorOf([&] { FeedLibrary::open(m_path, OPEN_FOR_WRITING); }), 0);
     }
     // Openings that are not exclusive share the file but keep an exclusive one out.
-    FeedLibrary first = FeedLibrary::open(path, sharedReading);
-    EXPECT_EQ(errorOf([&] { FeedLibrary::open(path, sharedReading); }), 0);
-    EXPECT_NE(errorOf([&] { FeedLibrary::open(path, OPEN_FOR_READING); }), 0);
+    FeedLibrary first = FeedLibrary::open(m_path, sharedReading);
+    EXPECT_EQ(errorOf([&] { FeedLibrary::open(m_path, sharedReading); }), 0);
+    EXPECT_NE(errorOf([&] { FeedLibrary::open(m_path, OPEN_FOR_READING); }), 0);
 }
 
 TEST_F(FeedLibraryStore, ExclusiveOpeningIsRefusedToAnotherProcess) {
-    FeedLibrary held = FeedLibrary::open(path, OPEN_FOR_READING);
+    FeedLibrary held = FeedLibrary::open(m_path, OPEN_FOR_READING);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const int number = errorOf([&] { FeedLibrary::open(path, OPEN_FOR_READING); });
+        const int number = errorOf([&] { FeedLibrary::open(m_path, OPEN_FOR_READING); });
         _exit(number != 0 && number != NOT_FOUND ? 0 : 1);
     }
     int status = 0;
@@ -173,13 +173,13 @@ TEST_F(FeedLibraryStore, ExclusiveOpeningIsRefusedToAnotherProcess) {
 
 TEST_F(FeedLibraryStore, DestroyingOrMovingAnOpeningReleasesTheFileOnce) {
     {
-        FeedLibrary first = FeedLibrary::open(path, OPEN_FOR_WRITING);
+        FeedLibrary first = FeedLibrary::open(m_path, OPEN_FOR_WRITING);
         FeedLibrary moved = std::move(first);
         first.close(); // a moved-from opening holds nothing
         EXPECT_EQ(errorOf([&] { first.moveFirst(); }), 3420);
-        EXPECT_NE(errorOf([&] { FeedLibrary::open(path, OPEN_FOR_READING); }), 0);
+        EXPECT_NE(errorOf([&] { FeedLibrary::open(m_path, OPEN_FOR_READING); }), 0);
     }
-    EXPECT_EQ(errorOf([&] { FeedLibrary::open(path, OPEN_FOR_READING); }), 0);
+    EXPECT_EQ(errorOf([&] { FeedLibrary::open(m_path, OPEN_FOR_READING); }), 0);
 }
 
 TEST_F(FeedLibraryStore, RecordsStayInStoredOrderThroughAddsAndDeletes) {
@@ -199,7 +199,7 @@ TEST_F(FeedLibraryStore, RecordsStayInStoredOrderThroughAddsAndDeletes) {
     EXPECT_EQ(textOf(library.field("Feed Name")), "Corn Silage");
     library.close();
 
-    FeedLibrary reopened = FeedLibrary::open(path, OPEN_FOR_READING);
+    FeedLibrary reopened = FeedLibrary::open(m_path, OPEN_FOR_READING);
     EXPECT_EQ(textOf(reopened.field("Feed Name")), "Alfalfa Hay"); // positioned on the first
     EXPECT_EQ(namesInStoredOrder(reopened),
               (std::vector<std::string>{"Alfalfa Hay", "Corn Silage", "Dried Whey", "Apple Pomace"}));
@@ -215,7 +215,7 @@ TEST_F(FeedLibraryStore, LookUpIsExactAndCaseSensitive) {
         for (const std::string& name : names)
             addNamed(library, name);
     }
-    FeedLibrary library = FeedLibrary::open(path, OPEN_FOR_READING);
+    FeedLibrary library = FeedLibrary::open(m_path, OPEN_FOR_READING);
     EXPECT_EQ(namesInStoredOrder(library), names); // stored exactly
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
@@ -258,7 +258,7 @@ TEST_F(FeedLibraryStore, ValuesKeepTheirKindAndExactValue) {
     library.update();
     library.close();
 
-    FeedLibrary reopened = FeedLibrary::open(path, OPEN_FOR_READING);
+    FeedLibrary reopened = FeedLibrary::open(m_path, OPEN_FOR_READING);
     EXPECT_EQ(reopened.field("Read Only"), FeedLibraryValue{true});
     EXPECT_EQ(reopened.field("CP (%DM)"), FeedLibraryValue{0.1f});
     EXPECT_EQ(reopened.field("Vit-A (1000 IU/kg)"), FeedLibraryValue{3.4028235e38f});
@@ -294,7 +294,7 @@ TEST_F(FeedLibraryStore, RefusedOperations) {
         addNamed(library, "Oats");
         addNamed(library, "Wheat");
     }
-    FeedLibrary reading = FeedLibrary::open(path, OPEN_FOR_READING);
+    FeedLibrary reading = FeedLibrary::open(m_path, OPEN_FOR_READING);
     FeedLibrary* readingPtr = &reading;
     struct Case {
         const char* name;

@@ -65,43 +65,43 @@ std::set<std::string> nonNullFields(const FeedLibrary& library) {
 class FeedLibraryRecords : public ::testing::Test {
   protected:
     void SetUp() override {
-        FeedLibrary::createWithKey(path, FIXTURE_KEY);
-        library =
-            std::make_unique<FeedLibrary>(FeedLibrary::openWithKey(path, OPEN_FOR_WRITING, FIXTURE_KEY));
+        FeedLibrary::createWithKey(m_path, FIXTURE_KEY);
+        m_library =
+            std::make_unique<FeedLibrary>(FeedLibrary::openWithKey(m_path, OPEN_FOR_WRITING, FIXTURE_KEY));
     }
 
     void addFeed(FeedRecord feed) {
-        library->addNew();
-        writeFeedLibraryRecord(*library, feed);
+        m_library->addNew();
+        writeFeedLibraryRecord(*m_library, feed);
     }
 
     // Stores a record with the given fields, the other fields Null.
     void addRecord(const std::vector<std::pair<std::string, FeedLibraryValue>>& fields) {
-        library->addNew();
+        m_library->addNew();
         for (const auto& [name, value] : fields)
-            library->setField(name, value);
-        library->update();
+            m_library->setField(name, value);
+        m_library->update();
     }
 
     FeedRecord readBack(const std::string& name) {
-        EXPECT_TRUE(library->findFeedName(name));
-        return readFeedLibraryRecord(*library);
+        EXPECT_TRUE(m_library->findFeedName(name));
+        return readFeedLibraryRecord(*m_library);
     }
 
-    LibraryFolder folder;
-    std::string path = folder.path();
-    std::unique_ptr<FeedLibrary> library;
+    LibraryFolder m_folder;
+    std::string m_path = m_folder.path();
+    std::unique_ptr<FeedLibrary> m_library;
 };
 
 } // namespace
 
 TEST_F(FeedLibraryRecords, CalfFeedKeepsItsAshInTheCalfField) {
     addFeed(calfMilk());
-    ASSERT_TRUE(library->findFeedName("Mix"));
-    EXPECT_EQ(library->field("cAsh (%DM)"), FeedLibraryValue{7.5f});
-    EXPECT_EQ(library->field("Ash (%DM)"), FeedLibraryValue{});
+    ASSERT_TRUE(m_library->findFeedName("Mix"));
+    EXPECT_EQ(m_library->field("cAsh (%DM)"), FeedLibraryValue{7.5f});
+    EXPECT_EQ(m_library->field("Ash (%DM)"), FeedLibraryValue{});
     // The calf set: names, the common minerals, vitamins and bioavailabilities, the calf fields.
-    EXPECT_EQ(nonNullFields(*library).size(), 44u);
+    EXPECT_EQ(nonNullFields(*m_library).size(), 44u);
 
     const FeedRecord read = readBack("Mix");
     EXPECT_EQ(read.Ash, 7.5f);
@@ -119,10 +119,10 @@ TEST_F(FeedLibraryRecords, CalfFeedKeepsItsAshInTheCalfField) {
 
 TEST_F(FeedLibraryRecords, OrdinaryFeedRoundTrip) {
     addFeed(ordinaryFeed());
-    ASSERT_TRUE(library->findFeedName("Mix"));
-    EXPECT_EQ(nonNullFields(*library).size(), 69u);
+    ASSERT_TRUE(m_library->findFeedName("Mix"));
+    EXPECT_EQ(nonNullFields(*m_library).size(), 69u);
     for (const char* calfField : {"cDM (%)", "cME (Mcal/kg)", "cCP (%DM)", "cAsh (%DM)"})
-        EXPECT_EQ(library->field(calfField), FeedLibraryValue{}) << calfField;
+        EXPECT_EQ(m_library->field(calfField), FeedLibraryValue{}) << calfField;
 
     // Zero bioavailabilities and digestibilities read back as fully available.
     FeedRecord expected = withNumbers(ordinaryFeed(), {{&F::CaBio, 1},
@@ -165,20 +165,20 @@ TEST_F(FeedLibraryRecords, ReplacingARecordKeepsTheOtherKindsFields) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         addFeed(c.first);
-        ASSERT_TRUE(library->findFeedName("Mix"));
+        ASSERT_TRUE(m_library->findFeedName("Mix"));
         std::map<std::string, FeedLibraryValue> before;
         for (const std::string& f : c.kept)
-            before[f] = library->field(f);
-        library->edit();
+            before[f] = m_library->field(f);
+        m_library->edit();
         FeedRecord second = c.second;
-        writeFeedLibraryRecord(*library, second);
-        ASSERT_TRUE(library->findFeedName("Mix"));
+        writeFeedLibraryRecord(*m_library, second);
+        ASSERT_TRUE(m_library->findFeedName("Mix"));
         for (const std::string& f : c.kept)
-            EXPECT_EQ(library->field(f), before[f]) << f;
+            EXPECT_EQ(m_library->field(f), before[f]) << f;
         for (const std::string& f : c.replaced)
-            EXPECT_NE(library->field(f), FeedLibraryValue{}) << f;
-        EXPECT_EQ(library->field("Category"), FeedLibraryValue{c.second.Category});
-        library->remove();
+            EXPECT_NE(m_library->field(f), FeedLibraryValue{}) << f;
+        EXPECT_EQ(m_library->field("Category"), FeedLibraryValue{c.second.Category});
+        m_library->remove();
     }
 }
 
@@ -193,20 +193,20 @@ TEST_F(FeedLibraryRecords, WrittenRecordsAreUserFeedsWithoutCysteine) {
     // Saved under a new name, and over the record it came from.
     FeedRecord renamed = feed;
     renamed.FeedName = "My Soybean Meal";
-    library->addNew();
-    writeFeedLibraryRecord(*library, renamed);
+    m_library->addNew();
+    writeFeedLibraryRecord(*m_library, renamed);
     EXPECT_FALSE(renamed.ReadOnly);
-    ASSERT_TRUE(library->findFeedName("Soybean Meal"));
-    library->edit();
-    writeFeedLibraryRecord(*library, feed);
+    ASSERT_TRUE(m_library->findFeedName("Soybean Meal"));
+    m_library->edit();
+    writeFeedLibraryRecord(*m_library, feed);
     EXPECT_FALSE(feed.ReadOnly);
 
     for (const char* name : {"My Soybean Meal", "Soybean Meal"}) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(library->findFeedName(name));
-        EXPECT_EQ(library->field("Read Only"), FeedLibraryValue{false});
-        EXPECT_EQ(library->field("Cys (%CP)"), FeedLibraryValue{0.0f});
-        EXPECT_EQ(library->field("CP (%DM)"), FeedLibraryValue{53.0f});
+        ASSERT_TRUE(m_library->findFeedName(name));
+        EXPECT_EQ(m_library->field("Read Only"), FeedLibraryValue{false});
+        EXPECT_EQ(m_library->field("Cys (%CP)"), FeedLibraryValue{0.0f});
+        EXPECT_EQ(m_library->field("CP (%DM)"), FeedLibraryValue{53.0f});
     }
 }
 

@@ -24,8 +24,8 @@
 namespace kestrav::testing {
 
 // The inputs window in the real main window, with numeric boxes from the control library. Each
-// test starts from the factory lactating cow in metric units; `procedures` records the window's
-// fill and write-back procedures, and `rangeMessages` the boxes' own range messages.
+// test starts from the factory lactating cow in metric units; `m_procedures` records the window's
+// fill and write-back procedures, and `m_rangeMessages` the boxes' own range messages.
 class InputsTest : public ShellTest {
   protected:
     void SetUp() override {
@@ -33,11 +33,12 @@ class InputsTest : public ShellTest {
         ASSERT_TRUE(inputs::registerInputsWindow(DUVEX_PROGRAM_DIR));
         duvex::DuvexHooks hooks;
         hooks.criticalMessage = [this](QWidget*, const QString& title, const QString& text) {
-            rangeMessages.push_back((title + ": " + text).toStdString());
+            m_rangeMessages.push_back((title + ": " + text).toStdString());
         };
         hooks.beep = [] {};
         duvexLibrary().setHooks(&hooks);
-        inputs::observeProcedures([this](std::string_view procedure) { procedures.emplace_back(procedure); });
+        inputs::observeProcedures(
+            [this](std::string_view procedure) { m_procedures.emplace_back(procedure); });
     }
     void TearDown() override {
         inputs::observeProcedures({});
@@ -54,24 +55,24 @@ class InputsTest : public ShellTest {
     // open main window), on the tab `CurrentInputTab` names. Forgets the procedures run so far.
     inputs::frmInputs& openInputs(int16_t currentInputTab = 1) {
         state().CurrentInputTab = currentInputTab;
-        if (shell::frmParent* open = session->existingMainWindow())
+        if (shell::frmParent* open = m_session->existingMainWindow())
             open->Toolbar_ButtonClick(shell::INPUTS_KEY);
         shell::frmParent& main = openMainWindow("Inputs");
         main.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
-        procedures.clear();
+        m_procedures.clear();
         return window();
     }
     inputs::frmInputs& window() {
-        auto* front = dynamic_cast<inputs::frmInputs*>(session->mainWindow().frontWorkWindow());
+        auto* front = dynamic_cast<inputs::frmInputs*>(m_session->mainWindow().frontWorkWindow());
         EXPECT_NE(front, nullptr);
         return *front;
     }
-    shell::frmParent& mainWindow() { return session->mainWindow(); }
+    shell::frmParent& mainWindow() { return m_session->mainWindow(); }
     // The factory animal of `type` in metric or English units, in the test's program folder.
     void useFactoryAnimal(const char* type, bool metric) {
         state() = makeLactatingCow();
-        state().AppPath = folder.path().toStdString();
+        state().AppPath = m_folder.path().toStdString();
         inputs::applyAnimalTypeDefaults(state(), type);
         state().AnimalType = type;
         state().MetricUnits = metric;
@@ -110,10 +111,10 @@ class InputsTest : public ShellTest {
         QAbstractButton* button = widget<QAbstractButton>(name);
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
     }
-    std::vector<std::string> takeProcedures() { return std::exchange(procedures, {}); }
+    std::vector<std::string> takeProcedures() { return std::exchange(m_procedures, {}); }
 
-    std::vector<std::string> procedures;
-    std::vector<std::string> rangeMessages;
+    std::vector<std::string> m_procedures;
+    std::vector<std::string> m_rangeMessages;
 };
 
 } // namespace kestrav::testing

@@ -51,17 +51,17 @@ TEST_F(AnimalTypeChangeTest, AsksTheQuestionThatFitsTheChange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         state() = makeLactatingCow();
-        state().AppPath = folder.path().toStdString();
+        state().AppPath = m_folder.path().toStdString();
         state().AnimalType = c.from;
         if (c.feeds) withThreeFeeds();
         openInputs(1);
-        const std::size_t before = messages.shown().size();
-        if (c.title) messages.expect(c.title, MessageAnswer::Ok);
+        const std::size_t before = m_messages.shown().size();
+        if (c.title) m_messages.expect(c.title, MessageAnswer::Ok);
         choose("cboAnimalType", c.to);
         EXPECT_EQ(state().AnimalType, c.to);
-        ASSERT_EQ(messages.shown().size(), before + (c.title ? 1 : 0));
+        ASSERT_EQ(m_messages.shown().size(), before + (c.title ? 1 : 0));
         if (c.title) {
-            const dialogs::MessageRequest& asked = messages.shown().back();
+            const dialogs::MessageRequest& asked = m_messages.shown().back();
             EXPECT_EQ(asked.text, c.text);
             EXPECT_EQ(asked.icon, c.icon);
             EXPECT_EQ(asked.buttons, dialogs::MessageButtons::OkCancel);
@@ -73,7 +73,7 @@ TEST_F(AnimalTypeChangeTest, AsksTheQuestionThatFitsTheChange) {
 TEST_F(AnimalTypeChangeTest, LactatingToDryCowKeepsTheFeedsAndWritesTheDryCowDefaults) {
     withThreeFeeds();
     openInputs(1);
-    messages.expect("Confirm Animal Type Change", MessageAnswer::Ok);
+    m_messages.expect("Confirm Animal Type Change", MessageAnswer::Ok);
     choose("cboAnimalType", "Dry Cow");
 
     EXPECT_EQ(state().NumFeeds, 3);
@@ -95,13 +95,13 @@ TEST_F(AnimalTypeChangeTest, ToYoungCalfEmptiesTheRationOrCancelKeepsEverything)
     for (const bool metric : {true, false}) {
         SCOPED_TRACE(metric ? "metric" : "English");
         state() = makeLactatingCow();
-        state().AppPath = folder.path().toStdString();
+        state().AppPath = m_folder.path().toStdString();
         state().MetricUnits = metric;
         withThreeFeeds();
         const float totalIntake = state().TotalDMI;
         openInputs(1);
 
-        messages.expect("Confirm Setting Animal Type = 'Young Calf'", MessageAnswer::Cancel);
+        m_messages.expect("Confirm Setting Animal Type = 'Young Calf'", MessageAnswer::Cancel);
         choose("cboAnimalType", "Young Calf");
         EXPECT_EQ(widget<QComboBox>("cboAnimalType")->currentText(), "Lactating Cow");
         EXPECT_EQ(state().AnimalType, "Lactating Cow");
@@ -109,7 +109,7 @@ TEST_F(AnimalTypeChangeTest, ToYoungCalfEmptiesTheRationOrCancelKeepsEverything)
         EXPECT_EQ(state().Age, 65);
         EXPECT_EQ(text("txtAge"), " 65 months");
 
-        messages.expect("Confirm Setting Animal Type = 'Young Calf'", MessageAnswer::Ok);
+        m_messages.expect("Confirm Setting Animal Type = 'Young Calf'", MessageAnswer::Ok);
         choose("cboAnimalType", "Young Calf");
         EXPECT_EQ(state().NumFeeds, 0);
         EXPECT_TRUE(state().Feeds.empty());
@@ -145,12 +145,12 @@ TEST_F(AnimalTypeChangeTest, AHeiferGetsTheGainBoxWithTheTypeChangeLimitUntilThe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         state() = makeLactatingCow();
-        state().AppPath = folder.path().toStdString();
+        state().AppPath = m_folder.path().toStdString();
         state().AnimalType = "Dry Cow";
         state().MetricUnits = c.metric;
         state().DesiredADG = 800;
         openInputs(1);
-        messages.expect("Confirm Animal Type Change", MessageAnswer::Ok);
+        m_messages.expect("Confirm Animal Type Change", MessageAnswer::Ok);
         choose("cboAnimalType", "Replacement Heifer");
 
         EXPECT_EQ(text("txtDesiredADG"), c.gainText);
@@ -186,7 +186,7 @@ TEST_F(AnimalTypeChangeTest, EveryChangeLeavesInputsThatARunTakes) {
             state().DesiredADG = 1500;
             openInputs(1);
             if (!inputs::crossesYoungCalf(from, to))
-                messages.expect("Confirm Animal Type Change", MessageAnswer::Ok);
+                m_messages.expect("Confirm Animal Type Change", MessageAnswer::Ok);
             choose("cboAnimalType", std::string(to).c_str());
             ASSERT_EQ(state().AnimalType, to);
             runs("as the change left them");

@@ -117,7 +117,7 @@ TEST_F(InputsTest, RightClicksShowTheTopicsOfAgeAndGrazingAndNoneOnABox) {
     QTest::mouseClick(box("txtDistance")->txtValue(), Qt::RightButton, {}, QPoint(3, 3));
     help::setPopupMenuRunner({});
     ASSERT_EQ(popUps.size(), 2u);
-    EXPECT_EQ(help.topics, (std::vector<int>{10037, 10083}));
+    EXPECT_EQ(m_help.m_topics, (std::vector<int>{10037, 10083}));
 }
 
 // Shift+F1 shows the topic of the control with the focus.
@@ -127,11 +127,11 @@ TEST_F(InputsTest, ShiftF1ShowsTheFocusedControlsTopic) {
     weight->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     QTest::keyClick(weight, Qt::Key_F1, Qt::ShiftModifier);
-    EXPECT_EQ(help.topics, (std::vector<int>{10991}));
+    EXPECT_EQ(m_help.m_topics, (std::vector<int>{10991}));
     window().control("cboAnimalType")->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     QTest::keyClick(window().control("cboAnimalType"), Qt::Key_F1, Qt::ShiftModifier);
-    EXPECT_EQ(help.topics, (std::vector<int>{10991, 10036}));
+    EXPECT_EQ(m_help.m_topics, (std::vector<int>{10991, 10036}));
 }
 
 } // namespace

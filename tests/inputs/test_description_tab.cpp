@@ -59,7 +59,7 @@ TEST_F(InputsTest, DescriptionShowsTheStoredValuesAndKeepsThoseLeftAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         state() = makeLactatingCow();
-        state().AppPath = folder.path().toStdString();
+        state().AppPath = m_folder.path().toStdString();
         state().AnimalType = c.type;
         c.prepare(state());
         openInputs(1);
@@ -139,20 +139,20 @@ TEST_F(InputsTest, LactationNumberIsCheckedAgainstTheAges) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         state() = makeLactatingCow();
-        state().AppPath = folder.path().toStdString();
+        state().AppPath = m_folder.path().toStdString();
         state().Age = c.age;
         state().AgeAtFirstCalving = c.firstCalving;
         state().CalvingInterval = c.interval;
         openInputs(1);
-        const std::size_t before = messages.shown().size();
-        if (c.message) messages.expect("Warning");
+        const std::size_t before = m_messages.shown().size();
+        if (c.message) m_messages.expect("Warning");
         typeInto("txtLactationNumber", c.typed);
-        ASSERT_TRUE(processEventsUntil([&] { return messages.pending() == 0; }));
+        ASSERT_TRUE(processEventsUntil([&] { return m_messages.pending() == 0; }));
         QApplication::processEvents();
-        ASSERT_EQ(messages.shown().size(), before + (c.message ? 1 : 0));
+        ASSERT_EQ(m_messages.shown().size(), before + (c.message ? 1 : 0));
         if (c.message) {
-            EXPECT_EQ(messages.shown().back().text, c.message);
-            EXPECT_EQ(messages.shown().back().icon, MessageIcon::Information);
+            EXPECT_EQ(m_messages.shown().back().text, c.message);
+            EXPECT_EQ(m_messages.shown().back().icon, MessageIcon::Information);
         }
         EXPECT_EQ(state().LactationNumber, 4); // the check only informs: the stored number stays
         newSession();
@@ -166,13 +166,13 @@ TEST_F(InputsTest, AFaultInAHandlerIsReportedAndTheWindowGoesOn) {
     openInputs(1);
     failInBox("Warning", "check lost");
     typeInto("txtLactationNumber", "2");
-    ASSERT_TRUE(processEventsUntil([&] { return messages.pending() == 0; }));
-    EXPECT_EQ(messages.shown().back().title, "Error");
-    EXPECT_EQ(messages.shown().back().text, "Error Number :   5\rError Description :  check lost\r");
+    ASSERT_TRUE(processEventsUntil([&] { return m_messages.pending() == 0; }));
+    EXPECT_EQ(m_messages.shown().back().title, "Error");
+    EXPECT_EQ(m_messages.shown().back().text, "Error Number :   5\rError Description :  check lost\r");
 
-    messages.expect("Warning");
+    m_messages.expect("Warning");
     typeInto("txtLactationNumber", "4");
-    ASSERT_TRUE(processEventsUntil([&] { return messages.pending() == 0; }));
+    ASSERT_TRUE(processEventsUntil([&] { return m_messages.pending() == 0; }));
     EXPECT_EQ(state().LactationNumber, 4);
 }
 
@@ -184,28 +184,28 @@ TEST_F(InputsTest, TheCheckUsesTheAgesTheTabShowsAndSkipsARejectedEntry) {
     typeInto("txtLactationNumber", "2");
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    EXPECT_TRUE(messages.shown().empty());
-    messages.expect("Warning");
+    EXPECT_TRUE(m_messages.shown().empty());
+    m_messages.expect("Warning");
     typeInto("txtLactationNumber", "4");
-    ASSERT_TRUE(processEventsUntil([&] { return messages.pending() == 0; }));
+    ASSERT_TRUE(processEventsUntil([&] { return m_messages.pending() == 0; }));
 
     // Leaving the box by a click on another tab, which stores the new age.
     QLineEdit* edit = box("txtLactationNumber")->txtValue();
     edit->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(edit, "3");
-    messages.expect("Warning");
+    m_messages.expect("Warning");
     clickTab(0);
-    ASSERT_TRUE(processEventsUntil([&] { return messages.pending() == 0; }));
+    ASSERT_TRUE(processEventsUntil([&] { return m_messages.pending() == 0; }));
     EXPECT_FLOAT_EQ(state().Age, 40);
     clickTab(1);
 
     // Above the box's maximum: the box's own message, and the focus goes back to the box.
     typeInto("txtLactationNumber", "11");
-    ASSERT_TRUE(processEventsUntil([&] { return !rangeMessages.empty(); }));
+    ASSERT_TRUE(processEventsUntil([&] { return !m_rangeMessages.empty(); }));
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    EXPECT_EQ(rangeMessages.front(), "Invalid Entry: Value must be between 0 and 10.");
-    EXPECT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(m_rangeMessages.front(), "Invalid Entry: Value must be between 0 and 10.");
+    EXPECT_EQ(m_messages.shown().size(), 2u);
 }
 
 } // namespace

@@ -46,10 +46,10 @@ TEST_F(InputsTest, ATypeChangeTakesTheTablesTypeChangeLimits) {
     for (const bool metric : {true, false}) {
         SCOPED_TRACE(metric ? "metric" : "English");
         state() = makeLactatingCow();
-        state().AppPath = folder.path().toStdString();
+        state().AppPath = m_folder.path().toStdString();
         state().MetricUnits = metric;
         openInputs(1);
-        messages.expect("Confirm Animal Type Change", dialogs::MessageAnswer::Ok);
+        m_messages.expect("Confirm Animal Type Change", dialogs::MessageAnswer::Ok);
         choose("cboAnimalType", "Replacement Heifer");
         const InputField& gain = inputField(&SimulationState::DesiredADG);
         EXPECT_FLOAT_EQ(box("txtDesiredADG")->MaxValue(),
@@ -75,7 +75,7 @@ std::string refusalOf(const SimulationState& s) {
 // systems, are stored within what the check before a run holds the input to.
 TEST_F(InputsTest, EachBoxsLimitsTypedInAreTakenByARun) {
     // A lactation number that does not fit the ages is noted as its box is left: not this test's.
-    messages.onUnexpected = [](const dialogs::MessageRequest& m) {
+    m_messages.m_onUnexpected = [](const dialogs::MessageRequest& m) {
         if (m.text.rfind("Note that your value for Lactation Number", 0) != 0)
             ADD_FAILURE() << "unexpected message box \"" << m.title << "\": " << m.text;
     };
@@ -100,7 +100,7 @@ TEST_F(InputsTest, EachBoxsLimitsTypedInAreTakenByARun) {
                         typed += std::string(row.name) + " " + limit + "; ";
                     }
                     clickTab(0);
-                    EXPECT_EQ(rangeMessages, std::vector<std::string>{});
+                    EXPECT_EQ(m_rangeMessages, std::vector<std::string>{});
                     EXPECT_EQ(refusalOf(state()), "") << typed;
                     newSession();
                 }

@@ -22,7 +22,7 @@ TEST_F(InputsTest, MatureWeightFollowsTheBreedAndCalfBirthWeightTheMatureWeight)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         state() = makeLactatingCow();
-        state().AppPath = folder.path().toStdString();
+        state().AppPath = m_folder.path().toStdString();
         state().MetricUnits = c.metric;
         openInputs(2);
         if (c.birthWeightToo) click("chkCBWFromMW");

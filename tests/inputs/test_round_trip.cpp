@@ -72,7 +72,7 @@ TEST_F(InputsTest, VisitingEveryTabLeavesEachFactoryAnimalAsItWas) {
             EXPECT_EQ(state().ReportHeaders, before.ReportHeaders);
             EXPECT_EQ(state().ReportFooters, before.ReportFooters);
             EXPECT_EQ(state().DefaultZoom, "100%");
-            EXPECT_TRUE(rangeMessages.empty());
+            EXPECT_TRUE(m_rangeMessages.empty());
             newSession();
         }
     }

@@ -33,7 +33,7 @@ TEST_F(InputsTest, OpensOnTheTabFilledLastAndFillsOnlyIt) {
         state().AnimalType = c.animalType;
         state().CurrentInputTab = c.currentInputTab;
         mainWindow().Toolbar_ButtonClick(shell::FEEDS_KEY);
-        procedures.clear();
+        m_procedures.clear();
         mainWindow().Toolbar_ButtonClick(shell::INPUTS_KEY);
         EXPECT_EQ(shownTab(), c.shownTab);
         EXPECT_EQ(takeProcedures(), c.filled);
@@ -66,7 +66,7 @@ TEST_F(InputsTest, AYoungCalfIsRefusedProductionAndManagementWithoutAMessage) {
     clickTab(1);
     EXPECT_EQ(shownTab(), 1);
     EXPECT_EQ(takeProcedures(), (Procedures{"RetrieveProgramSettings", "SetUpDescription"}));
-    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(m_messages.shown().empty());
 }
 
 TEST_F(InputsTest, ATypeJustChangedToYoungCalfRefusesProduction) {
@@ -129,7 +129,7 @@ TEST_F(InputsTest, AnEntryStillBeingTypedIsFinishedBeforeTheWriteBack) {
         QTest::keyClicks(edit, c.keys);
         mainWindow().Toolbar_ButtonClick(shell::FEEDS_KEY);
         EXPECT_FLOAT_EQ(state().BodyWeight, c.stored);
-        EXPECT_TRUE(rangeMessages.empty());
+        EXPECT_TRUE(m_rangeMessages.empty());
     }
 }
 
@@ -166,9 +166,9 @@ TEST_F(InputsTest, AValueTypedIntoABoxReachesTheFileSavedAs) {
     testing::ScriptedFileDialogs dialogs;
     openInputs(1);
     typeInto("txtAge", "61");
-    const std::string path = folder.path().toStdString() + "/typed";
+    const std::string path = m_folder.path().toStdString() + "/typed";
     dialogs.choose(path);
-    messages.expect("Save File");
+    m_messages.expect("Save File");
     mainWindow().mnuSaveSimulationAs_Click();
 
     SimulationState read;

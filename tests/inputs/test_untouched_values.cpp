@@ -78,7 +78,7 @@ TEST_F(InputsTest, LookingAtEveryTabAndTheRationChangesNoByteOfTheFile) {
         animals.emplace_back(std::string(type) + ", factory", factory);
         animals.emplace_back(std::string(type) + ", finer than shown", finerThanShown(type));
     }
-    const std::string original = folder.filePath("original.orv").toStdString();
+    const std::string original = m_folder.filePath("original.orv").toStdString();
     testing::ScriptedFileDialogs dialogs;
     int run = 0;
     for (auto& [name, animal] : animals) {
@@ -94,17 +94,17 @@ TEST_F(InputsTest, LookingAtEveryTabAndTheRationChangesNoByteOfTheFile) {
             SaveSimulationDataFile(s, original);
             IgnoredFileMessages sink;
             ASSERT_TRUE(LoadSimulationDataFile(state(), original, sink));
-            state().AppPath = folder.path().toStdString();
+            state().AppPath = m_folder.path().toStdString();
             openInputs(0);
             for (int tab : {1, 2, 3, 0, 1})
                 clickTab(tab);
             mainWindow().mnuRation_Click();
-            const std::string saved = folder.filePath(QString("saved%1").arg(++run)).toStdString();
+            const std::string saved = m_folder.filePath(QString("saved%1").arg(++run)).toStdString();
             dialogs.choose(saved);
-            messages.expect("Save File");
+            m_messages.expect("Save File");
             mainWindow().mnuSaveSimulationAs_Click();
             EXPECT_EQ(bytesOf(saved + ".orv"), bytesOf(original));
-            EXPECT_TRUE(rangeMessages.empty());
+            EXPECT_TRUE(m_rangeMessages.empty());
             newSession();
         }
     }
@@ -115,7 +115,7 @@ TEST_F(InputsTest, ARefusedEntryChangesNoOtherBox) {
     duvex::DuvexHooks hooks;
     hooks.beep = [] {};
     hooks.criticalMessage = [this](QWidget* parent, const QString& title, const QString& text) {
-        rangeMessages.push_back((title + ": " + text).toStdString());
+        m_rangeMessages.push_back((title + ": " + text).toStdString());
         QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
         QTimer::singleShot(0, &box, [&box] {
             box.activateWindow();
@@ -132,11 +132,11 @@ TEST_F(InputsTest, ARefusedEntryChangesNoOtherBox) {
         const std::string pregnant = text("txtDaysPregnant");
         const std::string weight = text("txtBodyWeight");
         typeInto("txtBodyWeight", "9000");
-        ASSERT_TRUE(processEventsUntil([&] { return !rangeMessages.empty(); }));
+        ASSERT_TRUE(processEventsUntil([&] { return !m_rangeMessages.empty(); }));
         for (int i = 0; i < 10; ++i)
             QApplication::processEvents();
-        EXPECT_EQ(rangeMessages.front(), metric ? "Invalid Entry: Value must be between 227 and 1364."
-                                                : "Invalid Entry: Value must be between 500 and 3000.");
+        EXPECT_EQ(m_rangeMessages.front(), metric ? "Invalid Entry: Value must be between 227 and 1364."
+                                                  : "Invalid Entry: Value must be between 500 and 3000.");
         // The refused box has the focus again and its old value; the next box is as it was.
         // The window manager gives the window back its activation when the message box closes.
         mainWindow().activateWindow();
@@ -147,7 +147,7 @@ TEST_F(InputsTest, ARefusedEntryChangesNoOtherBox) {
         EXPECT_EQ(text("txtBodyWeight"), weight);
         EXPECT_EQ(state().BodyWeight, before.BodyWeight);
         EXPECT_EQ(state().DaysPregnant, before.DaysPregnant);
-        rangeMessages.clear();
+        m_rangeMessages.clear();
         newSession();
         duvexLibrary().setHooks(&hooks);
     }

@@ -41,9 +41,9 @@ TEST_F(AddingFeedsTest, LineBreaksOfALibraryTextBecomeBlanksAndTheSimulationRead
 
     testing::ScriptedFileDialogs dialogs;
     const std::string saved = state().AppPath + "/evil.orv";
-    shell::frmParent& main = session->mainWindow();
+    shell::frmParent& main = m_session->mainWindow();
     dialogs.choose(saved);
-    messages.expect("Save File");
+    m_messages.expect("Save File");
     main.mnuSaveSimulationAs->trigger();
     // Read as a whole it takes the one feed; a damaged file would give the factory default.
     SimulationState read;
@@ -73,7 +73,7 @@ TEST_F(AddingFeedsTest, AFeedAddedToAnEmptyRationIsFeedOne) {
 // The dialog is open over the feeds window when a window switch arrives from the menu, a function
 // key or the toolbar: the feeds window stays, and Add then completes.
 TEST_F(AddingFeedsTest, ASwitchWhileTheDialogIsOpenIsRefused) {
-    shell::frmParent& main = session->mainWindow();
+    shell::frmParent& main = m_session->mainWindow();
     openWith({});
     const char* feeds[] = {"Oat Hay", "Barley Silage", "Oat Silage"};
     int n = 0;
@@ -104,11 +104,11 @@ TEST_F(AddingFeedsTest, NewFeedsGoToTheEndAndTheFeedsWindowShowsFeedOne) {
 
 TEST_F(AddingFeedsTest, ADuplicateInTheMiddleIsSkippedWithOneMessage) {
     openDialog({makeHay("Corn Silage, Normal")});
-    messages.expect("Feed Already Selected");
+    m_messages.expect("Feed Already Selected");
     addFrom(1, {"Corn Silage, Immature", "Corn Silage, Normal", "Oat Hay"});
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, alreadyInRation("Corn Silage, Normal"));
-    EXPECT_EQ(messages.shown()[0].icon, MessageIcon::Critical);
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].text, alreadyInRation("Corn Silage, Normal"));
+    EXPECT_EQ(m_messages.shown()[0].icon, MessageIcon::Critical);
     EXPECT_EQ(ration(),
               (std::vector<std::string>{"Corn Silage, Normal", "Corn Silage, Immature", "Oat Hay"}));
     EXPECT_EQ(state().NewFeedIndex, 3);
@@ -121,10 +121,10 @@ TEST_F(AddingFeedsTest, ADuplicateInTheMiddleIsSkippedWithOneMessage) {
 
 TEST_F(AddingFeedsTest, ADuplicateAtTheEndKeepsTheDialogAndTheLibrary) {
     openDialog({makeHay("Oat Hay")});
-    messages.expect("Feed Already Selected");
+    m_messages.expect("Feed Already Selected");
     addFrom(1, {"Corn Silage, Immature", "Oat Hay"});
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, alreadyInRation("Oat Hay"));
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].text, alreadyInRation("Oat Hay"));
     EXPECT_EQ(ration(), (std::vector<std::string>{"Oat Hay", "Corn Silage, Immature"}));
     EXPECT_EQ(state().NewFeedIndex, 2);
     EXPECT_TRUE(dialogOpen());
@@ -135,10 +135,10 @@ TEST_F(AddingFeedsTest, ADuplicateAtTheEndKeepsTheDialogAndTheLibrary) {
     EXPECT_EQ(listed(), ration());
 
     // Adding again refuses both, and the user can still cancel.
-    messages.expect("Feed Already Selected");
-    messages.expect("Feed Already Selected");
+    m_messages.expect("Feed Already Selected");
+    m_messages.expect("Feed Already Selected");
     dialog().cmdAddFeed->click();
-    EXPECT_EQ(messages.shown().size(), 3u);
+    EXPECT_EQ(m_messages.shown().size(), 3u);
     EXPECT_EQ(state().NumFeeds, 2);
     dialog().cmdCancel->click();
     EXPECT_FALSE(libraryHeld());
@@ -178,14 +178,14 @@ TEST_F(AddingFeedsTest, TheRationsLimitRefusesTheRestWithAMessage) {
         for (int i = 1; i <= c.feedsBefore; ++i)
             state().appendFeed(makeHay("Feed " + std::to_string(i)));
         feeds::SetUpFeeds(1);
-        const std::size_t before = messages.shown().size();
-        messages.expect("Too Many Feeds");
+        const std::size_t before = m_messages.shown().size();
+        m_messages.expect("Too Many Feeds");
         pressAdd();
         for (const char* item : c.chosen)
             click(1, item);
         dialog().cmdAddFeed->click();
-        ASSERT_EQ(messages.shown().size(), before + 1);
-        EXPECT_EQ(messages.shown().back().text, c.text);
+        ASSERT_EQ(m_messages.shown().size(), before + 1);
+        EXPECT_EQ(m_messages.shown().back().text, c.text);
         EXPECT_EQ(state().NumFeeds, c.feedsAfter);
         EXPECT_EQ(state().feed(c.feedsBefore).FeedName, "Feed " + std::to_string(c.feedsBefore));
         EXPECT_EQ(state().feed(255).FeedName, c.feedsBefore == 255 ? "Feed 255" : "Barley Silage");

@@ -81,8 +81,8 @@ TEST_F(FeedSelectionTest, AFaultInAListClickIsReportedAndTheDialogGoesOn) {
     pressAdd();
     failInBox("Cannot Select Calf Feeds", "list lost");
     click(8, "Calf Starter");
-    EXPECT_EQ(messages.shown().back().title, "Error");
-    EXPECT_EQ(messages.shown().back().text, "Error Number :   5\rError Description :  list lost\r");
+    EXPECT_EQ(m_messages.shown().back().title, "Error");
+    EXPECT_EQ(m_messages.shown().back().text, "Error Number :   5\rError Description :  list lost\r");
     ASSERT_TRUE(dialogOpen());
 
     click(0, "Grass Hay, Mature");
@@ -96,28 +96,28 @@ TEST_F(FeedSelectionTest, CalfFeedsAreRefusedForEveryOtherAnimal) {
          {AnimalTypes::LactatingCow, AnimalTypes::DryCow, AnimalTypes::ReplacementHeifer}) {
         SCOPED_TRACE(std::string(type));
         state().AnimalType = std::string(type);
-        const std::size_t before = messages.shown().size();
+        const std::size_t before = m_messages.shown().size();
         pressAdd();
         click(0, "Grass Hay, Mature");
         const QString caption = dialog().cmdAddFeed->text();
 
-        messages.expect("Cannot Select Calf Feeds");
+        m_messages.expect("Cannot Select Calf Feeds");
         click(8, "Calf Starter");
-        ASSERT_EQ(messages.shown().size(), before + 1);
-        EXPECT_EQ(messages.shown().back().text,
+        ASSERT_EQ(m_messages.shown().size(), before + 1);
+        EXPECT_EQ(m_messages.shown().back().text,
                   "Calf feeds can only be selected for a 'Young Calf' Animal Type.");
-        EXPECT_EQ(messages.shown().back().icon, MessageIcon::None);
+        EXPECT_EQ(m_messages.shown().back().icon, MessageIcon::None);
         EXPECT_FALSE(isSelected(8, "Calf Starter"));
         EXPECT_EQ(selectedTexts(), std::vector<std::string>{"Grass Hay, Mature"});
         EXPECT_EQ(dialog().cmdAddFeed->text(), caption);
         EXPECT_EQ(values().Rows(), 2);
 
         // Selecting the whole list at once gives one message and selects nothing.
-        messages.expect("Cannot Select Calf Feeds");
+        m_messages.expect("Cannot Select Calf Feeds");
         list(8).setFocus();
         QTest::keyClick(&list(8), Qt::Key_A, Qt::ControlModifier);
         QCoreApplication::processEvents();
-        EXPECT_EQ(messages.shown().size(), before + 2);
+        EXPECT_EQ(m_messages.shown().size(), before + 2);
         EXPECT_TRUE(list(8).selectedItems().isEmpty());
 
         dialog().cmdCancel->click();
@@ -339,7 +339,7 @@ TEST_F(FeedSelectionTest, TheLayoutKeepsItsGapsOnEveryScreen) {
     for (const QSize screen : {QSize(800, 600), QSize(1000, 750), QSize(1280, 1024), QSize(1920, 1200)}) {
         SCOPED_TRACE(screen.width());
         widgets::setScreenMetricsOverride(widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
-        session->mainWindow().resize(screen * 0.8);
+        m_session->mainWindow().resize(screen * 0.8);
         QCoreApplication::processEvents();
         frmAddFeed& d = pressAdd();
         EXPECT_LE(d.width(), screen.width());

@@ -26,7 +26,7 @@ class FeedValuesGridTest : public FeedSelectionTest {
         widgets::setScreenMetricsOverride(widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
         newSession();
         openDialog();
-        EXPECT_EQ(session->mainWindow().size(), screen * 0.8);
+        EXPECT_EQ(m_session->mainWindow().size(), screen * 0.8);
     }
     std::vector<int> notApplicableColumns(int row) {
         std::vector<int> columns;

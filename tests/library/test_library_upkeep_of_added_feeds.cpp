@@ -67,20 +67,20 @@ TEST_P(UpkeepOfAddedFeedsTest, RemoveAndSaveActOnTheRecordTheFeedWasAddedFrom) {
     EXPECT_EQ(listed(), std::vector<std::string>{c.listed});
 
     // Removed from the library, and kept in the ration.
-    messages.expect("Confirm Delete", MessageAnswer::Ok);
-    messages.expect("Record Removed", MessageAnswer::No);
+    m_messages.expect("Confirm Delete", MessageAnswer::Ok);
+    m_messages.expect("Record Removed", MessageAnswer::No);
     window().cmdRemoveFromLibrary->click();
     EXPECT_EQ(recordsListedAs(c.listed), 0);
     EXPECT_EQ(ration(), std::vector<std::string>{c.listed});
 
     // Saved over the record, which then holds the name as the ration does: no second record.
     plant({record});
-    messages.expect("Replace Feed Record?", MessageAnswer::Yes);
+    m_messages.expect("Replace Feed Record?", MessageAnswer::Yes);
     window().cmdSaveFeedToLibrary->click();
     EXPECT_EQ(recordsListedAs(c.listed), 1);
     EXPECT_FALSE(recordStoredAs(c.stored));
     EXPECT_TRUE(recordStoredAs(c.listed));
-    EXPECT_EQ(messages.pending(), 0u);
+    EXPECT_EQ(m_messages.pending(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(OddNames, UpkeepOfAddedFeedsTest,

@@ -13,19 +13,19 @@ using namespace kestrav::testing;
 
 namespace {
 
-// Records the procedures a run calls; `onStep` may change the state or throw.
+// Records the procedures a run calls; `m_onStep` may change the state or throw.
 class StepRecorder : public ModelStepListener {
   public:
     StepRecorder() { m_previous = setModelStepListener(this); }
     ~StepRecorder() override { setModelStepListener(m_previous); }
 
     void beforeStep(const char* procedure, SimulationState& s) override {
-        steps.emplace_back(procedure);
-        if (onStep) onStep(procedure, s);
+        m_steps.emplace_back(procedure);
+        if (m_onStep) m_onStep(procedure, s);
     }
 
-    std::vector<std::string> steps;
-    std::function<void(const std::string&, SimulationState&)> onStep;
+    std::vector<std::string> m_steps;
+    std::function<void(const std::string&, SimulationState&)> m_onStep;
 
   private:
     ModelStepListener* m_previous = nullptr;
@@ -80,7 +80,7 @@ TEST(RunComputations, GuardsChooseTheProcedures) {
         StepRecorder recorder;
         SimulationState s = c.state;
         RunComputations(s);
-        EXPECT_EQ(recorder.steps, c.steps);
+        EXPECT_EQ(recorder.m_steps, c.steps);
     }
 }
 
@@ -112,7 +112,7 @@ TEST(RunComputations, FaultLeavesTheStateWhole) {
         const SimulationState before = s;
 
         StepRecorder recorder;
-        recorder.onStep = [&](const std::string& procedure, SimulationState& run) {
+        recorder.m_onStep = [&](const std::string& procedure, SimulationState& run) {
             // Everything a run may write, written before the fault.
             run.Results.PredictedDMI = 30;
             run.Results.SWGFromRE = 1.25;
@@ -143,7 +143,7 @@ TEST(RunComputations, RunAfterAFaultStartsFromTheKeptResults) {
     s.Results.CSChangeText = "kept";
     {
         StepRecorder recorder;
-        recorder.onStep = [](const std::string&, SimulationState& run) {
+        recorder.m_onStep = [](const std::string&, SimulationState& run) {
             run.Results.CSChangeText = "lost";
             throw RuntimeError(ErrorNumber::Overflow);
         };
@@ -151,7 +151,7 @@ TEST(RunComputations, RunAfterAFaultStartsFromTheKeptResults) {
     }
     StepRecorder recorder;
     std::string seen;
-    recorder.onStep = [&](const std::string&, SimulationState& run) { seen = run.Results.CSChangeText; };
+    recorder.m_onStep = [&](const std::string&, SimulationState& run) { seen = run.Results.CSChangeText; };
     RunComputations(s);
     EXPECT_EQ(seen, "kept"); // the summary then rewrites it
 }

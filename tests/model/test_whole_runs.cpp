@@ -23,9 +23,9 @@ namespace {
 class SilentSink : public FileMessageSink {
   public:
     void show(const FileMessage& message) override {
-        messages.push_back(message.title + ": " + message.text);
+        m_messages.push_back(message.title + ": " + message.text);
     }
-    std::vector<std::string> messages;
+    std::vector<std::string> m_messages;
 };
 
 // Loads tests/data/model/<name>.orv into a fresh state and runs the model once.
@@ -36,7 +36,7 @@ SimulationState runFile(const std::string& name) {
     SilentSink sink;
     const std::string path = std::string(KESTRAV_MODEL_TEST_DATA) + "/" + name + ".orv";
     EXPECT_TRUE(LoadSimulationDataFile(s, path, sink)) << path;
-    EXPECT_EQ(sink.messages, std::vector<std::string>{});
+    EXPECT_EQ(sink.m_messages, std::vector<std::string>{});
     RunComputations(s);
     return s;
 }

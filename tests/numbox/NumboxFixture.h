@@ -42,38 +42,38 @@ class NumboxTest : public ::testing::Test {
         ASSERT_TRUE(library().isLoaded()) << library().errorString().toStdString();
         DuvexHooks hooks;
         hooks.criticalMessage = [this](QWidget* parent, const QString& title, const QString& text) {
-            messages.push_back({parent, title, text});
-            messageHadFocusOn = QApplication::focusWidget();
+            m_messages.push_back({parent, title, text});
+            m_messageHadFocusOn = QApplication::focusWidget();
         };
-        hooks.beep = [this] { ++beeps; };
+        hooks.beep = [this] { ++m_beeps; };
         library().setHooks(&hooks);
 
-        window = std::make_unique<QWidget>();
-        auto* layout = new QVBoxLayout(window.get());
-        before = new QLineEdit(window.get());
-        box = library().createNumTextbox(window.get());
-        ASSERT_NE(box, nullptr);
-        after = new QLineEdit(window.get());
-        layout->addWidget(before);
-        layout->addWidget(box->widget());
-        layout->addWidget(after);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        before->setFocus(Qt::OtherFocusReason);
+        m_window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(m_window.get());
+        m_before = new QLineEdit(m_window.get());
+        m_box = library().createNumTextbox(m_window.get());
+        ASSERT_NE(m_box, nullptr);
+        m_after = new QLineEdit(m_window.get());
+        layout->addWidget(m_before);
+        layout->addWidget(m_box->widget());
+        layout->addWidget(m_after);
+        m_window->show();
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        m_before->setFocus(Qt::OtherFocusReason);
     }
 
     void TearDown() override {
-        window.reset();
+        m_window.reset();
         library().setHooks(nullptr);
     }
 
-    QLineEdit* edit() { return box->txtValue(); }
+    QLineEdit* edit() { return m_box->txtValue(); }
 
     // Tabs from the line edit before the box into it.
     void tabIn() {
-        before->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(before, Qt::Key_Tab);
+        m_before->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(m_before, Qt::Key_Tab);
         ASSERT_TRUE(edit()->hasFocus());
     }
     void type(const char* keys) { QTest::keyClicks(edit(), keys); }
@@ -91,13 +91,13 @@ class NumboxTest : public ::testing::Test {
         return edit()->selectionStart() == 0 && edit()->selectedText() == edit()->text();
     }
 
-    std::unique_ptr<QWidget> window;
-    QLineEdit* before = nullptr;
-    OrvNumTextboxInterface* box = nullptr;
-    QLineEdit* after = nullptr;
-    std::vector<ShownMessage> messages;
-    QWidget* messageHadFocusOn = nullptr;
-    int beeps = 0;
+    std::unique_ptr<QWidget> m_window;
+    QLineEdit* m_before = nullptr;
+    OrvNumTextboxInterface* m_box = nullptr;
+    QLineEdit* m_after = nullptr;
+    std::vector<ShownMessage> m_messages;
+    QWidget* m_messageHadFocusOn = nullptr;
+    int m_beeps = 0;
 };
 
 } // namespace duvex::test

@@ -84,7 +84,7 @@ TEST_F(PropertyRulesTest, LimitsAndTextFollowTheOrderOfTheirChanges) {
     };
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<OrvNumTextboxInterface> fresh(library().createNumTextbox(window.get()));
+        std::unique_ptr<OrvNumTextboxInterface> fresh(library().createNumTextbox(m_window.get()));
         c.steps(*fresh);
         EXPECT_EQ(fresh->MinValue(), c.minValue);
         EXPECT_EQ(fresh->MaxValue(), c.maxValue);
@@ -98,19 +98,19 @@ TEST_F(PropertyRulesTest, DecFormatKeepsOnlyTheFiveFormats) {
         const char* kept;
     } cases[] = {{"0", "0"},           {"0.0", "0.0"},      {"0.00", "0.00"},    {"0.000", "0.000"},
                  {"0.0000", "0.0000"}, {"0.00000", "0.00"}, {"#,##0.0", "0.00"}, {"", "0.00"}};
-    box->SetNatural(false);
+    m_box->SetNatural(false);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);
-        box->SetDecFormat(c.set);
-        EXPECT_EQ(box->DecFormat(), c.kept);
+        m_box->SetDecFormat(c.set);
+        EXPECT_EQ(m_box->DecFormat(), c.kept);
     }
-    box->SetNatural(true);
-    box->SetDecFormat("0.00");
-    EXPECT_EQ(box->DecFormat(), "0");
-    box->SetNatural(false); // switching whole numbers off or on does not touch the format
-    box->SetDecFormat("0.000");
-    box->SetNatural(true);
-    EXPECT_EQ(box->DecFormat(), "0.000");
+    m_box->SetNatural(true);
+    m_box->SetDecFormat("0.00");
+    EXPECT_EQ(m_box->DecFormat(), "0");
+    m_box->SetNatural(false); // switching whole numbers off or on does not touch the format
+    m_box->SetDecFormat("0.000");
+    m_box->SetNatural(true);
+    EXPECT_EQ(m_box->DecFormat(), "0.000");
 }
 
 TEST_F(PropertyRulesTest, ClearUnitsKeepsTheTextBeforeTheFirstBlank) {
@@ -128,57 +128,57 @@ TEST_F(PropertyRulesTest, ClearUnitsKeepsTheTextBeforeTheFirstBlank) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        EXPECT_EQ(box->ClearUnits(c.text), c.number);
+        EXPECT_EQ(m_box->ClearUnits(c.text), c.number);
     }
 }
 
 TEST_F(PropertyRulesTest, SetsNotifyTheHostButRefusedValuesDoNot) {
     QStringList changed;
     int changes = 0;
-    box->events().PropertyChanged = [&](const QString& name) { changed << name; };
-    box->events().Change = [&] { ++changes; };
-    box->SetMinValue(2.5f); // refused: whole numbers
-    box->SetText("3.5");    // refused: whole numbers
+    m_box->events().PropertyChanged = [&](const QString& name) { changed << name; };
+    m_box->events().Change = [&] { ++changes; };
+    m_box->SetMinValue(2.5f); // refused: whole numbers
+    m_box->SetText("3.5");    // refused: whole numbers
     EXPECT_TRUE(changed.isEmpty());
     EXPECT_EQ(changes, 0);
 
-    box->SetUnits("kg");
-    box->SetMaxValue(50);
-    box->SetText("70 kg"); // clamped: the text changes, so does Change
+    m_box->SetUnits("kg");
+    m_box->SetMaxValue(50);
+    m_box->SetText("70 kg"); // clamped: the text changes, so does Change
     EXPECT_EQ(changed, QStringList({"Units", "MaxValue", "Text"}));
     EXPECT_EQ(changes, 1);
 }
 
 TEST_F(PropertyRulesTest, PassedOnSettingsReachTheInnerEdit) {
-    box->SetAlignment(1);
+    m_box->SetAlignment(1);
     EXPECT_TRUE(edit()->alignment() & Qt::AlignRight);
-    box->SetAlignment(7); // not an alignment: ignored
-    EXPECT_EQ(box->Alignment(), 1);
-    box->SetBorderStyle(0);
+    m_box->SetAlignment(7); // not an alignment: ignored
+    EXPECT_EQ(m_box->Alignment(), 1);
+    m_box->SetBorderStyle(0);
     EXPECT_FALSE(edit()->hasFrame());
-    box->SetEnabled(false);
+    m_box->SetEnabled(false);
     EXPECT_FALSE(edit()->isEnabled());
-    box->SetFontSize(14);
+    m_box->SetFontSize(14);
     EXPECT_EQ(edit()->font().pointSizeF(), 14.0);
-    box->SetFontSize(0); // no font has size 0
-    EXPECT_EQ(box->FontSize(), 14.0f);
-    box->SetForeColor(0x000000FF); // red, as 0x00BBGGRR
+    m_box->SetFontSize(0); // no font has size 0
+    EXPECT_EQ(m_box->FontSize(), 14.0f);
+    m_box->SetForeColor(0x000000FF); // red, as 0x00BBGGRR
     EXPECT_EQ(edit()->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0));
 
-    box->SetMaxValue(1000);
-    box->SetText("650 kg");
-    box->SetSelStart(4);
-    box->SetSelLength(2);
-    EXPECT_EQ(box->SelText(), "kg");
-    box->SetSelText("lb");
-    EXPECT_EQ(box->Text(), "650 lb");
-    box->SetSelStart(1); // moving the start drops the selection
-    EXPECT_EQ(box->SelLength(), 0);
+    m_box->SetMaxValue(1000);
+    m_box->SetText("650 kg");
+    m_box->SetSelStart(4);
+    m_box->SetSelLength(2);
+    EXPECT_EQ(m_box->SelText(), "kg");
+    m_box->SetSelText("lb");
+    EXPECT_EQ(m_box->Text(), "650 lb");
+    m_box->SetSelStart(1); // moving the start drops the selection
+    EXPECT_EQ(m_box->SelLength(), 0);
 }
 
 TEST_F(PropertyRulesTest, TheInnerEditFillsTheControl) {
-    window->layout()->removeWidget(box->widget());
-    box->widget()->setGeometry(10, 10, 200, 40);
+    m_window->layout()->removeWidget(m_box->widget());
+    m_box->widget()->setGeometry(10, 10, 200, 40);
     EXPECT_EQ(edit()->geometry(), QRect(0, 0, 200, 40));
 }
 

@@ -11,17 +11,17 @@ using StoredPropertiesTest = NumboxTest;
 class RecordingBag : public VariantMapPropertyBag {
   public:
     QVariant ReadProperty(const QString& name, const QVariant& defaultValue) override {
-        read << name;
+        m_read << name;
         return VariantMapPropertyBag::ReadProperty(name, defaultValue);
     }
     void WriteProperty(const QString& name, const QVariant& value, const QVariant& defaultValue) override {
-        written << name;
-        writtenTypes[name] = {value.typeId(), defaultValue.typeId()};
+        m_written << name;
+        m_writtenTypes[name] = {value.typeId(), defaultValue.typeId()};
         VariantMapPropertyBag::WriteProperty(name, value, defaultValue);
     }
-    QStringList read, written;
+    QStringList m_read, m_written;
     // Type of the value and of its default, by name.
-    QMap<QString, std::pair<int, int>> writtenTypes;
+    QMap<QString, std::pair<int, int>> m_writtenTypes;
 };
 
 std::unique_ptr<OrvNumTextboxInterface> loaded(QWidget* host, PropertyBag& bag) {
@@ -36,10 +36,10 @@ TEST_F(StoredPropertiesTest, SavesAndLoadsAllEighteenValuesInTheirOrder) {
                                "FontSize", "Alignment", "Appearance", "BorderStyle", "SelLength",
                                "SelStart", "SelText",   "TextBoxName"};
     RecordingBag bag;
-    box->WriteProperties(bag);
-    EXPECT_EQ(bag.written, order);
-    loaded(window.get(), bag);
-    EXPECT_EQ(bag.read, order);
+    m_box->WriteProperties(bag);
+    EXPECT_EQ(bag.m_written, order);
+    loaded(m_window.get(), bag);
+    EXPECT_EQ(bag.m_read, order);
 }
 
 TEST_F(StoredPropertiesTest, EachValueIsStoredWithTheTypeOfItsProperty) {
@@ -58,23 +58,23 @@ TEST_F(StoredPropertiesTest, EachValueIsStoredWithTheTypeOfItsProperty) {
         {"SelText", QMetaType::QString},  {"TextBoxName", QMetaType::QString},
     };
     RecordingBag bag;
-    box->WriteProperties(bag);
+    m_box->WriteProperties(bag);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(bag.writtenTypes.contains(c.name));
-        EXPECT_EQ(bag.writtenTypes[c.name], std::make_pair(int(c.type), int(c.type)));
+        ASSERT_TRUE(bag.m_writtenTypes.contains(c.name));
+        EXPECT_EQ(bag.m_writtenTypes[c.name], std::make_pair(int(c.type), int(c.type)));
     }
 }
 
 TEST_F(StoredPropertiesTest, AnEmptyBagGivesTheDefaults) {
     VariantMapPropertyBag empty;
-    auto control = loaded(window.get(), empty);
+    auto control = loaded(m_window.get(), empty);
     EXPECT_EQ(control->MinValue(), 0.0f);
     EXPECT_EQ(control->MaxValue(), 100.0f);
     EXPECT_TRUE(control->Natural());
     EXPECT_EQ(control->Text(), "0");
     EXPECT_TRUE(control->Enabled());
-    EXPECT_EQ(control->Font(), window->font()); // the container's ambient font
+    EXPECT_EQ(control->Font(), m_window->font()); // the container's ambient font
     EXPECT_EQ(control->ForeColor(), 0x80000008u);
     EXPECT_EQ(control->BackColor(), 0x80000005u);
     EXPECT_EQ(control->Units(), "");
@@ -88,32 +88,32 @@ TEST_F(StoredPropertiesTest, AnEmptyBagGivesTheDefaults) {
 
 TEST_F(StoredPropertiesTest, ANewBoxStoresNothingButItsFontSize) {
     VariantMapPropertyBag bag;
-    box->WriteProperties(bag);
+    m_box->WriteProperties(bag);
     EXPECT_EQ(bag.values().keys(), QStringList{"FontSize"});
 }
 
 TEST_F(StoredPropertiesTest, ChangedSettingsComeBackAsSaved) {
-    QFont font = window->font();
+    QFont font = m_window->font();
     font.setBold(true);
-    box->SetNatural(false);
-    box->SetMaxValue(1364.5f);
-    box->SetMinValue(-2.25f);
-    box->SetText("650 kg");
-    box->SetEnabled(false);
-    box->SetFont(font);
-    box->SetForeColor(0x00336699);
-    box->SetBackColor(0x80000018);
-    box->SetUnits("kg");
-    box->SetDecFormat("0.000");
-    box->SetFontSize(13.5f);
-    box->SetAlignment(0);
-    box->SetAppearance(0);
-    box->SetBorderStyle(0);
-    box->SetTextBoxName("Observed DMI");
+    m_box->SetNatural(false);
+    m_box->SetMaxValue(1364.5f);
+    m_box->SetMinValue(-2.25f);
+    m_box->SetText("650 kg");
+    m_box->SetEnabled(false);
+    m_box->SetFont(font);
+    m_box->SetForeColor(0x00336699);
+    m_box->SetBackColor(0x80000018);
+    m_box->SetUnits("kg");
+    m_box->SetDecFormat("0.000");
+    m_box->SetFontSize(13.5f);
+    m_box->SetAlignment(0);
+    m_box->SetAppearance(0);
+    m_box->SetBorderStyle(0);
+    m_box->SetTextBoxName("Observed DMI");
 
     VariantMapPropertyBag bag;
-    box->WriteProperties(bag);
-    auto control = loaded(window.get(), bag);
+    m_box->WriteProperties(bag);
+    auto control = loaded(m_window.get(), bag);
     EXPECT_EQ(control->MinValue(), -2.25f);
     EXPECT_EQ(control->MaxValue(), 1364.5f);
     EXPECT_FALSE(control->Natural());
@@ -140,7 +140,7 @@ TEST_F(StoredPropertiesTest, StoredValuesAreTakenAsTheyAre) {
                                           {"Text", "12.5 kg"},
                                           {"DecFormat", "#,##0.0"},
                                           {"Units", "kg"}});
-    auto control = loaded(window.get(), bag);
+    auto control = loaded(m_window.get(), bag);
     EXPECT_EQ(control->MinValue(), 50.0f);
     EXPECT_EQ(control->MaxValue(), 10.0f);
     EXPECT_EQ(control->Text(), "12.5 kg");
@@ -169,7 +169,7 @@ TEST_F(StoredPropertiesTest, AValueThatCannotBeReadIsSkipped) {
                                           {"BackColor", "255"}, // text from an INI file reads
                                           {"MinValue", "-5"},
                                           {"TextBoxName", "Age"}});
-    auto control = loaded(window.get(), bag);
+    auto control = loaded(m_window.get(), bag);
     EXPECT_EQ(control->MaxValue(), 0.0f);
     EXPECT_FALSE(control->Natural());
     EXPECT_EQ(control->Alignment(), 2);

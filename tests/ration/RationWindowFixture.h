@@ -36,20 +36,20 @@ class RationWindowTest : public ShellTest {
         main.show();
         main.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
-        window = qobject_cast<ration::frmRation*>(main.frontWorkWindow());
-        EXPECT_NE(window, nullptr);
-        window->sheet().runModel = [this](SimulationState& st) {
-            ++runs;
+        m_window = qobject_cast<ration::frmRation*>(main.frontWorkWindow());
+        EXPECT_NE(m_window, nullptr);
+        m_window->sheet().m_runModel = [this](SimulationState& st) {
+            ++m_runs;
             RunComputations(st);
         };
-        runs = 0;
-        return *window;
+        m_runs = 0;
+        return *m_window;
     }
 
-    widgets::Grid& grid() const { return *window->grdRation(); }
+    widgets::Grid& grid() const { return *m_window->grdRation(); }
     std::string cell(int row, int col) const { return grid().CellText(row, col).toStdString(); }
-    std::string box() const { return window->txtTotalIntake()->Text().toStdString(); }
-    std::string line(int i) const { return window->lblResults(i)->text().toStdString(); }
+    std::string box() const { return m_window->txtTotalIntake()->Text().toStdString(); }
+    std::string line(int i) const { return m_window->lblResults(i)->text().toStdString(); }
 
     // The columns' width and the width they share inside the frame, beside a vertical scroll bar
     // (pixels).
@@ -87,7 +87,7 @@ class RationWindowTest : public ShellTest {
 
     // Puts the focus in the total intake box and out again to the grid, typing `text` when given.
     void focusBox() {
-        window->txtTotalIntake()->txtValue()->setFocus(Qt::TabFocusReason);
+        m_window->txtTotalIntake()->txtValue()->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
     }
     void leaveBox() {
@@ -96,14 +96,14 @@ class RationWindowTest : public ShellTest {
     }
     void enterTotal(const QString& text) {
         focusBox();
-        QLineEdit* e = window->txtTotalIntake()->txtValue();
+        QLineEdit* e = m_window->txtTotalIntake()->txtValue();
         e->selectAll();
         QTest::keyClicks(e, text);
         leaveBox();
     }
 
-    ration::frmRation* window = nullptr;
-    int runs = 0;
+    ration::frmRation* m_window = nullptr;
+    int m_runs = 0;
 };
 
 // Builders of the feeds the tests put in the ration.

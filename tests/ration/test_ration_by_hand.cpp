@@ -53,7 +53,7 @@ TEST_F(RationWindowTest, TheHeaderRowStaysAtTheTopWhileTheFeedsScroll) {
         widgets::setScreenMetricsOverride(widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
         newSession();
         open(cowWithFeeds(20));
-        ASSERT_EQ(window->window()->size(), screen * 0.8);
+        ASSERT_EQ(m_window->window()->size(), screen * 0.8);
         ASSERT_TRUE(grid().verticalScrollBar()->isVisible());
         const std::vector<ShownCell> header = frozenCells(grid(), Qt::Vertical);
         const QRect band = frozenBand(grid(), Qt::Vertical);
@@ -82,13 +82,13 @@ TEST_F(RationWindowTest, TheHeaderRowStaysAtTheTopWhileTheFeedsScroll) {
 
         const int row = grid().Row();
         const int col = grid().Col();
-        const int runsBefore = runs;
+        const int runsBefore = m_runs;
         for (const ShownCell& cell : header)
             QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, cell.rect.center());
         EXPECT_EQ(grid().Row(), row);
         EXPECT_EQ(grid().Col(), col);
         EXPECT_FALSE(grid().isEditing());
-        EXPECT_EQ(runs, runsBefore);
+        EXPECT_EQ(m_runs, runsBefore);
     }
 }
 
@@ -98,11 +98,11 @@ TEST_F(RationWindowTest, TheTotalIntakeBoxAlwaysShowsItsUnit) {
     enterTotal(QStringLiteral("22"));
     EXPECT_EQ(box(), "22.00 kg/day");
     focusBox();
-    QTest::keyClick(window->txtTotalIntake()->txtValue(), Qt::Key_Tab);
+    QTest::keyClick(m_window->txtTotalIntake()->txtValue(), Qt::Key_Tab);
     EXPECT_TRUE(box().ends_with(" kg/day")) << box();
-    QTest::mouseClick(window->cmdEstimateIntake(), Qt::LeftButton);
+    QTest::mouseClick(m_window->cmdEstimateIntake(), Qt::LeftButton);
     EXPECT_TRUE(box().ends_with(" kg/day")) << box();
-    QTest::mouseClick(window->cmdResetIntake(), Qt::LeftButton);
+    QTest::mouseClick(m_window->cmdResetIntake(), Qt::LeftButton);
     EXPECT_TRUE(box().ends_with(" kg/day")) << box();
 }
 
@@ -110,7 +110,7 @@ TEST_F(RationWindowTest, CtrlTabLeavesTheRationGrid) {
     open(cowWithFeeds(3));
     grid().setFocus(Qt::TabFocusReason);
     QTest::keyClick(&grid(), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::focusWidget(), window->txtTotalIntake()->txtValue());
+    EXPECT_EQ(QApplication::focusWidget(), m_window->txtTotalIntake()->txtValue());
 }
 
 // Amounts finer than the grid shows, in pounds as fed where the factors round the most: a cell
@@ -141,7 +141,7 @@ TEST_F(RationWindowTest, AQuantityLeftAloneKeepsEveryDigit) {
     QApplication::processEvents();
     QTest::keyClick(&grid(), Qt::Key_Down);
     ASSERT_EQ(cell(3, 1), "30.000");
-    QTest::keyClick(&session->mainWindow(), Qt::Key_F7);
+    QTest::keyClick(&m_session->mainWindow(), Qt::Key_F7);
     ASSERT_EQ(state().CurrentForm, shell::FEEDS_KEY);
 
     EXPECT_EQ(state().feed(1).Amount, 9.1234567f);
@@ -155,14 +155,14 @@ TEST_F(RationWindowTest, ResultLinesAreReadAsTheirText) {
     open(cowWithFeeds(2));
     for (int i = 0; i < ration::RESULT_LINE_COUNT; ++i) {
         SCOPED_TRACE(i);
-        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(window->lblResults(i));
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(m_window->lblResults(i));
         ASSERT_NE(line, nullptr);
-        EXPECT_EQ(line->text(QAccessible::Name), window->lblResults(i)->text());
+        EXPECT_EQ(line->text(QAccessible::Name), m_window->lblResults(i)->text());
     }
-    EXPECT_FALSE(window->lblResults(0)->text().isEmpty());
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->lblBasisLabel())->text(QAccessible::Name),
+    EXPECT_FALSE(m_window->lblResults(0)->text().isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(m_window->lblBasisLabel())->text(QAccessible::Name),
               "Ration List (Dry Matter Basis)");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), "Ration");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(m_window)->text(QAccessible::Name), "Ration");
 }
 
 } // namespace

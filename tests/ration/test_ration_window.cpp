@@ -62,7 +62,7 @@ TEST_F(RationWindowTest, QuantitiesInTheDisplayUnitAndBasis) {
         EXPECT_EQ(cell(2, 2), "100.00 %");
         EXPECT_EQ(cell(4, 1), c.total);
         EXPECT_EQ(cell(4, 2), "100%");
-        session->mainWindow().mnuFeeds_Click(); // closes the window, which reads the grid back
+        m_session->mainWindow().mnuFeeds_Click(); // closes the window, which reads the grid back
         // Read back at the precision shown.
         EXPECT_NEAR(state().feed(1).Amount, c.feed.Amount, 1e-4);
         newSession();
@@ -97,10 +97,10 @@ TEST_F(RationWindowTest, NoFeedsShowAnEmptyRationAndTheNoRationPanel) {
         SCOPED_TRACE(i);
         const std::string expected = i == 4 ? "No Ration Specified" : i == 5 ? "Cannot Run Computations" : "";
         EXPECT_EQ(line(i), expected);
-        EXPECT_EQ(window->lblResults(i)->alignment().testFlag(Qt::AlignHCenter), i == 4 || i == 5);
+        EXPECT_EQ(m_window->lblResults(i)->alignment().testFlag(Qt::AlignHCenter), i == 4 || i == 5);
     }
-    EXPECT_FALSE(window->lblRDPWarning()->isVisible());
-    EXPECT_EQ(window->lblBasisLabel()->text(), "Ration List (Dry Matter Basis)");
+    EXPECT_FALSE(m_window->lblRDPWarning()->isVisible());
+    EXPECT_EQ(m_window->lblBasisLabel()->text(), "Ration List (Dry Matter Basis)");
 }
 
 TEST_F(RationWindowTest, AmountsOfZeroGiveNoPercentsAndNoRun) {
@@ -124,11 +124,11 @@ TEST_F(RationWindowTest, TypedQuantityGivesItsPercentOfTheBoxAndRunsTheModelTwic
         SimulationState s = cowWith({HAY, CORN}, c.metric, c.dryMatter);
         open(s);
         // Both feeds' shown quantities make a grid total that is the box's.
-        window->txtTotalIntake()->SetText(QStringLiteral("25.000"));
+        m_window->txtTotalIntake()->SetText(QStringLiteral("25.000"));
         ASSERT_TRUE(type(2, 1, QStringLiteral("12.5")));
         EXPECT_EQ(cell(2, 1), "12.5");
         EXPECT_EQ(cell(2, 2), "50.00 %");
-        EXPECT_EQ(runs, 2);
+        EXPECT_EQ(m_runs, 2);
         EXPECT_NEAR(state().feed(1).Amount, c.expectedAmount, 1e-5);
         EXPECT_NE(cell(5, 1), "");
         moveDown();
@@ -145,7 +145,7 @@ TEST_F(RationWindowTest, TypedPercentGivesItsQuantityOfTheBox) {
     EXPECT_EQ(cell(3, 2), "40");
     EXPECT_EQ(cell(5, 1), "20.00");
     EXPECT_EQ(cell(5, 2), "80.0%");
-    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(m_runs, 2);
     EXPECT_FLOAT_EQ(state().feed(2).Amount, 10);
     EXPECT_FLOAT_EQ(state().TotalDMI, 20);
     moveDown();
@@ -168,15 +168,15 @@ TEST_F(RationWindowTest, RefusedEntriesShowTheirMessageAndNeverReachTheCell) {
                           Case{"1,000", "You can only enter numbers and a decimal point."},
                           Case{"nan", "You can only enter numbers and a decimal point."}}) {
         SCOPED_TRACE(c.typed);
-        messages.expect("Error");
+        m_messages.expect("Error");
         type(2, 1, QString::fromLatin1(c.typed));
-        ASSERT_FALSE(messages.shown().empty());
-        EXPECT_EQ(messages.shown().back().text, c.message);
-        EXPECT_EQ(messages.shown().back().icon, MessageIcon::Critical);
+        ASSERT_FALSE(m_messages.shown().empty());
+        EXPECT_EQ(m_messages.shown().back().text, c.message);
+        EXPECT_EQ(m_messages.shown().back().icon, MessageIcon::Critical);
         grid().cancelPendingEdit();
         EXPECT_EQ(cell(2, 1), "10.000");
     }
-    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(m_runs, 0);
     EXPECT_TRUE(type(2, 1, QStringLiteral("0")));
     EXPECT_EQ(cell(2, 2), "0.00 %");
 }
@@ -187,7 +187,7 @@ TEST_F(RationWindowTest, OnlyTheFeedsAmountsCanBeEdited) {
     EXPECT_FALSE(type(4, 1, QStringLiteral("5"))) << "the empty row above the totals";
     EXPECT_FALSE(type(5, 1, QStringLiteral("5"))) << "the totals";
     EXPECT_EQ(cell(5, 1), "25.000");
-    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(m_runs, 0);
 }
 
 TEST_F(RationWindowTest, ABoxTotalOfZeroRefusesPercentEdits) {
@@ -213,7 +213,7 @@ TEST_F(RationWindowTest, ANewTotalRescalesTheQuantities) {
     EXPECT_EQ(cell(3, 1), "30.000");
     EXPECT_EQ(cell(5, 1), "50.00");
     EXPECT_FLOAT_EQ(state().TotalDMI, 50);
-    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(m_runs, 2);
     EXPECT_EQ(box(), "50.00 kg/day");
 }
 
@@ -228,21 +228,21 @@ TEST_F(RationWindowTest, TotalsAboveOneHundredShowAndApplyUnchanged) {
     leaveBox();
     EXPECT_EQ(box(), "165.346 lbs/day");
     EXPECT_EQ(cell(2, 1), quantity);
-    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(m_runs, 0);
     EXPECT_FLOAT_EQ(state().Feeds[0].Amount, 30);
     // A total typed over is applied as typed.
     focusBox();
-    QTest::keyClicks(window->txtTotalIntake()->txtValue(), QStringLiteral("200"));
+    QTest::keyClicks(m_window->txtTotalIntake()->txtValue(), QStringLiteral("200"));
     leaveBox();
     EXPECT_EQ(box(), "200.00 lbs/day");
     EXPECT_EQ(cell(2, 1), "200.000");
-    EXPECT_GT(runs, 0);
+    EXPECT_GT(m_runs, 0);
 }
 
 TEST_F(RationWindowTest, LeavingTheProgramWindowIsNoNewTotal) {
     open(cowWith({HAY, CORN}));
     focusBox();
-    QLineEdit* e = window->txtTotalIntake()->txtValue();
+    QLineEdit* e = m_window->txtTotalIntake()->txtValue();
     e->selectAll();
     QTest::keyClicks(e, QStringLiteral("50"));
     for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
@@ -250,7 +250,7 @@ TEST_F(RationWindowTest, LeavingTheProgramWindowIsNoNewTotal) {
         QApplication::sendEvent(e, &focusOut);
     }
     EXPECT_EQ(cell(2, 1), "10.000");
-    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(m_runs, 0);
     leaveBox();
     EXPECT_EQ(cell(2, 1), "20.000");
 }
@@ -265,7 +265,7 @@ TEST_F(RationWindowTest, FocusInAfterAZeroFillTakesTheGridTotal) {
     EXPECT_EQ(cell(2, 2), "33.3 %");
     EXPECT_EQ(cell(3, 2), "66.7 %");
     EXPECT_EQ(cell(5, 2), "100%");
-    EXPECT_FLOAT_EQ(window->sheet().GridTotal(), 3);
+    EXPECT_FLOAT_EQ(m_window->sheet().GridTotal(), 3);
     // The shown percents, not the exact shares, are applied.
     leaveBox();
     EXPECT_EQ(cell(2, 1), "0.999");
@@ -276,27 +276,27 @@ TEST_F(RationWindowTest, SetTo100PercentTakesTheGridTotal) {
     open(cowWith({HAY, CORN}));
     ASSERT_TRUE(type(2, 1, QStringLiteral("15")));
     EXPECT_EQ(cell(5, 2), "120.0%");
-    runs = 0;
-    window->cmdResetIntake()->click();
+    m_runs = 0;
+    m_window->cmdResetIntake()->click();
     EXPECT_EQ(box(), "30.000 kg/day");
     EXPECT_EQ(cell(2, 2), "50.00 %");
     EXPECT_EQ(cell(5, 1), "30.000");
     EXPECT_EQ(cell(5, 2), "100%");
-    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(m_runs, 0);
 }
 
 TEST_F(RationWindowTest, EstimateAppliesThePredictedIntake) {
     for (const bool dryMatter : {true, false}) {
         SCOPED_TRACE(dryMatter ? "dry matter" : "as fed");
         open(cowWith({HAY, CORN}, true, dryMatter));
-        window->cmdEstimateIntake()->click();
+        m_window->cmdEstimateIntake()->click();
         const float predicted = state().Results.PredictedDMI;
         ASSERT_GT(predicted, 0);
         EXPECT_NEAR(state().TotalDMI, predicted, 0.002);
         EXPECT_EQ(state().DryMatterBasis, dryMatter);
         // The feeds keep their shares of the dry matter.
         EXPECT_NEAR(state().feed(1).Amount / state().TotalDMI, 0.4, 1e-3);
-        EXPECT_EQ(window->lblBasisLabel()->text().toStdString(),
+        EXPECT_EQ(m_window->lblBasisLabel()->text().toStdString(),
                   dryMatter ? "Ration List (Dry Matter Basis)" : "Ration List (As-Fed Basis)");
         newSession();
     }
@@ -305,13 +305,13 @@ TEST_F(RationWindowTest, EstimateAppliesThePredictedIntake) {
 TEST_F(RationWindowTest, AFailedEstimateAsFedStaysAsFed) {
     open(cowWith({HAY, CORN}, true, false));
     int calls = 0;
-    window->sheet().runModel = [&calls](SimulationState& s) {
+    m_window->sheet().m_runModel = [&calls](SimulationState& s) {
         // The estimate's own run succeeds; the run after the fill on the dry matter basis fails.
         if (++calls == 3) throw RuntimeError(ErrorNumber::Overflow);
         RunComputations(s);
     };
-    messages.expect("Error");
-    window->cmdEstimateIntake()->click();
+    m_messages.expect("Error");
+    m_window->cmdEstimateIntake()->click();
     EXPECT_FALSE(state().DryMatterBasis);
     EXPECT_GE(calls, 3);
 }
@@ -320,8 +320,8 @@ TEST_F(RationWindowTest, EstimateIsRefusedWithoutARation) {
     SimulationState s = cowWith({makeFeed("Hay", "Grass/Legume Forage", 0)});
     s.Results.PredictedDMI = 22; // a prediction for another ration
     open(s);
-    messages.expect("No Ration Specified");
-    window->cmdEstimateIntake()->click();
+    m_messages.expect("No Ration Specified");
+    m_window->cmdEstimateIntake()->click();
     EXPECT_EQ(cell(2, 1), "0.000");
     EXPECT_EQ(box(), "0.000 kg/day");
 }
@@ -331,20 +331,20 @@ TEST_F(RationWindowTest, AFaultInACommandIsReportedAndTheWindowGoesOn) {
     SimulationState s = cowWith({makeFeed("Hay", "Grass/Legume Forage", 0)});
     open(s);
     failInBox("No Ration Specified", "no ration");
-    QTest::mouseClick(window->cmdEstimateIntake(), Qt::LeftButton);
-    EXPECT_EQ(messages.shown().back().title, "Error");
-    EXPECT_EQ(messages.shown().back().text, "Error Number :   5\rError Description :  no ration\r");
+    QTest::mouseClick(m_window->cmdEstimateIntake(), Qt::LeftButton);
+    EXPECT_EQ(m_messages.shown().back().title, "Error");
+    EXPECT_EQ(m_messages.shown().back().text, "Error Number :   5\rError Description :  no ration\r");
     EXPECT_EQ(box(), "0.000 kg/day");
 
     // A fault of any kind in a run keeps the last results.
     newSession();
     open(cowWith({HAY, CORN}, true, false));
-    window->sheet().runModel = [](SimulationState&) { throw std::runtime_error("run lost"); };
-    messages.expect("Error");
-    QTest::mouseClick(window->cmdEstimateIntake(), Qt::LeftButton);
-    EXPECT_EQ(messages.shown().back().text, "Error Number :   5\rError Description :  run lost\r\r"
-                                            "The results shown are those of the last run.");
-    EXPECT_TRUE(window->isVisible());
+    m_window->sheet().m_runModel = [](SimulationState&) { throw std::runtime_error("run lost"); };
+    m_messages.expect("Error");
+    QTest::mouseClick(m_window->cmdEstimateIntake(), Qt::LeftButton);
+    EXPECT_EQ(m_messages.shown().back().text, "Error Number :   5\rError Description :  run lost\r\r"
+                                              "The results shown are those of the last run.");
+    EXPECT_TRUE(m_window->isVisible());
 }
 
 // A hand-edited file that the model refuses, loaded and then shown in the ration window with F8: no
@@ -352,7 +352,7 @@ TEST_F(RationWindowTest, AFaultInACommandIsReportedAndTheWindowGoesOn) {
 TEST_F(RationWindowTest, AFirstRunThatFailsSaysNoResultsAreShown) {
     SimulationState edited = cowWith({HAY, CORN});
     edited.ConditionScore = 0;
-    const std::string path = folder.path().toStdString() + "/hand-edited.orv";
+    const std::string path = m_folder.path().toStdString() + "/hand-edited.orv";
     SaveSimulationDataFile(edited, path);
     shell::frmParent& main = openMainWindow(shell::INPUTS_KEY);
     main.show();
@@ -363,11 +363,11 @@ TEST_F(RationWindowTest, AFirstRunThatFailsSaysNoResultsAreShown) {
     main.mnuLoadSimulation->trigger();
     ASSERT_EQ(state().ConditionScore, 0);
 
-    messages.expect("Error");
+    m_messages.expect("Error");
     QTest::keyClick(&main, Qt::Key_F8);
-    window = qobject_cast<ration::frmRation*>(main.frontWorkWindow());
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(messages.shown().back().text,
+    m_window = qobject_cast<ration::frmRation*>(main.frontWorkWindow());
+    ASSERT_NE(m_window, nullptr);
+    EXPECT_EQ(m_messages.shown().back().text,
               "Error Number :   5\rError Description :  Condition Score is 0; it must "
               "be between 1 and 5.\r\rNo results are shown.");
     for (int i = 0; i < ration::RESULT_LINE_COUNT; ++i)
@@ -378,7 +378,7 @@ TEST_F(RationWindowTest, EstimateIsDisabledForAYoungCalf) {
     SimulationState s = cowWith({});
     s.AnimalType = "Young Calf";
     open(s);
-    EXPECT_FALSE(window->cmdEstimateIntake()->isEnabled());
+    EXPECT_FALSE(m_window->cmdEstimateIntake()->isEnabled());
 }
 
 TEST_F(RationWindowTest, AFeedWithoutDryMatterShowsNoAsFedAmountAndKeepsIt) {
@@ -410,13 +410,13 @@ TEST_F(RationWindowTest, MainWindowCommandsCommitTheOpenEditor) {
     grid().setCurrentCell(2, 1);
     ASSERT_TRUE(grid().startEdit());
     QTest::keyClicks(editor(), QStringLiteral("7"));
-    state().SimulationFolder = folder.path().toStdString() + "/";
+    state().SimulationFolder = m_folder.path().toStdString() + "/";
     state().SimulationFileName = "ration";
-    session->mainWindow().mnuSaveSimulation_Click();
+    m_session->mainWindow().mnuSaveSimulation_Click();
     EXPECT_FLOAT_EQ(state().feed(1).Amount, 7);
     SimulationState read;
     dialogs::MessageBoxFileSink sink;
-    ASSERT_TRUE(LoadSimulationDataFile(read, folder.path().toStdString() + "/ration.orv", sink));
+    ASSERT_TRUE(LoadSimulationDataFile(read, m_folder.path().toStdString() + "/ration.orv", sink));
     EXPECT_FLOAT_EQ(read.feed(1).Amount, 7);
     EXPECT_FLOAT_EQ(read.TotalDMI, 22);
 }
@@ -425,23 +425,23 @@ TEST_F(RationWindowTest, AModelFaultIsReportedAndThePreviousResultsStay) {
     open(cowWith({HAY, CORN}));
     const std::string before = line(0);
     ASSERT_FALSE(before.empty());
-    window->sheet().runModel = [this](SimulationState&) {
-        ++runs;
+    m_window->sheet().m_runModel = [this](SimulationState&) {
+        ++m_runs;
         throw RuntimeError(ErrorNumber::DivisionByZero);
     };
-    messages.expect("Error");
+    m_messages.expect("Error");
     ASSERT_TRUE(type(2, 1, QStringLiteral("30")));
-    EXPECT_EQ(runs, 1) << "no second run after a fault";
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_NE(messages.shown()[0].text.find("Division by zero"), std::string::npos);
+    EXPECT_EQ(m_runs, 1) << "no second run after a fault";
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_NE(m_messages.shown()[0].text.find("Division by zero"), std::string::npos);
     EXPECT_EQ(line(0), before);
 }
 
 TEST_F(RationWindowTest, RdpWarningFollowsTheRun) {
     open(cowWith({HAY, CORN}));
     const bool shortOfRdp = state().Results.RDPBalance < -20;
-    EXPECT_EQ(window->lblRDPWarning()->isVisible(), shortOfRdp);
-    EXPECT_EQ(window->lblRDPWarning()->text(), "RDP Limiting - Energy Estimates May Be Erroneous");
+    EXPECT_EQ(m_window->lblRDPWarning()->isVisible(), shortOfRdp);
+    EXPECT_EQ(m_window->lblRDPWarning()->text(), "RDP Limiting - Energy Estimates May Be Erroneous");
 }
 
 TEST_F(RationWindowTest, LongNamesShrinkTheFontAndTheColumnsFillTheGrid) {
@@ -457,16 +457,16 @@ TEST_F(RationWindowTest, ShortRationsFitTheirRowsAndTheGridWidth) {
     open(cowWith({HAY, CORN}));
     EXPECT_EQ(columnsWidth(), insideWidth());
     EXPECT_EQ(grid().heightTwips(), grid().RowHeight(0) * grid().Rows() + 75);
-    EXPECT_LT(grid().y() + grid().height(), window->lblPredIntake()->y());
+    EXPECT_LT(grid().y() + grid().height(), m_window->lblPredIntake()->y());
 }
 
 TEST_F(RationWindowTest, FiveControlsOfferContextHelp) {
     open(cowWith({HAY}));
-    EXPECT_EQ(help::helpIdentifier(window->cmdEstimateIntake()), help::id::RATION_ESTIMATE_INTAKE);
-    EXPECT_EQ(help::helpIdentifier(window->cmdResetIntake()), help::id::RATION_RESET_INTAKE);
-    EXPECT_EQ(help::helpIdentifier(window->fraSummaryResults()), help::id::RATION_SUMMARY_RESULTS);
-    EXPECT_EQ(help::helpIdentifier(window->lblBasisLabel()), help::id::RATION_BASIS_LABEL);
-    EXPECT_EQ(help::helpIdentifier(window->lblPredIntake()), help::id::RATION_PREDICTED_INTAKE);
+    EXPECT_EQ(help::helpIdentifier(m_window->cmdEstimateIntake()), help::id::RATION_ESTIMATE_INTAKE);
+    EXPECT_EQ(help::helpIdentifier(m_window->cmdResetIntake()), help::id::RATION_RESET_INTAKE);
+    EXPECT_EQ(help::helpIdentifier(m_window->fraSummaryResults()), help::id::RATION_SUMMARY_RESULTS);
+    EXPECT_EQ(help::helpIdentifier(m_window->lblBasisLabel()), help::id::RATION_BASIS_LABEL);
+    EXPECT_EQ(help::helpIdentifier(m_window->lblPredIntake()), help::id::RATION_PREDICTED_INTAKE);
     EXPECT_EQ(help::helpIdentifier(&grid()), help::id::RATION_GRID);
 }
 
@@ -475,9 +475,9 @@ TEST_F(RationWindowTest, TheWhatsThisKeyShowsTheFocusedControlsTopic) {
     open(cowWith({HAY}));
     const std::pair<QWidget*, int> cases[] = {
         {&grid(), help::id::RATION_GRID},
-        {window->txtTotalIntake()->txtValue(), help::id::RATION_TOTAL_INTAKE},
-        {window->cmdEstimateIntake(), help::id::RATION_ESTIMATE_INTAKE},
-        {window->cmdResetIntake(), help::id::RATION_RESET_INTAKE},
+        {m_window->txtTotalIntake()->txtValue(), help::id::RATION_TOTAL_INTAKE},
+        {m_window->cmdEstimateIntake(), help::id::RATION_ESTIMATE_INTAKE},
+        {m_window->cmdResetIntake(), help::id::RATION_RESET_INTAKE},
     };
     for (const auto& [control, id] : cases) {
         SCOPED_TRACE(control->objectName().toStdString());
@@ -495,7 +495,7 @@ namespace {
 TEST_F(RationWindowTest, EveryFocusableControlIsNamedAndReachedByTab) {
     open(cowWith({HAY}));
     std::set<QWidget*> focusable;
-    for (QWidget* w : window->findChildren<QWidget*>()) {
+    for (QWidget* w : m_window->findChildren<QWidget*>()) {
         if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
         SCOPED_TRACE(w->objectName().toStdString());
         // A box's inner edit is named with its box.

@@ -19,9 +19,9 @@ namespace kestrav::testing {
 // are built with fixture results, not a model run, so every printed digit is known.
 class SectionTest : public ::testing::Test {
   protected:
-    SimulationState s = withFeeds(makeLactatingCow(), {hay(10)});
-    reportengine::ReportDocument doc;
-    reports::ReportFrame frame{doc, s};
+    SimulationState m_state = withFeeds(makeLactatingCow(), {hay(10)});
+    reportengine::ReportDocument m_doc;
+    reports::ReportFrame m_frame{m_doc, m_state};
 
     static FeedRecord hay(float amount) {
         FeedRecord feed = makeFeed("Alfalfa Hay", std::string(FeedCategories::GrassLegumeForage), amount);
@@ -30,15 +30,15 @@ class SectionTest : public ::testing::Test {
     }
 
     void write(reports::SectionWriterFunction writer) {
-        frame.SetUpPrinter();
-        writer(frame);
-        doc.EndDoc();
+        m_frame.SetUpPrinter();
+        writer(m_frame);
+        m_doc.EndDoc();
     }
 
     // Every body text and table cell, in the order written.
     std::vector<std::string> texts() const {
         std::vector<std::string> found;
-        for (const reportengine::ReportPage& page : doc.pages())
+        for (const reportengine::ReportPage& page : m_doc.pages())
             for (const reportengine::ReportTextItem& item : page.texts)
                 if (item.role == reportengine::ReportItemRole::Body ||
                     item.role == reportengine::ReportItemRole::TableCell)
@@ -54,7 +54,7 @@ class SectionTest : public ::testing::Test {
     // The texts on the line of every item that reads `text`, left to right: the table rows that hold it.
     std::vector<std::vector<std::string>> rowsOf(const std::string& text) const {
         std::vector<std::vector<std::string>> rows;
-        for (const reportengine::ReportPage& page : doc.pages())
+        for (const reportengine::ReportPage& page : m_doc.pages())
             for (const reportengine::ReportTextItem& item : page.texts) {
                 if (item.text != text) continue;
                 std::vector<const reportengine::ReportTextItem*> row;
@@ -78,7 +78,7 @@ class SectionTest : public ::testing::Test {
     // The orientation of every page, "P" or "L", in page order.
     std::string orientations() const {
         std::string out;
-        for (const reportengine::ReportPage& page : doc.pages())
+        for (const reportengine::ReportPage& page : m_doc.pages())
             out += page.orientation == reportengine::ORIENTATION_LANDSCAPE ? 'L' : 'P';
         return out;
     }

@@ -9,9 +9,9 @@ using Row = std::vector<std::string>;
 class CalfTest : public SectionTest {
   protected:
     CalfTest() {
-        s.AnimalType = AnimalTypes::YoungCalf;
-        s.CalfBodyWeight = 45, s.CalfTemperature = 10;
-        ModelResults& r = s.Results;
+        m_state.AnimalType = AnimalTypes::YoungCalf;
+        m_state.CalfBodyWeight = 45, m_state.CalfTemperature = 10;
+        ModelResults& r = m_state.Results;
         r.CalfDietME = 4.6f, r.CalfDietNEm = 2.8f, r.CalfDietNEg = 1.9f;
         r.CalfMilkDMI = 0.6f, r.CalfStarterDMI = 0, r.CalfColdFactor = 0.13f, r.CalfNEm = 1.85f;
         r.CalfDMIMaint = 0.66f, r.CalfKm = 0.8f, r.MEMaint = 2.31f, r.CalfADPMaint = 27.6f,
@@ -63,8 +63,8 @@ TEST_F(CalfTest, WeightLossAndNothingLeftForGrowth) {
 }
 
 TEST_F(CalfTest, GainsInEnglishUnits) {
-    s.MetricUnits = false;
-    ModelResults& r = s.Results;
+    m_state.MetricUnits = false;
+    ModelResults& r = m_state.Results;
     r.CalfADGRaw = 0.45f, r.CalfEnergyAllowableGain = 0.45f;
     r.CalfDMIGain = 0.3f, r.CalfNEGain = 0.4f, r.CalfMEGain = 0.62f, r.CalfStarterDMI = 0.25f;
     write(reports::PrintCalfRequirements);

@@ -9,9 +9,9 @@ using Row = std::vector<std::string>;
 class SupplyTest : public SectionTest {
   protected:
     SupplyTest() {
-        FeedRecord& hay = s.feed(1);
+        FeedRecord& hay = m_state.feed(1);
         hay.MEp = 2.04f, hay.NElp = 1.24f, hay.NEg = 0.84f;
-        ModelResults& r = s.Results;
+        ModelResults& r = m_state.Results;
         for (PerFeedArray* a : {&r.FeedDMIArr, &r.FeedTDNArr, &r.FeedCPArr, &r.FeedRUPArr, &r.FeedRDPArr,
                                 &r.FeedNDFArr, &r.FeedKp})
             a->reset(1);
@@ -47,8 +47,8 @@ TEST_F(SupplyTest, OneFeedGivesFiveRowsOfElevenAndThreeRowsOfFive) {
                                          "1330", "4.2", "1500"}));
     EXPECT_EQ(rowOf("(Mcal/kg)"), (Row{"(Mcal/kg)", "(Mcal/kg)", "(Mcal/kg)", "(%/hr)"}));
     EXPECT_EQ(feed[1], (Row{"Alfalfa Hay", "2.04", "1.24", "0.84", "4.74"}));
-    EXPECT_EQ(s.UnitLabel, "(Mcal/kg)");
-    EXPECT_EQ(s.UnitFactor, 1.0f);
+    EXPECT_EQ(m_state.UnitLabel, "(Mcal/kg)");
+    EXPECT_EQ(m_state.UnitFactor, 1.0f);
 }
 
 TEST_F(SupplyTest, ClosingLinesShowDiscountAsPercentAndIntakeAsMultiple) {
@@ -60,7 +60,7 @@ TEST_F(SupplyTest, ClosingLinesShowDiscountAsPercentAndIntakeAsMultiple) {
 }
 
 TEST_F(SupplyTest, EnglishFeedRowsInThreeDecimalsAndProteinTotalsInOne) {
-    s.MetricUnits = false;
+    m_state.MetricUnits = false;
     write(reports::PrintEnergyProteinSupply);
     EXPECT_EQ(rowOf("(lbs/day)").size(), 10u);
     EXPECT_EQ(rowsOf("Alfalfa Hay").at(0), (Row{"Alfalfa Hay", "22.0", "12.787", "20.4", "12.4", "8.4",
@@ -69,70 +69,72 @@ TEST_F(SupplyTest, EnglishFeedRowsInThreeDecimalsAndProteinTotalsInOne) {
                                          "2.9", "9.3", "3.3"}));
     EXPECT_EQ(rowOf("(Mcal/lb)"), (Row{"(Mcal/lb)", "(Mcal/lb)", "(Mcal/lb)", "(%/hr)"}));
     EXPECT_EQ(rowsOf("Alfalfa Hay").at(1), (Row{"Alfalfa Hay", "0.93", "0.56", "0.38", "4.74"}));
-    EXPECT_EQ(s.UnitLabel, "(Mcal/lb)");
-    EXPECT_EQ(s.UnitFactor, static_cast<float>(1 / 2.20462));
+    EXPECT_EQ(m_state.UnitLabel, "(Mcal/lb)");
+    EXPECT_EQ(m_state.UnitFactor, static_cast<float>(1 / 2.20462));
 }
 
 TEST_F(SupplyTest, PortraitReportStartsLandscapeWithoutAnEmptyFirstPage) {
-    reports::installSectionWriters(frame);
-    doc.setOrientation(reportengine::ORIENTATION_PORTRAIT);
-    frame.GenerateReport(items({"Energy and Protein Supply", "Dry Matter Intake"}));
+    reports::installSectionWriters(m_frame);
+    m_doc.setOrientation(reportengine::ORIENTATION_PORTRAIT);
+    m_frame.GenerateReport(items({"Energy and Protein Supply", "Dry Matter Intake"}));
     EXPECT_EQ(orientations(), "LP");
-    EXPECT_EQ(doc.pages().front().texts.front().text, "Energy and Protein Supply");
-    EXPECT_EQ(frame.UserOrientation, reportengine::ORIENTATION_PORTRAIT);
-    EXPECT_FALSE(frame.RestoreOrientation) << "cleared by the section after it";
+    EXPECT_EQ(m_doc.pages().front().texts.front().text, "Energy and Protein Supply");
+    EXPECT_EQ(m_frame.UserOrientation, reportengine::ORIENTATION_PORTRAIT);
+    EXPECT_FALSE(m_frame.RestoreOrientation) << "cleared by the section after it";
 
     // After another section: landscape pages of its own, then back to portrait on a new page.
-    frame.GenerateReport(items({"Dry Matter Intake", "Energy and Protein Supply", "Lactation Requirements"}));
+    m_frame.GenerateReport(
+        items({"Dry Matter Intake", "Energy and Protein Supply", "Lactation Requirements"}));
     EXPECT_EQ(orientations(), "PLP");
 }
 
 TEST_F(SupplyTest, LandscapeReportStaysOnItsPages) {
-    reports::installSectionWriters(frame);
-    doc.setOrientation(reportengine::ORIENTATION_LANDSCAPE);
-    frame.GenerateReport(items({"Dry Matter Intake", "Energy and Protein Supply", "Lactation Requirements"}));
-    EXPECT_EQ(frame.UserOrientation, reportengine::ORIENTATION_LANDSCAPE);
+    reports::installSectionWriters(m_frame);
+    m_doc.setOrientation(reportengine::ORIENTATION_LANDSCAPE);
+    m_frame.GenerateReport(
+        items({"Dry Matter Intake", "Energy and Protein Supply", "Lactation Requirements"}));
+    EXPECT_EQ(m_frame.UserOrientation, reportengine::ORIENTATION_LANDSCAPE);
     EXPECT_EQ(orientations().find('P'), std::string::npos) << orientations();
     // No page break for the orientation: the section follows the one before on its page.
-    const std::vector<reportengine::ReportTextItem>& first = doc.pages().front().texts;
+    const std::vector<reportengine::ReportTextItem>& first = m_doc.pages().front().texts;
     EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const reportengine::ReportTextItem& item) {
         return item.text == "Energy and Protein Supply";
     }));
-    EXPECT_FALSE(frame.RestoreOrientation);
+    EXPECT_FALSE(m_frame.RestoreOrientation);
 }
 
 TEST_F(SupplyTest, ALongFeedNameShrinksTheFontToTheFloorAndTheTableIsDrawnWhole) {
-    s.feed(1).FeedName = std::string(250, 'W');
+    m_state.feed(1).FeedName = std::string(250, 'W');
     write(reports::PrintEnergyProteinSupply);
-    EXPECT_EQ(doc.FontSize(), reportengine::MIN_FONT_SIZE);
+    EXPECT_EQ(m_doc.FontSize(), reportengine::MIN_FONT_SIZE);
     const Row header = rowsOf("Feed Name").at(0);
     EXPECT_EQ(header.size(), 11u) << "every column, past the right margin";
     double right = 0;
-    for (const reportengine::ReportTextItem& item : doc.pages().front().texts)
+    for (const reportengine::ReportTextItem& item : m_doc.pages().front().texts)
         if (item.text == "MCP") right = item.x;
-    EXPECT_GT(right, doc.pages().front().width - doc.MarginRight());
+    EXPECT_GT(right, m_doc.pages().front().width - m_doc.MarginRight());
     expectHas("Diet RUP Digestibility :  80.0%");
 }
 
 TEST_F(SupplyTest, FeedNameLengthIsCountedInCharacters) {
     // Two names of equal length: the first in ration order sets the width; the width does not depend
     // on the number of feeds.
-    s = withFeeds(s, {hay(5), hay(5)});
-    s.feed(1).FeedName = "MMMMMMMMMMMM";
-    s.feed(2).FeedName = "iiiiiiiiiiii";
-    ModelResults& r = s.Results;
+    m_state = withFeeds(m_state, {hay(5), hay(5)});
+    m_state.feed(1).FeedName = "MMMMMMMMMMMM";
+    m_state.feed(2).FeedName = "iiiiiiiiiiii";
+    ModelResults& r = m_state.Results;
     for (PerFeedArray* a :
          {&r.FeedDMIArr, &r.FeedTDNArr, &r.FeedCPArr, &r.FeedRUPArr, &r.FeedRDPArr, &r.FeedNDFArr, &r.FeedKp})
         a->reset(2);
     write(reports::PrintEnergyProteinSupply);
     double dmiX = 0;
-    for (const reportengine::ReportTextItem& item : doc.pages().front().texts)
+    for (const reportengine::ReportTextItem& item : m_doc.pages().front().texts)
         if (item.text == "DMI") dmiX = item.x;
-    s.feed(1).FeedName = "iiiiiiiiiiii";
-    s.feed(2).FeedName = "MMMMMMMMMMMM";
+    m_state.feed(1).FeedName = "iiiiiiiiiiii";
+    m_state.feed(2).FeedName = "MMMMMMMMMMMM";
     write(reports::PrintEnergyProteinSupply);
     double narrowX = 0;
-    for (const reportengine::ReportTextItem& item : doc.pages().front().texts)
+    for (const reportengine::ReportTextItem& item : m_doc.pages().front().texts)
         if (item.text == "DMI") narrowX = item.x;
     EXPECT_GT(dmiX, narrowX);
 }

@@ -16,9 +16,9 @@ class FullReportTest : public SectionTest {
   protected:
     void load(const std::string& name) {
         RecordingSink sink;
-        ASSERT_TRUE(LoadSimulationDataFile(s, std::string(MODEL_DATA_DIR "/") + name + ".orv", sink));
-        ASSERT_TRUE(sink.messages.empty());
-        RunComputations(s);
+        ASSERT_TRUE(LoadSimulationDataFile(m_state, std::string(MODEL_DATA_DIR "/") + name + ".orv", sink));
+        ASSERT_TRUE(sink.m_messages.empty());
+        RunComputations(m_state);
     }
 
     // The section title a list item prints.
@@ -28,17 +28,17 @@ class FullReportTest : public SectionTest {
 };
 
 TEST_F(FullReportTest, EverySectionPrintsInListOrderForEachAnimalType) {
-    reports::installSectionWriters(frame);
+    reports::installSectionWriters(m_frame);
     for (const char* name : {"lactating-cow", "dry-cow", "replacement-heifer", "young-calf"}) {
         for (const bool metric : {true, false}) {
             SCOPED_TRACE(std::string(name) + (metric ? " metric" : " English"));
             load(name);
-            s.MetricUnits = metric;
+            m_state.MetricUnits = metric;
             std::vector<reports::ReportListItem> items;
-            for (const std::string& text : reports::reportComponents(s.AnimalType))
+            for (const std::string& text : reports::reportComponents(m_state.AnimalType))
                 items.push_back({text, true});
-            doc.setOrientation(reportengine::ORIENTATION_PORTRAIT);
-            frame.GenerateReport(items);
+            m_doc.setOrientation(reportengine::ORIENTATION_PORTRAIT);
+            m_frame.GenerateReport(items);
 
             const std::vector<std::string> all = texts();
             auto from = all.begin();
@@ -52,8 +52,9 @@ TEST_F(FullReportTest, EverySectionPrintsInListOrderForEachAnimalType) {
                 EXPECT_FALSE(std::regex_search(text, notANumber)) << text;
             // Only the supply tables are on landscape pages, and a report never begins with an empty page.
             const std::string pages = orientations();
-            EXPECT_EQ(pages.find("LP") == std::string::npos, s.AnimalType == AnimalTypes::YoungCalf) << pages;
-            for (const reportengine::ReportPage& page : doc.pages())
+            EXPECT_EQ(pages.find("LP") == std::string::npos, m_state.AnimalType == AnimalTypes::YoungCalf)
+                << pages;
+            for (const reportengine::ReportPage& page : m_doc.pages())
                 EXPECT_FALSE(page.texts.empty());
         }
     }

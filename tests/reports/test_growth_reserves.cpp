@@ -11,9 +11,9 @@ using Row = std::vector<std::string>;
 class GrowthTest : public SectionTest {
   protected:
     GrowthTest() {
-        s.LactationNumber = 1;
-        s.Age = 26.5f, s.BodyWeight = 650, s.MatureWeight = 700;
-        ModelResults& r = s.Results;
+        m_state.LactationNumber = 1;
+        m_state.Age = 26.5f, m_state.BodyWeight = 650, m_state.MatureWeight = 700;
+        ModelResults& r = m_state.Results;
         r.DietME = 2.5f, r.DietNEl = 1.6f, r.DietNEg = 1.05f;
         r.SBW = 624, r.SRWScale = 0.7113f, r.EQSBW = 443.8f, r.EQEBW = 393.2f;
         r.TargetSWG = 0.14f, r.EBG = 0.13f, r.REGrowth = 0.62f, r.NEGrowth = 0.96f;
@@ -53,11 +53,11 @@ TEST_F(GrowthTest, CowBelowTheThirdLactation) {
     const std::vector<std::string> all = texts();
     ASSERT_GE(all.size(), lines.size());
     EXPECT_EQ(std::vector<std::string>(all.end() - long(lines.size()), all.end()), lines);
-    EXPECT_EQ(s.NumFormat, "0");
+    EXPECT_EQ(m_state.NumFormat, "0");
 }
 
 TEST_F(GrowthTest, ThirdLactationPrintsTheNoticeOnly) {
-    s.LactationNumber = 3;
+    m_state.LactationNumber = 3;
     write(reports::PrintGrowth);
     EXPECT_EQ(texts().back(), "Growth Requirements Not Computed For Cows In Their 3rd Lactation Or Greater");
     expectHas("Calculation of Growth Reqiurements");
@@ -65,8 +65,8 @@ TEST_F(GrowthTest, ThirdLactationPrintsTheNoticeOnly) {
 }
 
 TEST_F(GrowthTest, HeiferShowsTheGainItsEnergyAllows) {
-    s.AnimalType = AnimalTypes::ReplacementHeifer;
-    s.LactationNumber = 0;
+    m_state.AnimalType = AnimalTypes::ReplacementHeifer;
+    m_state.LactationNumber = 0;
     write(reports::PrintGrowth);
     const std::vector<std::string> energyLines = {
         "NE Required for Maintenance :  7.50 (Mcal/day)",
@@ -90,7 +90,7 @@ TEST_F(GrowthTest, HeiferShowsTheGainItsEnergyAllows) {
 }
 
 TEST_F(GrowthTest, EnglishCowPatterns) {
-    s.MetricUnits = false;
+    m_state.MetricUnits = false;
     write(reports::PrintGrowth);
     expectHas("Body Weight :  1433 (lbs)");
     expectHas("Dry Matter Intake :  22.0 (lbs)");
@@ -102,18 +102,18 @@ TEST_F(GrowthTest, EnglishCowPatterns) {
     expectHas("MP Required for Maintenance :  1.945 (lbs)");
     expectHas("(Maintenance + Growth) MP Requirement :  2.076 (lbs)");
     expectHas("MP Allowable ADG (w/o Conceptus) :  -1.85 (lbs)");
-    EXPECT_EQ(s.NumFormat, "0.000");
+    EXPECT_EQ(m_state.NumFormat, "0.000");
 }
 
 class ReservesTest : public SectionTest {
   protected:
     ReservesTest() {
-        s.BodyWeight = 625;
-        s.ConditionScore = 3;
-        ModelResults& r = s.Results;
+        m_state.BodyWeight = 625;
+        m_state.ConditionScore = 3;
+        ModelResults& r = m_state.Results;
         r.SBW = 600, r.BCS9 = 5;
         r.BalanceTable[3].Total = -2.67f;
-        CalcBodyReserves(s);
+        CalcBodyReserves(m_state);
         r.CSChangeText = "Days to lose one condition score :  149";
         r.BWChange = -0.5f, r.MPForBWGain = 0, r.MPFromBWLoss = 120;
     }
@@ -145,8 +145,8 @@ TEST_F(ReservesTest, SentinelSentencesReplaceTheImpossibleScores) {
     };
     for (const Case& c : {Case{"score 1.5", 2, true, false}, Case{"score 4.5", 8, false, true}}) {
         SCOPED_TRACE(c.name);
-        s.Results.BCS9 = c.bcs9;
-        CalcBodyReserves(s);
+        m_state.Results.BCS9 = c.bcs9;
+        CalcBodyReserves(m_state);
         write(reports::PrintReserves);
         EXPECT_EQ(has("Energy Available From Loss of 1 Condition Score :  Animal cannot lose condition."),
                   c.cannotLose);
@@ -163,8 +163,8 @@ TEST_F(ReservesTest, SentinelSentencesReplaceTheImpossibleScores) {
 }
 
 TEST_F(ReservesTest, EnglishUnitsAndProteinForAGain) {
-    s.MetricUnits = false;
-    s.Results.MPForBWGain = 120;
+    m_state.MetricUnits = false;
+    m_state.Results.MPForBWGain = 120;
     write(reports::PrintReserves);
     EXPECT_EQ(rowOf("CS").at(2), "EBW  (lbs)");
     EXPECT_EQ(rowOf("3.0"), (Row{"3.0", "1.000", "1125.7", "212.1", "188.6", "1379.0"}));

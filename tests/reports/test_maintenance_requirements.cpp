@@ -9,9 +9,9 @@ using Row = std::vector<std::string>;
 class MaintenanceTest : public SectionTest {
   protected:
     MaintenanceTest() {
-        s.BodyWeight = 650;
-        s.Grazing = false;
-        ModelResults& r = s.Results;
+        m_state.BodyWeight = 650;
+        m_state.Grazing = false;
+        ModelResults& r = m_state.Results;
         r.NEmCoef = 0.08f, r.CompFactor = 0.85f, r.AcclimFactor = 0, r.NEmActivity = 0;
         r.SurfaceArea = 6.71f, r.HeatProduction = 1.2f, r.LCT = -20, r.HeatStressFactor = 1;
         r.NEmBasal = 10.02f, r.NEmTotal = 10.5f, r.DietNEDensity = 1.54f, r.DietNEl = 1.6f, r.DietME = 2.5f;
@@ -45,13 +45,13 @@ TEST_F(MaintenanceTest, CowInputsAndCalculation) {
     expectHas("MP Required for Maintenance:  ");
     expectHas("          Urinary Requirement :  103 (g/day)");
     expectHas("          Total :  882 (g/day)");
-    EXPECT_EQ(s.NumFormat, "0");
+    EXPECT_EQ(m_state.NumFormat, "0");
 }
 
 TEST_F(MaintenanceTest, GrazingCowShowsTheWalk) {
-    s.Grazing = true;
-    s.Distance = 500;
-    s.OneWayTrips = 4;
+    m_state.Grazing = true;
+    m_state.Distance = 500;
+    m_state.OneWayTrips = 4;
     write(reports::PrintMaintenance);
     EXPECT_EQ(rowOf("Animal Type :  Lactating Cow"),
               (Row{"Animal Type :  Lactating Cow", "Distance Between Pasture and Milking :  500.00 (m)"}));
@@ -60,13 +60,13 @@ TEST_F(MaintenanceTest, GrazingCowShowsTheWalk) {
 }
 
 TEST_F(MaintenanceTest, HeiferTableOfFourRowsAndThreeColumns) {
-    s.AnimalType = AnimalTypes::ReplacementHeifer;
-    s.Age = 15;
-    s.BodyWeight = 400;
-    s.CoatCondition = "Some Mud";
-    s.PreviousTemperature = 12.25f;
-    s.Temperature = -5;
-    s.WindSpeed = 8;
+    m_state.AnimalType = AnimalTypes::ReplacementHeifer;
+    m_state.Age = 15;
+    m_state.BodyWeight = 400;
+    m_state.CoatCondition = "Some Mud";
+    m_state.PreviousTemperature = 12.25f;
+    m_state.Temperature = -5;
+    m_state.WindSpeed = 8;
     write(reports::PrintMaintenance);
     EXPECT_EQ(rowOf("Animal Type :  Replacement Heifer"),
               (Row{"Animal Type :  Replacement Heifer", "Previous Temperature :  12.3 deg C",
@@ -83,10 +83,10 @@ TEST_F(MaintenanceTest, HeiferTableOfFourRowsAndThreeColumns) {
 }
 
 TEST_F(MaintenanceTest, EnglishUnits) {
-    s.MetricUnits = false;
-    s.AnimalType = AnimalTypes::ReplacementHeifer;
-    s.Temperature = -20;
-    s.WindSpeed = 10;
+    m_state.MetricUnits = false;
+    m_state.AnimalType = AnimalTypes::ReplacementHeifer;
+    m_state.Temperature = -20;
+    m_state.WindSpeed = 10;
     write(reports::PrintMaintenance);
     expectHas("Body Weight :  1433 (lbs)");
     expectHas("Current Temperature :  -4.0 deg F");
@@ -100,7 +100,7 @@ TEST_F(MaintenanceTest, EnglishUnits) {
     expectHas("ME Required for Maintenance :  20.00 (Mcal/day)");
     expectHas("          Urinary Requirement :  0.228 (lbs/day)");
     expectHas("          Total :  1.945 (lbs/day)");
-    EXPECT_EQ(s.NumFormat, "0.000");
+    EXPECT_EQ(m_state.NumFormat, "0.000");
 }
 
 } // namespace

@@ -9,16 +9,16 @@ using Row = std::vector<std::string>;
 class MineralsTest : public SectionTest {
   protected:
     MineralsTest() {
-        s.LactationNumber = 1; // still growing
-        MineralRecord& ca = s.Results.MineralTable[1];
+        m_state.LactationNumber = 1; // still growing
+        MineralRecord& ca = m_state.Results.MineralTable[1];
         ca.Fecal = 10, ca.Maintenance = 12.5f, ca.Pregnancy = 2, ca.Lactation = 30, ca.Growth = 1.25f;
         ca.TotalRequired = 45.75f, ca.DietSupplied = 130, ca.AbsorbableSupplied = 40, ca.Balance = -5.75f;
         ca.DietDensity = 0.0065f;
-        MineralRecord& zn = s.Results.MineralTable[14];
+        MineralRecord& zn = m_state.Results.MineralTable[14];
         zn.Fecal = 21.456f, zn.Maintenance = 29.256f, zn.Growth = 3.5f, zn.DietDensity = 28.321f;
-        MineralRecord& vitE = s.Results.MineralTable[18];
+        MineralRecord& vitE = m_state.Results.MineralTable[18];
         vitE.TotalRequired = 520, vitE.DietDensity = 15.2f;
-        s.Results.MineralTable[16].DietDensity = 12;
+        m_state.Results.MineralTable[16].DietDensity = 12;
     }
 
     // The first row of each of the three tables that begins with `label`.
@@ -83,11 +83,11 @@ TEST_F(MineralsTest, GrowthRowReadsNotApplicableForAGrownCowAndAlwaysForVitamins
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        s.AnimalType = c.animal;
-        s.LactationNumber = c.lactation;
-        s.Age = c.age;
-        s.AgeAtFirstCalving = 24;
-        s.CalvingInterval = 13;
+        m_state.AnimalType = c.animal;
+        m_state.LactationNumber = c.lactation;
+        m_state.Age = c.age;
+        m_state.AgeAtFirstCalving = 24;
+        m_state.CalvingInterval = 13;
         write(reports::PrintMinerals);
         const std::vector<Row> growth = tableRows("Growth");
         ASSERT_EQ(growth.size(), 3u);
@@ -98,12 +98,13 @@ TEST_F(MineralsTest, GrowthRowReadsNotApplicableForAGrownCowAndAlwaysForVitamins
 }
 
 TEST_F(MineralsTest, YoungCalfTablesShowOnlyTheDensities) {
-    s = withFeeds(makeLactatingCow(), {hay(1)});
-    s.AnimalType = AnimalTypes::YoungCalf;
-    MineralRecord& ca = s.Results.MineralTable[1];
+    m_state = withFeeds(makeLactatingCow(), {hay(1)});
+    m_state.AnimalType = AnimalTypes::YoungCalf;
+    MineralRecord& ca = m_state.Results.MineralTable[1];
     ca.DesiredDensity = 0.7f, ca.DietDensity = 0.007f;
-    s.Results.MineralTable[16].DesiredDensity = 4.4f, s.Results.MineralTable[16].DietDensity = 11;
-    s.Results.MineralTable[18].DesiredDensity = 50, s.Results.MineralTable[18].DietDensity = 22.0462f;
+    m_state.Results.MineralTable[16].DesiredDensity = 4.4f, m_state.Results.MineralTable[16].DietDensity = 11;
+    m_state.Results.MineralTable[18].DesiredDensity = 50,
+    m_state.Results.MineralTable[18].DietDensity = 22.0462f;
     write(reports::PrintMinerals);
     expectLacks("Maintenance (Fecal)");
     expectLacks("N/A");
@@ -114,7 +115,7 @@ TEST_F(MineralsTest, YoungCalfTablesShowOnlyTheDensities) {
     EXPECT_EQ(rowsOf("Desired Ration Density").at(2), (Row{"Desired Ration Density", "4.4", "0.0", "50.0"}));
     EXPECT_EQ(rowOf("(1000 IU/kg)"), (Row{"(1000 IU/kg)", "(IU/kg)"}));
 
-    s.MetricUnits = false;
+    m_state.MetricUnits = false;
     write(reports::PrintMinerals);
     EXPECT_EQ(rowOf("(1000 IU/lb)"), (Row{"(1000 IU/lb)", "(IU/lb)"}));
     EXPECT_EQ(rowsOf("Desired Ration Density").at(2), (Row{"Desired Ration Density", "2.0", "0.0", "22.7"}));
@@ -123,34 +124,34 @@ TEST_F(MineralsTest, YoungCalfTablesShowOnlyTheDensities) {
 }
 
 TEST_F(MineralsTest, OwnPortraitPageAfterAnotherSectionEvenInALandscapeReport) {
-    reports::installSectionWriters(frame);
-    doc.setOrientation(reportengine::ORIENTATION_LANDSCAPE);
-    frame.GenerateReport({{"Dry Matter Intake", true}, {"Mineral Requirements", true}});
+    reports::installSectionWriters(m_frame);
+    m_doc.setOrientation(reportengine::ORIENTATION_LANDSCAPE);
+    m_frame.GenerateReport({{"Dry Matter Intake", true}, {"Mineral Requirements", true}});
     EXPECT_EQ(orientations(), "LP");
-    EXPECT_FALSE(frame.RestoreOrientation);
+    EXPECT_FALSE(m_frame.RestoreOrientation);
 
     // First in the document: no page break and no switch, landscape included.
-    doc.setOrientation(reportengine::ORIENTATION_LANDSCAPE);
-    frame.GenerateReport({{"Mineral Requirements", true}});
+    m_doc.setOrientation(reportengine::ORIENTATION_LANDSCAPE);
+    m_frame.GenerateReport({{"Mineral Requirements", true}});
     EXPECT_EQ(orientations(), "LL") << "three tables take two landscape pages";
-    EXPECT_EQ(doc.pages().front().texts.front().text, "Mineral Requirements");
-    doc.setOrientation(reportengine::ORIENTATION_PORTRAIT);
-    frame.GenerateReport({{"Mineral Requirements", true}});
+    EXPECT_EQ(m_doc.pages().front().texts.front().text, "Mineral Requirements");
+    m_doc.setOrientation(reportengine::ORIENTATION_PORTRAIT);
+    m_frame.GenerateReport({{"Mineral Requirements", true}});
     EXPECT_EQ(orientations(), "P");
 }
 
 TEST_F(MineralsTest, LeavesTheLandscapeRestoreRequestAndTheWindowSamplesAlone) {
-    frame.SetUpPrinter();
-    frame.RestoreOrientation = true;
-    frame.ColumnSamples = {"kept"};
-    doc.AppendText("text before");
-    doc.setOrientation(reportengine::ORIENTATION_LANDSCAPE);
-    reports::PrintMinerals(frame);
-    doc.EndDoc();
-    EXPECT_TRUE(frame.RestoreOrientation);
-    EXPECT_EQ(frame.ColumnSamples, (std::vector<std::string>{"kept"}));
-    EXPECT_EQ(doc.Orientation(), reportengine::ORIENTATION_PORTRAIT);
-    EXPECT_EQ(doc.CurrentPage(), 2);
+    m_frame.SetUpPrinter();
+    m_frame.RestoreOrientation = true;
+    m_frame.ColumnSamples = {"kept"};
+    m_doc.AppendText("text before");
+    m_doc.setOrientation(reportengine::ORIENTATION_LANDSCAPE);
+    reports::PrintMinerals(m_frame);
+    m_doc.EndDoc();
+    EXPECT_TRUE(m_frame.RestoreOrientation);
+    EXPECT_EQ(m_frame.ColumnSamples, (std::vector<std::string>{"kept"}));
+    EXPECT_EQ(m_doc.Orientation(), reportengine::ORIENTATION_PORTRAIT);
+    EXPECT_EQ(m_doc.CurrentPage(), 2);
 }
 
 } // namespace

@@ -11,10 +11,10 @@ using Row = std::vector<std::string>;
 class PregnancyTest : public SectionTest {
   protected:
     PregnancyTest() {
-        s.DaysPregnant = 279;
-        s.CalfBirthWeight = 50;
-        s.Breed = "Holstein";
-        ModelResults& r = s.Results;
+        m_state.DaysPregnant = 279;
+        m_state.CalfBirthWeight = 50;
+        m_state.Breed = "Holstein";
+        ModelResults& r = m_state.Results;
         r.ADGPreg = 300, r.ConceptusWeight = 80.4f, r.MEPreg = 5.125f, r.NElPreg = 3.29f, r.MPPreg = 345.6f;
     }
 };
@@ -35,39 +35,40 @@ TEST_F(PregnancyTest, MetricInputsAndCalculation) {
         "MP Requirement for Pregnancy :  346 (g/day)",
     };
     EXPECT_EQ(texts(), expected);
-    EXPECT_EQ(s.UnitLabel, " (kg)");
-    EXPECT_EQ(s.UnitFactor, 1.0f);
-    EXPECT_EQ(s.NumFormat, "0");
+    EXPECT_EQ(m_state.UnitLabel, " (kg)");
+    EXPECT_EQ(m_state.UnitFactor, 1.0f);
+    EXPECT_EQ(m_state.NumFormat, "0");
 }
 
 TEST_F(PregnancyTest, EnglishUnitsAndTheScratchLeftBehind) {
-    s.MetricUnits = false;
+    m_state.MetricUnits = false;
     write(reports::PrintPregnancy);
     expectHas("Expected Calf Birth Weight :  110 (lbs)");
     expectHas("Average Daily Gain for Pregnancy :  0.661 (lbs/day)");
     expectHas("Conceptus and Tissue Weight :  177 (lbs)");
     expectHas("ME Requirement for Pregnancy :  5.13 (Mcal/day)");
     expectHas("MP Requirement for Pregnancy :  0.762 (lbs/day)");
-    EXPECT_EQ(s.UnitLabel, " (lbs)");
-    EXPECT_EQ(s.UnitFactor, static_cast<float>(2.20462));
-    EXPECT_EQ(s.NumFormat, "0.000");
+    EXPECT_EQ(m_state.UnitLabel, " (lbs)");
+    EXPECT_EQ(m_state.UnitFactor, static_cast<float>(2.20462));
+    EXPECT_EQ(m_state.NumFormat, "0.000");
 }
 
 TEST_F(PregnancyTest, DaysBeyondTheTermAreCappedByTheRunBeforeTheReport) {
-    s.DaysPregnant = 300;
-    RunComputations(s);
+    m_state.DaysPregnant = 300;
+    RunComputations(m_state);
     write(reports::PrintPregnancy);
     expectHas("Days Pregnant :  279 days");
 }
 
 TEST_F(PregnancyTest, NotPregnantShowsTheModelsZeros) {
-    s.DaysPregnant = 0;
-    s.Breed = "";
-    s.Results.ADGPreg = 0, s.Results.ConceptusWeight = 0, s.Results.MEPreg = 0, s.Results.NElPreg = 0;
-    s.Results.MPPreg = 0;
+    m_state.DaysPregnant = 0;
+    m_state.Breed = "";
+    m_state.Results.ADGPreg = 0, m_state.Results.ConceptusWeight = 0, m_state.Results.MEPreg = 0,
+    m_state.Results.NElPreg = 0;
+    m_state.Results.MPPreg = 0;
     for (bool metric : {true, false}) {
         SCOPED_TRACE(metric ? "metric" : "English");
-        s.MetricUnits = metric;
+        m_state.MetricUnits = metric;
         write(reports::PrintPregnancy);
         const std::string protein = metric ? "0 (g/day)" : "0.000 (lbs/day)";
         expectHas("Days Pregnant :  0 days");
@@ -82,8 +83,9 @@ TEST_F(PregnancyTest, NotPregnantShowsTheModelsZeros) {
 class LactationTest : public SectionTest {
   protected:
     LactationTest() {
-        s.MilkProduction = 40, s.MilkFat = 3.5f, s.MilkTrueProtein = 3, s.MilkLactose = 4.8f;
-        ModelResults& r = s.Results;
+        m_state.MilkProduction = 40, m_state.MilkFat = 3.5f, m_state.MilkTrueProtein = 3,
+        m_state.MilkLactose = 4.8f;
+        ModelResults& r = m_state.Results;
         r.MilkFatYield = 1.4f, r.MilkProteinYield = 1.2f, r.NElPerKgMilk = 0.69f, r.NElLact = 27.6f;
         r.FCM = 37, r.MPLact = 1791.4f, r.NElAllowableMilk = 36.1f, r.MPAllowableMilk = 33.6f;
     }
@@ -106,13 +108,13 @@ TEST_F(LactationTest, MetricInputsAndTwoColumnTable) {
     EXPECT_EQ(rowOf("Energy Allowable Milk :  36.1 (kg/day)"),
               (Row{"Energy Allowable Milk :  36.1 (kg/day)", "Protein Allowable Milk :  33.6 (kg/day)"}));
     EXPECT_EQ(
-        frame.ColumnSamples,
+        m_frame.ColumnSamples,
         (std::vector<std::string>{"Fat Corrected Milk Production :  37.0 (kg/day)" + std::string(7, ' '),
                                   "MP Requirement for Lactation :  1791.4  (kg/day)" + std::string(8, ' ')}));
 }
 
 TEST_F(LactationTest, EnglishMilkInPoundsWithProteinStillInGrams) {
-    s.MetricUnits = false;
+    m_state.MetricUnits = false;
     write(reports::PrintLactation);
     expectHas("Milk Production :  88.2 (lbs/day)");
     EXPECT_EQ(rowOf("Daily Milk Fat Yield :  3.09 (lbs/day)").at(1),
@@ -123,9 +125,9 @@ TEST_F(LactationTest, EnglishMilkInPoundsWithProteinStillInGrams) {
 }
 
 TEST_F(LactationTest, DryCowShowsTheModelsZeros) {
-    s.AnimalType = AnimalTypes::DryCow;
-    s.MilkProduction = 0;
-    s.Results = ModelResults{};
+    m_state.AnimalType = AnimalTypes::DryCow;
+    m_state.MilkProduction = 0;
+    m_state.Results = ModelResults{};
     write(reports::PrintLactation);
     expectHas("Milk Production :  0.0 (kg/day)");
     expectHas("Milk Fat :  3.50 (%)");

@@ -42,18 +42,18 @@ class ReportsWindowTest : public ShellTest {
             std::vector<int> orientations;
             for (const reportengine::ReportPage& page : doc.pages())
                 orientations.push_back(page.orientation);
-            printed.push_back(orientations);
-            return printSucceeds;
+            m_printed.push_back(orientations);
+            return m_printSucceeds;
         });
         // A machine without a printer prints to a file, which each print asks for: so here too.
         reportengine::ReportPreview::printer().setOutputFormat(QPrinter::PdfFormat);
-        files.onUnexpected = [](const dialogs::FileDialogRequest&) {
+        m_files.m_onUnexpected = [](const dialogs::FileDialogRequest&) {
             ADD_FAILURE() << "unexpected file dialog";
         };
         reportengine::ReportPreview::setPrinterDialogSeam([this](QPrinter& printer, QWidget*) {
-            dialogOpenedWith.push_back(printer.pageLayout().orientation());
-            if (!acceptDialog) return false;
-            printer.setPageOrientation(dialogChoice);
+            m_dialogOpenedWith.push_back(printer.pageLayout().orientation());
+            if (!m_acceptDialog) return false;
+            printer.setPageOrientation(m_dialogChoice);
             return true;
         });
     }
@@ -86,7 +86,7 @@ class ReportsWindowTest : public ShellTest {
 
     // Print Report, with the file it asks for chosen.
     void printReport(reports::frmReports& w) {
-        files.choose(folder.filePath(QStringLiteral("printed.pdf")).toStdString());
+        m_files.choose(m_folder.filePath(QStringLiteral("printed.pdf")).toStdString());
         QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
     }
 
@@ -114,12 +114,12 @@ class ReportsWindowTest : public ShellTest {
         return found;
     }
 
-    testing::ScriptedFileDialogs files;
-    std::vector<std::vector<int>> printed;
-    std::vector<QPageLayout::Orientation> dialogOpenedWith;
-    bool printSucceeds = true;
-    bool acceptDialog = true;
-    QPageLayout::Orientation dialogChoice = QPageLayout::Landscape;
+    testing::ScriptedFileDialogs m_files;
+    std::vector<std::vector<int>> m_printed;
+    std::vector<QPageLayout::Orientation> m_dialogOpenedWith;
+    bool m_printSucceeds = true;
+    bool m_acceptDialog = true;
+    QPageLayout::Orientation m_dialogChoice = QPageLayout::Landscape;
 };
 
 const std::vector<std::string> ADULT_LIST = {
@@ -220,16 +220,16 @@ TEST_F(ReportsWindowTest, ReportsAreRefusedWithoutARationOrWithoutTicks) {
         if (c.tickOne) tick(w, {0});
         for (QPushButton* command : {w.cmdPrintPreview, w.cmdPrint}) {
             SCOPED_TRACE(command->objectName().toStdString());
-            messages.expect(c.title);
+            m_messages.expect(c.title);
             QTest::mouseClick(command, Qt::LeftButton);
-            ASSERT_FALSE(messages.shown().empty());
-            EXPECT_EQ(messages.shown().back().icon, c.icon);
-            EXPECT_EQ(messages.shown().back().text, c.text);
+            ASSERT_FALSE(m_messages.shown().empty());
+            EXPECT_EQ(m_messages.shown().back().icon, c.icon);
+            EXPECT_EQ(m_messages.shown().back().text, c.text);
             EXPECT_TRUE(w.vp->document().pages().empty()) << "the document is not touched";
             EXPECT_TRUE(w.vp->isHidden());
             EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         }
-        EXPECT_TRUE(printed.empty());
+        EXPECT_TRUE(m_printed.empty());
     }
 }
 
@@ -237,7 +237,7 @@ TEST_F(ReportsWindowTest, TheOrientationChosenInPrinterSetupServesEveryLaterPrin
     reports::frmReports& w = openReports();
     tick(w, {0, 3});
     QTest::mouseClick(w.cmdPrinterSetup, Qt::LeftButton);
-    EXPECT_EQ(dialogOpenedWith, std::vector<QPageLayout::Orientation>{QPageLayout::Portrait});
+    EXPECT_EQ(m_dialogOpenedWith, std::vector<QPageLayout::Orientation>{QPageLayout::Portrait});
     EXPECT_EQ(w.frame().UserOrientation, reportengine::ORIENTATION_LANDSCAPE);
     EXPECT_TRUE(w.vp->document().pages().empty()) << "no preview shown: only the orientation is recorded";
 
@@ -246,9 +246,9 @@ TEST_F(ReportsWindowTest, TheOrientationChosenInPrinterSetupServesEveryLaterPrin
 
     for (int print = 0; print < 2; ++print) {
         printReport(w);
-        ASSERT_EQ(printed.size(), std::size_t(print + 1));
-        EXPECT_EQ(printed.back(),
-                  std::vector<int>(printed.back().size(), reportengine::ORIENTATION_LANDSCAPE));
+        ASSERT_EQ(m_printed.size(), std::size_t(print + 1));
+        EXPECT_EQ(m_printed.back(),
+                  std::vector<int>(m_printed.back().size(), reportengine::ORIENTATION_LANDSCAPE));
     }
     QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
     EXPECT_EQ(pageOrientations(w), std::vector<int>(w.vp->pageCount(), reportengine::ORIENTATION_LANDSCAPE));
@@ -263,12 +263,12 @@ TEST_F(ReportsWindowTest, PrinterSetupWhilePreviewingRebuildsAPreviewOnTheSamePa
     w.vp->setPreviewPage(3);
     // A print in between must not make the setup print again.
     printReport(w);
-    ASSERT_EQ(printed.size(), 1u);
+    ASSERT_EQ(m_printed.size(), 1u);
 
-    dialogChoice = QPageLayout::Portrait;
+    m_dialogChoice = QPageLayout::Portrait;
     w.vp->setPreviewPage(3);
     QTest::mouseClick(w.cmdPrinterSetup, Qt::LeftButton);
-    EXPECT_EQ(printed.size(), 1u);
+    EXPECT_EQ(m_printed.size(), 1u);
     EXPECT_TRUE(w.vp->document().Preview());
     EXPECT_FALSE(w.vp->isHidden());
     EXPECT_EQ(w.vp->PreviewPage(), 3);
@@ -281,7 +281,7 @@ TEST_F(ReportsWindowTest, PrinterSetupWhilePreviewingRebuildsAPreviewOnTheSamePa
     EXPECT_EQ(w.vp->PreviewPage(), w.vp->pageCount());
 
     // A cancelled dialog changes nothing.
-    acceptDialog = false;
+    m_acceptDialog = false;
     QTest::mouseClick(w.cmdPrinterSetup, Qt::LeftButton);
     EXPECT_EQ(w.frame().UserOrientation, reportengine::ORIENTATION_PORTRAIT);
 }
@@ -301,37 +301,38 @@ TEST_F(ReportsWindowTest, AFailedBuildIsAbandonedReportedAndRestoresTheCursor) {
     for (QPushButton* command : {w.cmdPrintPreview, w.cmdPrint}) {
         SCOPED_TRACE(command->objectName().toStdString());
         waitCursorWhileBuilding = false;
-        if (command == w.cmdPrint) files.choose(folder.filePath(QStringLiteral("printed.pdf")).toStdString());
-        messages.expect("Error");
+        if (command == w.cmdPrint)
+            m_files.choose(m_folder.filePath(QStringLiteral("printed.pdf")).toStdString());
+        m_messages.expect("Error");
         QTest::mouseClick(command, Qt::LeftButton);
         EXPECT_TRUE(waitCursorWhileBuilding);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-        EXPECT_EQ(messages.shown().back().icon, MessageIcon::Critical);
-        EXPECT_EQ(messages.shown().back().text,
+        EXPECT_EQ(m_messages.shown().back().icon, MessageIcon::Critical);
+        EXPECT_EQ(m_messages.shown().back().text,
                   "Error Number :   6\rError Description :  Overflow\r\rThe report was not built.");
         EXPECT_TRUE(w.vp->document().pages().empty());
         EXPECT_FALSE(w.vp->document().isOpen());
         EXPECT_TRUE(w.vp->isHidden());
     }
-    EXPECT_TRUE(printed.empty());
+    EXPECT_TRUE(m_printed.empty());
 }
 
 TEST_F(ReportsWindowTest, AFaultInACommandIsReportedAndTheWindowGoesOn) {
     reports::frmReports& w = openReports();
     reportengine::ReportPreview::setPrinterDialogSeam(
         [](QPrinter&, QWidget*) -> bool { throw std::runtime_error("no printer"); });
-    messages.expect("Error");
+    m_messages.expect("Error");
     QTest::mouseClick(w.cmdPrinterSetup, Qt::LeftButton);
-    EXPECT_EQ(messages.shown().back().text, "Error Number :   5\rError Description :  no printer\r");
+    EXPECT_EQ(m_messages.shown().back().text, "Error Number :   5\rError Description :  no printer\r");
 
     // The window goes on; a fault after the print is reported as well.
     tick(w, {3});
     QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
     EXPECT_FALSE(w.vp->isHidden());
-    printSucceeds = false;
+    m_printSucceeds = false;
     failInBox("Error", "printer jammed");
     printReport(w);
-    EXPECT_EQ(messages.shown().back().text, "Error Number :   5\rError Description :  printer jammed\r");
+    EXPECT_EQ(m_messages.shown().back().text, "Error Number :   5\rError Description :  printer jammed\r");
     EXPECT_FALSE(w.vp->isHidden());
 }
 
@@ -339,12 +340,12 @@ TEST_F(ReportsWindowTest, AFailedPrintIsReportedAndThePreviewStays) {
     reports::frmReports& w = openReports();
     tick(w, {3});
     QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
-    printSucceeds = false;
-    messages.expect("Error");
+    m_printSucceeds = false;
+    m_messages.expect("Error");
     printReport(w);
-    EXPECT_EQ(printed.size(), 1u);
-    EXPECT_EQ(messages.shown().back().icon, MessageIcon::Critical);
-    EXPECT_EQ(messages.shown().back().text,
+    EXPECT_EQ(m_printed.size(), 1u);
+    EXPECT_EQ(m_messages.shown().back().icon, MessageIcon::Critical);
+    EXPECT_EQ(m_messages.shown().back().text,
               "The report could not be printed.  Check the printer and try again.");
     EXPECT_FALSE(w.vp->isHidden());
     EXPECT_EQ(w.vp->pageCount(), 1);
@@ -352,9 +353,9 @@ TEST_F(ReportsWindowTest, AFailedPrintIsReportedAndThePreviewStays) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // A print that works leaves the preview showing the printed pages.
-    printSucceeds = true;
+    m_printSucceeds = true;
     printReport(w);
-    EXPECT_EQ(printed.size(), 2u);
+    EXPECT_EQ(m_printed.size(), 2u);
     EXPECT_FALSE(w.vp->isHidden());
     EXPECT_EQ(w.vp->pageCount(), 1);
 }
@@ -369,7 +370,7 @@ QString pdfText(const QString& path) {
 // The printer fails once; the printer set-up then chooses a PDF file, which the next print writes
 // where the user said.
 TEST_F(ReportsWindowTest, AfterAFailedPrintPrinterSetupChoosesAFileAndTheNextPrintWritesIt) {
-    state().SimulationFolder = folder.path().toStdString() + "/";
+    state().SimulationFolder = m_folder.path().toStdString() + "/";
     state().SimulationFileName = "Cow 1";
     reports::frmReports& w = openReports();
     tick(w, {0, 3});
@@ -377,10 +378,10 @@ TEST_F(ReportsWindowTest, AfterAFailedPrintPrinterSetupChoosesAFileAndTheNextPri
 
     reportengine::ReportPreview::setPrintSeam(
         [this](const reportengine::ReportDocument& doc, QPrinter& printer) {
-            printed.emplace_back();
-            return printed.size() > 1 && reportengine::renderReportDocument(doc, printer);
+            m_printed.emplace_back();
+            return m_printed.size() > 1 && reportengine::renderReportDocument(doc, printer);
         });
-    messages.expect("Error");
+    m_messages.expect("Error");
     printReport(w);
     EXPECT_FALSE(w.vp->isHidden()) << "the preview survives the failure";
 
@@ -390,29 +391,29 @@ TEST_F(ReportsWindowTest, AfterAFailedPrintPrinterSetupChoosesAFileAndTheNextPri
     });
     QTest::mouseClick(w.cmdPrinterSetup, Qt::LeftButton);
 
-    const QString pdf = folder.filePath(QStringLiteral("Cow 1 report.pdf"));
-    files.choose(QString(pdf).chopped(4).toStdString());
+    const QString pdf = m_folder.filePath(QStringLiteral("Cow 1 report.pdf"));
+    m_files.choose(QString(pdf).chopped(4).toStdString());
     QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
-    ASSERT_EQ(files.shown().size(), 2u);
-    EXPECT_EQ(files.shown().back().initialFolder, state().SimulationFolder);
-    EXPECT_EQ(files.shown().back().proposedName, "Cow 1.pdf");
+    ASSERT_EQ(m_files.shown().size(), 2u);
+    EXPECT_EQ(m_files.shown().back().initialFolder, state().SimulationFolder);
+    EXPECT_EQ(m_files.shown().back().proposedName, "Cow 1.pdf");
     ASSERT_TRUE(QFileInfo::exists(pdf)) << "the chosen name with \".pdf\" added";
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Dry Matter Intake"))) << text.toStdString();
     EXPECT_FALSE(w.vp->isHidden());
-    EXPECT_EQ(printed.size(), 2u);
+    EXPECT_EQ(m_printed.size(), 2u);
 
     // Cancelling the file dialog prints nothing.
-    files.cancel();
+    m_files.cancel();
     QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
-    EXPECT_EQ(printed.size(), 2u);
+    EXPECT_EQ(m_printed.size(), 2u);
 }
 
 // While Printer Setup or a message box of the window is open, a window switch arrives from the menu,
 // a function key or the toolbar: it is refused, and the command goes on with its window.
 TEST_F(ReportsWindowTest, ASwitchWhileADialogIsOpenIsRefused) {
     reports::frmReports& w = openReports();
-    shell::frmParent& main = session->mainWindow();
+    shell::frmParent& main = m_session->mainWindow();
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     for (const auto& [name, send] : windowSwitches(main)) {
@@ -432,10 +433,10 @@ TEST_F(ReportsWindowTest, ASwitchWhileADialogIsOpenIsRefused) {
         EXPECT_FALSE(w.vp->isHidden());
 
         w.lstReportComponents->item(3)->setCheckState(Qt::Unchecked);
-        messages.whileOpen = [&, send = send](const dialogs::MessageRequest&) { send(); };
-        messages.expect("Error");
+        m_messages.m_whileOpen = [&, send = send](const dialogs::MessageRequest&) { send(); };
+        m_messages.expect("Error");
         QTest::mouseClick(w.cmdPrintPreview, Qt::LeftButton);
-        messages.whileOpen = nullptr;
+        m_messages.m_whileOpen = nullptr;
         ASSERT_EQ(main.frontWorkWindow(), &w);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(state().CurrentForm, "Reports");
@@ -504,10 +505,10 @@ TEST_F(ReportsWindowTest, OpeningRunsTheModelAndReportsAFault) {
     state().Breed = "Unknown";
     state().Results = ModelResults{};
     newSession();
-    messages.expect("Error");
+    m_messages.expect("Error");
     openReports();
-    EXPECT_EQ(messages.shown().back().icon, MessageIcon::Critical);
-    EXPECT_NE(messages.shown().back().text.find("Division by zero"), std::string::npos);
+    EXPECT_EQ(m_messages.shown().back().icon, MessageIcon::Critical);
+    EXPECT_NE(m_messages.shown().back().text.find("Division by zero"), std::string::npos);
     EXPECT_EQ(state().CurrentForm, "Reports");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

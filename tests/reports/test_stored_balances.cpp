@@ -30,18 +30,18 @@ class StoredBalances : public SectionTest {
   protected:
     void run(const std::string& name) {
         RecordingSink sink;
-        ASSERT_TRUE(LoadSimulationDataFile(s, std::string(MODEL_DATA_DIR "/") + name + ".orv", sink));
-        RunComputations(s);
-        s.MetricUnits = true;
+        ASSERT_TRUE(LoadSimulationDataFile(m_state, std::string(MODEL_DATA_DIR "/") + name + ".orv", sink));
+        RunComputations(m_state);
+        m_state.MetricUnits = true;
     }
-    std::string panelLine(std::string_view item) const { return ration::GetSummaryItemText(s, item); }
+    std::string panelLine(std::string_view item) const { return ration::GetSummaryItemText(m_state, item); }
 };
 
 TEST_F(StoredBalances, AreWhatThePanelAndTheSummaryReportShow) {
     for (const char* name : {"lactating-cow", "dry-cow", "replacement-heifer"}) {
         SCOPED_TRACE(name);
         run(name);
-        const ModelResults& r = s.Results;
+        const ModelResults& r = m_state.Results;
         // The test simulations leave every one of them away from zero.
         for (const double stored : {r.NElBalance, r.MEBalance, r.MPBalance, r.RDPShareOfDM})
             EXPECT_GT(std::fabs(stored), 1.0);
@@ -55,7 +55,7 @@ TEST_F(StoredBalances, AreWhatThePanelAndTheSummaryReportShow) {
         write(reports::PrintSummaryReport);
         const std::vector<std::string> balance = rowOf("Balance");
         ASSERT_GE(balance.size(), 3u) << dump();
-        const double energy = reports::onMetabolizableEnergyBasis(s) ? r.MEBalance : r.NElBalance;
+        const double energy = reports::onMetabolizableEnergyBasis(m_state) ? r.MEBalance : r.NElBalance;
         expectShows(shownNumber(balance[1]), energy, 1, "report energy");
         expectShows(shownNumber(balance[2]), r.MPBalance, 0, "report MP");
         const std::vector<std::string> all = texts();

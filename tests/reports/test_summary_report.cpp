@@ -7,7 +7,7 @@ namespace {
 class SummaryReportTest : public SectionTest {
   protected:
     SummaryReportTest() {
-        ModelResults& r = s.Results;
+        ModelResults& r = m_state.Results;
         r.MEMaint = 10, r.MEPreg = 1.5f, r.MEGrowth = 3, r.MESupply = 20;
         r.NEmTotal = 8, r.NElPreg = 1, r.NElLact = 12, r.NEGrowth = 2, r.NElSupply = 25;
         r.MPMaint = 600, r.MPPreg = 100, r.MPLact = 1200, r.MPGrowth = 50;
@@ -24,14 +24,14 @@ class SummaryReportTest : public SectionTest {
         r.DietME = 2.6f, r.DietNEl = 1.6f, r.DietNEg = 1.0f;
         r.EnergyReqPerKgDMI = 2.5f, r.MPReqPerKgDMI = 100, r.CaReqPerKgDMI = 4, r.PReqPerKgDMI = 3;
         r.DCAD = 250;
-        s.TotalDMI = 20;
-        s.feed(1).Amount = 20;
+        m_state.TotalDMI = 20;
+        m_state.feed(1).Amount = 20;
     }
 
     void asHeifer(int16_t daysPregnant) {
-        s.AnimalType = std::string(AnimalTypes::ReplacementHeifer);
-        s.DaysPregnant = daysPregnant;
-        s.Age = 24;
+        m_state.AnimalType = std::string(AnimalTypes::ReplacementHeifer);
+        m_state.DaysPregnant = daysPregnant;
+        m_state.Age = 24;
     }
 };
 
@@ -71,7 +71,7 @@ TEST_F(SummaryReportTest, InputsTableFollowsTheAnimalType) {
     expectHas("Days Pregnant :   122");
     expectHas("Body Weight :  650 kg");
 
-    s.AnimalType = std::string(AnimalTypes::DryCow);
+    m_state.AnimalType = std::string(AnimalTypes::DryCow);
     write(reports::PrintSummaryReport);
     expectHas("Milk Production :  N/A");
     expectLacks("Milk Fat :  3.00%");
@@ -80,19 +80,19 @@ TEST_F(SummaryReportTest, InputsTableFollowsTheAnimalType) {
 
 TEST_F(SummaryReportTest, HeiferDesiredGainInEnglishUnitsOrTheModelTarget) {
     asHeifer(0);
-    s.MetricUnits = false;
-    s.DesiredADG = 700;
+    m_state.MetricUnits = false;
+    m_state.DesiredADG = 700;
     write(reports::PrintSummaryReport);
     expectHas("Desired ADG :  1.5432 lbs/day");
     expectHas("Body Weight :  1433 lbs");
 
-    s.UseTargetADG = true;
+    m_state.UseTargetADG = true;
     write(reports::PrintSummaryReport);
     expectHas("Desired ADG :  Using Model Computed Target ADG");
 }
 
 TEST_F(SummaryReportTest, EnglishBalanceInPoundsWithTheFootnoteMarks) {
-    s.MetricUnits = false;
+    m_state.MetricUnits = false;
     write(reports::PrintSummaryReport);
     EXPECT_EQ(rowOf("Requirements"), (std::vector<std::string>{"Requirements", "(Mcal/day)", "(lbs/day)",
                                                                "(lbs/day)", "(lbs/day)", "(lbs/day)"}));
@@ -109,47 +109,48 @@ TEST_F(SummaryReportTest, RationTableOfOneFeedAndAFeedWithoutDryMatter) {
     EXPECT_EQ(rowOf("Feed Name"),
               (std::vector<std::string>{"Feed Name", "(Dry Matter)", "(As-Fed)", "(Dry Matter)"}));
 
-    s.feed(1).DM = 0;
-    s.MetricUnits = false;
+    m_state.feed(1).DM = 0;
+    m_state.MetricUnits = false;
     write(reports::PrintSummaryReport);
     EXPECT_EQ(rowOf("Alfalfa Hay"), (std::vector<std::string>{"Alfalfa Hay", "44.09", "N/A", "100.00"}));
 }
 
 TEST_F(SummaryReportTest, FeedColumnIsAsWideAsTheWidestNamePlusItsBlanks) {
-    s = withFeeds(s, {hay(10), makeFeed("A Very Long Name For A Corn Silage", "Grain Crop Forage", 10)});
-    s.feed(2).DM = 35;
+    m_state = withFeeds(m_state,
+                        {hay(10), makeFeed("A Very Long Name For A Corn Silage", "Grain Crop Forage", 10)});
+    m_state.feed(2).DM = 35;
     write(reports::PrintSummaryReport);
-    const reportengine::ReportPage& page = doc.pages().back();
+    const reportengine::ReportPage& page = m_doc.pages().back();
     const auto itemOf = [&](const std::string& text) {
         return *std::find_if(page.texts.begin(), page.texts.end(), [&](auto& i) { return i.text == text; });
     };
     // Cells are centred in their columns; the column's width comes from the name and 18 blanks.
-    doc.setFontSize(12);
-    const double expected = doc.TextWidth("A Very Long Name For A Corn Silage" + std::string(18, ' '));
+    m_doc.setFontSize(12);
+    const double expected = m_doc.TextWidth("A Very Long Name For A Corn Silage" + std::string(18, ' '));
     const reportengine::ReportTextItem name = itemOf("A Very Long Name For A Corn Silage");
     EXPECT_NEAR((name.x - 720) * 2 + name.width, expected, 1);
 }
 
 TEST_F(SummaryReportTest, ResultTablesInEnglishUnitsLeaveTheTargetUnitBehind) {
-    s.MetricUnits = false;
+    m_state.MetricUnits = false;
     write(reports::PrintSummaryReport);
     expectHas("MP :  0.1000 (lbs/lbs)");
     expectHas("DCAD :  113 (mEQ/lb)");
     expectHas("Ca :  0.6 (%DM)");
     expectHas("ME :  1.18 (Mcal/lbs DM)");
     expectHas("MP - RUP :  2.646 (lbs/d)");
-    EXPECT_EQ(s.UnitLabel, " (lbs/lbs)");
+    EXPECT_EQ(m_state.UnitLabel, " (lbs/lbs)");
 
-    s.MetricUnits = true;
+    m_state.MetricUnits = true;
     write(reports::PrintSummaryReport);
     expectHas("MP :  100 (g/kg)");
     expectHas("DCAD :  250 (mEQ/kg)");
     expectHas("MP - RUP :  1200 (g/d)");
-    EXPECT_EQ(s.UnitLabel, " (g/kg)");
+    EXPECT_EQ(m_state.UnitLabel, " (g/kg)");
 }
 
 TEST_F(SummaryReportTest, PerformanceColumnByAnimalType) {
-    ModelResults& r = s.Results;
+    ModelResults& r = m_state.Results;
     r.NElAllowableMilk = 35, r.MPAllowableMilk = 33.34f, r.BWChange = -0.25f;
     r.CSChangeText = "Days to lose one condition score :   120";
     r.EnergyAllowableADG = 0.8f, r.TargetADGOut = 0.75f, r.IntakeLevel = 3.125f;
@@ -166,7 +167,7 @@ TEST_F(SummaryReportTest, PerformanceColumnByAnimalType) {
     expectHas("DMI/Maint. DMI :  3.13");
     expectLacks("Days to lose one condition score :   120");
 
-    s.AnimalType = std::string(AnimalTypes::DryCow);
+    m_state.AnimalType = std::string(AnimalTypes::DryCow);
     write(reports::PrintSummaryReport);
     expectHas("Target ADG (w/o Conceptus) :  0.75 (kg)");
     expectHas("Days to lose one condition score :   120");

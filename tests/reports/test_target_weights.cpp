@@ -7,7 +7,7 @@ namespace {
 class TargetWeightsTest : public SectionTest {
   protected:
     TargetWeightsTest() {
-        ModelResults& r = s.Results;
+        ModelResults& r = m_state.Results;
         r.TgtAgeBreeding = 15, r.TgtAgeCalving1 = 24, r.TgtAgeCalving2 = 36, r.TgtAgeCalving3 = 48;
         r.TgtWtBreeding = 357.5f, // halves to even: 358 kg
             r.TgtWtCalving1 = 533, r.TgtWtCalving2 = 598, r.TgtWtCalving3 = 650;
@@ -17,9 +17,9 @@ class TargetWeightsTest : public SectionTest {
     }
 
     void asHeifer(float age, int16_t daysPregnant) {
-        s.AnimalType = std::string(AnimalTypes::ReplacementHeifer);
-        s.Age = age;
-        s.DaysPregnant = daysPregnant;
+        m_state.AnimalType = std::string(AnimalTypes::ReplacementHeifer);
+        m_state.Age = age;
+        m_state.DaysPregnant = daysPregnant;
     }
     std::string gainOf(const std::string& stage) const {
         const std::vector<std::string> row = rowOf(stage);
@@ -28,7 +28,7 @@ class TargetWeightsTest : public SectionTest {
 };
 
 TEST_F(TargetWeightsTest, EnglishWeightsAndGainsInPounds) {
-    s.MetricUnits = false;
+    m_state.MetricUnits = false;
     write(reports::PrintTargetWeights);
     expectHas("Body Weight :  1433 (lbs)");
     expectHas("Mature Weight :  1433 (lbs)");
@@ -41,7 +41,7 @@ TEST_F(TargetWeightsTest, EnglishWeightsAndGainsInPounds) {
     EXPECT_EQ(rowOf("Animal Stage"),
               (std::vector<std::string>{"Animal Stage", "Average Daily Gain (lbs/day)"}));
     EXPECT_EQ(rowOf("1st Breeding"), (std::vector<std::string>{"1st Breeding", "15.00  (456 days)", "789"}));
-    EXPECT_EQ(s.UnitLabel, " (lbs)");
+    EXPECT_EQ(m_state.UnitLabel, " (lbs)");
 }
 
 TEST_F(TargetWeightsTest, GainRowsWithoutAGainReadNotApplicable) {
@@ -63,8 +63,8 @@ TEST_F(TargetWeightsTest, GainRowsWithoutAGainReadNotApplicable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         asHeifer(c.age, c.daysPregnant);
-        s.AnimalType = std::string(c.type);
-        s.Results.HeiferADGBreeding = c.heiferGain;
+        m_state.AnimalType = std::string(c.type);
+        m_state.Results.HeiferADGBreeding = c.heiferGain;
         write(reports::PrintTargetWeights);
         EXPECT_EQ(gainOf(" To 1st Breeding"), c.toBreeding);
         EXPECT_EQ(gainOf("To 1st Calving"), c.toCalving);
@@ -72,8 +72,8 @@ TEST_F(TargetWeightsTest, GainRowsWithoutAGainReadNotApplicable) {
 }
 
 TEST_F(TargetWeightsTest, ZeroTargetsLeaveTheirCellsEmpty) {
-    s.Results.TgtAgeCalving3 = 0;
-    s.Results.TgtWtCalving3 = 0.4f; // the nearest whole kilogram is 0
+    m_state.Results.TgtAgeCalving3 = 0;
+    m_state.Results.TgtWtCalving3 = 0.4f; // the nearest whole kilogram is 0
     write(reports::PrintTargetWeights);
     EXPECT_EQ(rowOf("3rd Calving"), (std::vector<std::string>{"3rd Calving"}));
     EXPECT_EQ(rowOf("2nd Calving"), (std::vector<std::string>{"2nd Calving", "36.00  (1094 days)", "598"}));
@@ -92,7 +92,7 @@ TEST_F(TargetWeightsTest, OnlyABredHeiferGetsTheConceptusLines) {
     write(reports::PrintTargetWeights);
     expectHas("Conceptus Weight :  50 (kg)");
     expectHas("Bred heifer weight is assumed to include conceptus.");
-    EXPECT_EQ(s.UnitLabel, " (kg)");
+    EXPECT_EQ(m_state.UnitLabel, " (kg)");
 }
 
 } // namespace

@@ -68,10 +68,10 @@ class RecordingWorkWindow : public shell::WorkWindow {
 // Records the help shown instead of showing it.
 class RecordingHelpViewer : public help::HelpViewer {
   public:
-    void showContents(const QString& helpFile) override { contents.push_back(helpFile); }
-    void showTopic(const QString&, int id, const QPoint&) override { topics.push_back(id); }
-    std::vector<QString> contents;
-    std::vector<int> topics;
+    void showContents(const QString& helpFile) override { m_contents.push_back(helpFile); }
+    void showTopic(const QString&, int id, const QPoint&) override { m_topics.push_back(id); }
+    std::vector<QString> m_contents;
+    std::vector<int> m_topics;
 };
 
 // A fresh state, a fake 1000 x 750 screen at 15 twips a pixel, scripted message boxes (an unexpected
@@ -86,12 +86,12 @@ class ShellTest : public ::testing::Test {
         SetDefaultProgramSettings(state());
         applyFactoryDefaultSimulation(state());
         state().ProgramLoading = true;
-        ASSERT_TRUE(folder.isValid());
-        state().AppPath = folder.path().toStdString();
+        ASSERT_TRUE(m_folder.isValid());
+        state().AppPath = m_folder.path().toStdString();
         registerPlaceholderWorkWindows();
         widgets::setScreenMetricsOverride(widgets::ScreenMetrics{SCREEN_WIDTH, SCREEN_HEIGHT, 15, 15});
-        help::installHelpViewer(&help);
-        messages.onUnexpected = [](const dialogs::MessageRequest& m) {
+        help::installHelpViewer(&m_help);
+        m_messages.m_onUnexpected = [](const dialogs::MessageRequest& m) {
             ADD_FAILURE() << "unexpected message box \"" << m.title << "\": " << m.text;
         };
         newSession();
@@ -99,38 +99,38 @@ class ShellTest : public ::testing::Test {
 
     // A new session, as a new run of the program has (the state is kept).
     void newSession() {
-        session.reset();
-        session.emplace();
-        session->onEndProgram = [] {};
+        m_session.reset();
+        m_session.emplace();
+        m_session->m_onEndProgram = [] {};
     }
 
     void TearDown() override {
-        session.reset();
+        m_session.reset();
         registerPlaceholderWorkWindows();
         widgets::setScreenMetricsOverride(std::nullopt);
         help::installHelpViewer(nullptr);
-        EXPECT_EQ(messages.pending(), 0u) << "a scripted message box was never shown";
+        EXPECT_EQ(m_messages.pending(), 0u) << "a scripted message box was never shown";
     }
 
-    // Work windows that record into `log`, for all four keys.
+    // Work windows that record into `m_log`, for all four keys.
     void useRecordingWindows() {
         for (const char* key : {shell::INPUTS_KEY, shell::FEEDS_KEY, shell::RATION_KEY, shell::REPORTS_KEY})
             shell::registerWorkWindow(key,
-                                      [this, k = QString(key)] { return new RecordingWorkWindow(k, log); });
+                                      [this, k = QString(key)] { return new RecordingWorkWindow(k, m_log); });
     }
 
     // Opens the main window as start-up does, on the work window `currentForm`.
     shell::frmParent& openMainWindow(const std::string& currentForm) {
         state().CurrentForm = currentForm;
-        return session->mainWindow();
+        return m_session->mainWindow();
     }
 
     int workWindowCount() const {
-        const shell::frmParent* window = session->existingMainWindow();
+        const shell::frmParent* window = m_session->existingMainWindow();
         return window ? static_cast<int>(window->clientArea()->subWindowList().size()) : 0;
     }
 
-    std::vector<std::string> takeLog() { return std::exchange(log, {}); }
+    std::vector<std::string> takeLog() { return std::exchange(m_log, {}); }
 
     // Presses the What's This key (Shift+F1) with the focus in `control` of an active window, as the
     // user does; returns the topics it showed.
@@ -142,9 +142,9 @@ class ShellTest : public ::testing::Test {
         QCoreApplication::processEvents();
         QWidget* focus = QApplication::focusWidget();
         EXPECT_TRUE(focus == control || control->isAncestorOf(focus)) << "the focus is elsewhere";
-        help.topics.clear();
+        m_help.m_topics.clear();
         QTest::keyClick(focus ? focus : control, Qt::Key_F1, Qt::ShiftModifier);
-        return std::exchange(help.topics, {});
+        return std::exchange(m_help.m_topics, {});
     }
 
     // A window switch by each way the user has: the "Go To" menu, a function key and the toolbar.
@@ -159,13 +159,13 @@ class ShellTest : public ::testing::Test {
     // would: it throws std::runtime_error(`what`), not a RuntimeError. The command's boundary then
     // reports the fault in the program's "Error" box, which is scripted here.
     void failInBox(std::string title, std::string what) {
-        messages.whileOpen = [armed = std::make_shared<bool>(true), title = std::move(title),
-                              what = std::move(what)](const dialogs::MessageRequest& m) {
+        m_messages.m_whileOpen = [armed = std::make_shared<bool>(true), title = std::move(title),
+                                  what = std::move(what)](const dialogs::MessageRequest& m) {
             if (!*armed || m.title != title) return;
             *armed = false;
             throw std::runtime_error(what);
         };
-        messages.expect("Error");
+        m_messages.expect("Error");
     }
 
     // Runs the event loop until `done` holds or two seconds have passed.
@@ -177,11 +177,11 @@ class ShellTest : public ::testing::Test {
         return done();
     }
 
-    QTemporaryDir folder;
-    testing::ScriptedMessageBoxes messages;
-    RecordingHelpViewer help;
-    std::vector<std::string> log;
-    std::optional<shell::ShellSession> session;
+    QTemporaryDir m_folder;
+    testing::ScriptedMessageBoxes m_messages;
+    RecordingHelpViewer m_help;
+    std::vector<std::string> m_log;
+    std::optional<shell::ShellSession> m_session;
 };
 
 } // namespace kestrav::testing

@@ -23,11 +23,11 @@ class AboutBoxTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        state().HelpPath = folder.path().toStdString();
+        state().HelpPath = m_folder.path().toStdString();
         system::setProgramStart([this](const QString& program, const QStringList& arguments) {
-            started.push_back(program.toStdString());
+            m_started.push_back(program.toStdString());
             EXPECT_TRUE(arguments.isEmpty());
-            return startSucceeds;
+            return m_startSucceeds;
         });
     }
     void TearDown() override {
@@ -41,7 +41,7 @@ class AboutBoxTest : public ShellTest {
         store.write(text.c_str());
     }
     std::string makeFile(const std::string& name, bool executable) {
-        const QString path = folder.path() + "/" + QString::fromStdString(name);
+        const QString path = m_folder.path() + "/" + QString::fromStdString(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\n");
@@ -57,8 +57,8 @@ class AboutBoxTest : public ShellTest {
                "\"\n";
     }
 
-    std::vector<std::string> started;
-    bool startSucceeds = true;
+    std::vector<std::string> m_started;
+    bool m_startSucceeds = true;
 };
 
 TEST_F(AboutBoxTest, OpensOnceAndASecondRequestBringsItForward) {
@@ -121,20 +121,20 @@ TEST_F(AboutBoxTest, LaidOutAsAFixedDialogOverTheMainWindowThatEscapeCloses) {
 TEST_F(AboutBoxTest, SystemInfoWithAnEmptyStoreIsUnavailable) {
     shell::frmParent& window = openMainWindow("Feeds");
     window.mnuAbout_Click();
-    messages.expect("Kestrav");
+    m_messages.expect("Kestrav");
     frmAbout::existing()->cmdSysInfo->click();
-    const dialogs::MessageRequest& shown = messages.shown().back();
+    const dialogs::MessageRequest& shown = m_messages.shown().back();
     EXPECT_EQ(shown.text, "System Information Is Unavailable At This Time");
     EXPECT_EQ(shown.icon, MessageIcon::None);
     EXPECT_EQ(shown.buttons, dialogs::MessageButtons::Ok);
-    EXPECT_TRUE(started.empty());
+    EXPECT_TRUE(m_started.empty());
     EXPECT_NE(frmAbout::existing(), nullptr) << "the about box stays open";
 }
 
 TEST_F(AboutBoxTest, SystemInfoStartsOnlyAnExistingExecutableFromAnAbsolutePath) {
     const std::string program = makeFile("sysinfo", true);
     const std::string plainFile = makeFile("notes", false);
-    const std::string subfolder = folder.path().toStdString() + "/tools";
+    const std::string subfolder = m_folder.path().toStdString() + "/tools";
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(subfolder)));
     makeFile("tools/MSINFO32.EXE", true);
     struct Case {
@@ -152,23 +152,23 @@ TEST_F(AboutBoxTest, SystemInfoStartsOnlyAnExistingExecutableFromAnAbsolutePath)
         {"first entry, not executable", entryOne(plainFile), true, ""},
         {"first entry, a command line", entryOne(program + " --all"), true, ""},
         {"only the second entry", entryTwo(subfolder), true, subfolder + "/MSINFO32.EXE"},
-        {"second entry, no program in the folder", entryTwo(folder.path().toStdString()), true, ""},
+        {"second entry, no program in the folder", entryTwo(m_folder.path().toStdString()), true, ""},
         {"first entry too long, no second", entryOne("/" + std::string(1023, 'x')), true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeStore(c.store);
-        started.clear();
-        startSucceeds = c.startSucceeds;
-        const std::size_t before = messages.shown().size();
-        if (c.expectedStart.empty() || !c.startSucceeds) messages.expect("Kestrav");
+        m_started.clear();
+        m_startSucceeds = c.startSucceeds;
+        const std::size_t before = m_messages.shown().size();
+        if (c.expectedStart.empty() || !c.startSucceeds) m_messages.expect("Kestrav");
         frmAbout* about = frmAbout::showAbout(nullptr);
         about->StartSysInfo();
         if (c.startSucceeds && !c.expectedStart.empty()) {
-            EXPECT_EQ(started, (std::vector<std::string>{c.expectedStart}));
-            EXPECT_EQ(messages.shown().size(), before);
+            EXPECT_EQ(m_started, (std::vector<std::string>{c.expectedStart}));
+            EXPECT_EQ(m_messages.shown().size(), before);
         } else {
-            EXPECT_EQ(messages.shown().size(), before + 1);
+            EXPECT_EQ(m_messages.shown().size(), before + 1);
         }
         delete about;
     }

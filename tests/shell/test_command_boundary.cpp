@@ -43,14 +43,14 @@ TEST_F(CommandBoundaryTest, ReportsAnErrorInTheErrorBoxAndStopsIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        messages.expect("Error");
+        m_messages.expect("Error");
         EXPECT_NO_THROW(shell::runCommand(c.command));
-        ASSERT_FALSE(messages.shown().empty());
-        EXPECT_EQ(messages.shown().back().icon, MessageIcon::Critical);
-        EXPECT_EQ(messages.shown().back().text, c.text);
+        ASSERT_FALSE(m_messages.shown().empty());
+        EXPECT_EQ(m_messages.shown().back().icon, MessageIcon::Critical);
+        EXPECT_EQ(m_messages.shown().back().text, c.text);
     }
     shell::runCommand([] {}); // a command that succeeds shows nothing
-    EXPECT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(m_messages.shown().size(), 2u);
 }
 
 TEST_F(CommandBoundaryTest, TheBoxTakesItsTitleLastLineAndLineBreakAndRunsWhatComesAround) {
@@ -73,13 +73,13 @@ TEST_F(CommandBoundaryTest, TheBoxTakesItsTitleLastLineAndLineBreakAndRunsWhatCo
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> order;
-        c.box.beforeBox = [&] { order.push_back("before, " + std::to_string(messages.shown().size())); };
-        c.box.afterBox = [&] { order.push_back("after, " + std::to_string(messages.shown().size())); };
-        const std::size_t shown = messages.shown().size();
-        messages.expect(c.title);
+        c.box.beforeBox = [&] { order.push_back("before, " + std::to_string(m_messages.shown().size())); };
+        c.box.afterBox = [&] { order.push_back("after, " + std::to_string(m_messages.shown().size())); };
+        const std::size_t shown = m_messages.shown().size();
+        m_messages.expect(c.title);
         EXPECT_FALSE(shell::reportingErrors(c.box, fail));
-        ASSERT_EQ(messages.shown().size(), shown + 1);
-        EXPECT_EQ(messages.shown().back().text, c.text);
+        ASSERT_EQ(m_messages.shown().size(), shown + 1);
+        EXPECT_EQ(m_messages.shown().back().text, c.text);
         EXPECT_EQ(order, (std::vector<std::string>{"before, " + std::to_string(shown),
                                                    "after, " + std::to_string(shown + 1)}));
     }
@@ -90,18 +90,18 @@ TEST_F(CommandBoundaryTest, TheBoxTakesItsTitleLastLineAndLineBreakAndRunsWhatCo
         dialogs::showMessage("Missing", MessageIcon::Critical, dialogs::MessageButtons::Ok, "gone");
         return true;
     }};
-    messages.expect("Missing");
+    m_messages.expect("Missing");
     EXPECT_FALSE(shell::reportingErrors(own, [] { throw RuntimeError(ErrorNumber::FileNotFound); }));
-    messages.expect("Error");
+    m_messages.expect("Error");
     EXPECT_FALSE(shell::reportingErrors(own, fail));
-    EXPECT_EQ(messages.shown().back().text, reported + "\r");
+    EXPECT_EQ(m_messages.shown().back().text, reported + "\r");
 
     // Nothing shows and nothing runs around a command that succeeds.
     bool ran = false;
-    const std::size_t shown = messages.shown().size();
+    const std::size_t shown = m_messages.shown().size();
     EXPECT_TRUE(shell::reportingErrors(shell::ErrorBox{.afterBox = [&] { ran = true; }}, [] {}));
     EXPECT_FALSE(ran);
-    EXPECT_EQ(messages.shown().size(), shown);
+    EXPECT_EQ(m_messages.shown().size(), shown);
 }
 
 TEST_F(CommandBoundaryTest, AFaultInAToolbarOrMenuCommandNeverLeavesTheSlot) {
@@ -123,9 +123,9 @@ TEST_F(CommandBoundaryTest, AFaultInAToolbarOrMenuCommandNeverLeavesTheSlot) {
         for (QAction* command : {window.toolbarButton(shell::RATION_KEY), window.mnuRation}) {
             SCOPED_TRACE(command->objectName().toStdString());
             window.openWorkWindow(shell::FEEDS_KEY);
-            messages.expect("Error");
+            m_messages.expect("Error");
             EXPECT_NO_THROW(command->trigger());
-            EXPECT_EQ(messages.shown().back().text, fault.text);
+            EXPECT_EQ(m_messages.shown().back().text, fault.text);
         }
         // The program goes on: the next command works.
         window.mnuFeeds->trigger();

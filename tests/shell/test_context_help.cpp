@@ -35,16 +35,16 @@ class ContextHelpTest : public ShellTest {
         help::setHelpFilePath(QStringLiteral(KESTRAV_HELP_FILE));
         // The pop-up "opens": the scripted choice runs while it is open, as a real menu's would.
         help::setPopupMenuRunner([this](QMenu* menu, const QPoint&) {
-            popUps.push_back(help::WhatsThisControl());
-            if (chooseWhatsThis) menu->actions().at(0)->trigger();
+            m_popUps.push_back(help::WhatsThisControl());
+            if (m_chooseWhatsThis) menu->actions().at(0)->trigger();
         });
-        auto* layout = new QVBoxLayout(&controls);
-        lblAge = new QLabel(QStringLiteral("Age"), &controls);
-        fraGrazing = new QGroupBox(QStringLiteral("Grazing"), &controls);
+        auto* layout = new QVBoxLayout(&m_controls);
+        lblAge = new QLabel(QStringLiteral("Age"), &m_controls);
+        fraGrazing = new QGroupBox(QStringLiteral("Grazing"), &m_controls);
         optGrazing = new QRadioButton(QStringLiteral("Grazing"), fraGrazing);
         optGrazing->move(10, 30);
         fraGrazing->setMinimumSize(200, 120);
-        lstFeeds = new QListWidget(&controls);
+        lstFeeds = new QListWidget(&m_controls);
         lstFeeds->addItem(QStringLiteral("Corn silage"));
         for (QWidget* w : {static_cast<QWidget*>(lblAge), static_cast<QWidget*>(fraGrazing),
                            static_cast<QWidget*>(lstFeeds)})
@@ -53,8 +53,8 @@ class ContextHelpTest : public ShellTest {
         help::offerContextHelp(fraGrazing, 10083);
         help::setHelpIdentifier(optGrazing, 10084);
         help::offerContextHelp(lstFeeds, 10119);
-        controls.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&controls));
+        m_controls.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_controls));
     }
     void TearDown() override {
         help::setPopupMenuRunner({});
@@ -66,9 +66,9 @@ class ContextHelpTest : public ShellTest {
         QTest::mouseClick(w, button, {}, pos);
     }
 
-    std::vector<QWidget*> popUps;
-    bool chooseWhatsThis = true;
-    QWidget controls;
+    std::vector<QWidget*> m_popUps;
+    bool m_chooseWhatsThis = true;
+    QWidget m_controls;
     QLabel* lblAge = nullptr;
     QGroupBox* fraGrazing = nullptr;
     QRadioButton* optGrazing = nullptr;
@@ -91,11 +91,11 @@ TEST_F(ContextHelpTest, RightClickOnAControlShowsTheTopicOfItsIdentifier) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        popUps.clear();
-        help.topics.clear();
+        m_popUps.clear();
+        m_help.m_topics.clear();
         release(c.target, Qt::RightButton, c.pos);
-        EXPECT_EQ(popUps, (std::vector<QWidget*>{c.remembered}));
-        EXPECT_EQ(help.topics, (std::vector<int>{c.topic}));
+        EXPECT_EQ(m_popUps, (std::vector<QWidget*>{c.remembered}));
+        EXPECT_EQ(m_help.m_topics, (std::vector<int>{c.topic}));
         EXPECT_EQ(help::WhatsThisControl(), nullptr);
     }
 }
@@ -107,22 +107,22 @@ TEST_F(ContextHelpTest, OtherClicksAndControlsWithoutTheRuleOpenNoMenu) {
     // The option button has an identifier but no right-click rule, and the frame does not take its
     // clicks over.
     release(optGrazing, Qt::RightButton);
-    EXPECT_TRUE(popUps.empty());
-    EXPECT_TRUE(help.topics.empty());
+    EXPECT_TRUE(m_popUps.empty());
+    EXPECT_TRUE(m_help.m_topics.empty());
     EXPECT_EQ(help::WhatsThisControl(), nullptr);
 }
 
 TEST_F(ContextHelpTest, ClosingThePopUpWithoutChoosingLeavesNoControlRemembered) {
     openMainWindow("Feeds");
-    chooseWhatsThis = false;
+    m_chooseWhatsThis = false;
     release(lblAge, Qt::RightButton);
-    EXPECT_EQ(popUps, (std::vector<QWidget*>{lblAge}));
-    EXPECT_TRUE(help.topics.empty());
+    EXPECT_EQ(m_popUps, (std::vector<QWidget*>{lblAge}));
+    EXPECT_TRUE(m_help.m_topics.empty());
     EXPECT_EQ(help::WhatsThisControl(), nullptr);
     // The menu's item without a remembered control shows nothing.
-    frmParent& window = session->mainWindow();
+    frmParent& window = m_session->mainWindow();
     window.mnuContextWT_Click();
-    EXPECT_TRUE(help.topics.empty());
+    EXPECT_TRUE(m_help.m_topics.empty());
 }
 
 TEST_F(ContextHelpTest, WhatsThisModeShowsTheTopicOfTheNextControlClicked) {
@@ -130,7 +130,7 @@ TEST_F(ContextHelpTest, WhatsThisModeShowsTheTopicOfTheNextControlClicked) {
     window.mnuWhatsThis_Click();
     EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
     release(optGrazing, Qt::LeftButton);
-    EXPECT_EQ(help.topics, (std::vector<int>{10084}));
+    EXPECT_EQ(m_help.m_topics, (std::vector<int>{10084}));
     EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
     EXPECT_FALSE(optGrazing->isChecked()) << "the click did something besides showing help";
 }
@@ -165,9 +165,9 @@ TEST_F(ContextHelpTest, TheWhatsThisKeyShowsTheFocusedControlsTopicInAnyWindow) 
     optGrazing->setFocus(Qt::TabFocusReason);
     QTest::keyClick(optGrazing, Qt::Key_F1, Qt::ShiftModifier | Qt::ControlModifier);
     QTest::keyClick(optGrazing, Qt::Key_F2, Qt::ShiftModifier);
-    EXPECT_TRUE(help.topics.empty());
+    EXPECT_TRUE(m_help.m_topics.empty());
     // The key goes with the main window.
-    session.reset();
+    m_session.reset();
     EXPECT_TRUE(pressWhatsThisKeyIn(optGrazing).empty());
 }
 
@@ -198,7 +198,7 @@ TEST_F(ContextHelpTest, ContentsOpensTheHelpWindowOnTheContents) {
     // The toolbar's button opens the same window and leaves the work window in front.
     window.Toolbar_ButtonClick(shell::HELP_KEY);
     EXPECT_EQ(help::HelpWindow::existing(), helpWindow);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(m_log.empty());
     EXPECT_EQ(window.frontWorkWindow()->key(), "Ration");
 }
 
@@ -280,9 +280,9 @@ TEST_F(ContextHelpTest, TheHelpWindowStandsOverTheMainWindowWithContentsIndexSea
 
 TEST_F(ContextHelpTest, AMissingHelpFileIsReported) {
     help::installHelpViewer(nullptr);
-    help::setHelpFilePath(folder.path() + "/none.html");
+    help::setHelpFilePath(m_folder.path() + "/none.html");
     frmParent& window = openMainWindow("Feeds");
-    messages.expect("Kestrav Help");
+    m_messages.expect("Kestrav Help");
     window.mnuContents_Click();
     EXPECT_EQ(help::HelpWindow::existing(), nullptr);
 }

@@ -123,7 +123,7 @@ TEST_F(DialogPlacementTest, FileDialogsOpenAtTheDesignSizeOverTheMainWindowAndRe
     shell::frmParent& window = openMainWindow("Inputs");
     dialogs::FileDialogRequest request;
     request.kind = dialogs::FileDialogKind::Save;
-    request.initialFolder = folder.path().toStdString();
+    request.initialFolder = m_folder.path().toStdString();
     request.filter = "All Files (*.*)|*.*|Kestrav Data Files (*.orv)|*.orv";
     request.filterIndex = 2;
     const std::unique_ptr<QFileDialog> first = dialogs::createFileDialog(request);

@@ -30,13 +30,13 @@ class FileCommandsTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        dialogs.onUnexpected = [](const dialogs::FileDialogRequest& r) {
+        m_dialogs.m_onUnexpected = [](const dialogs::FileDialogRequest& r) {
             ADD_FAILURE() << "unexpected file dialog, first folder " << r.initialFolder;
         };
-        shell::setTimeOfDaySource([this] { return now; });
+        shell::setTimeOfDaySource([this] { return m_now; });
         useRecordingWindows();
-        ASSERT_TRUE(QDir(folder.path()).mkpath("F"));
-        simulationFolder = folder.path().toStdString() + "/F/";
+        ASSERT_TRUE(QDir(m_folder.path()).mkpath("F"));
+        m_simulationFolder = m_folder.path().toStdString() + "/F/";
     }
     void TearDown() override {
         shell::setTimeOfDaySource({});
@@ -50,10 +50,10 @@ class FileCommandsTest : public ShellTest {
     }
     // A simulation that was loaded from (or saved as) F/<name>.orv.
     void bindTo(const std::string& name) {
-        state().SimulationFolder = simulationFolder;
+        state().SimulationFolder = m_simulationFolder;
         state().SimulationFileName = name;
     }
-    std::string inF(const std::string& name) const { return simulationFolder + name; }
+    std::string inF(const std::string& name) const { return m_simulationFolder + name; }
     static bool exists(const std::string& path) { return QFile::exists(QString::fromStdString(path)); }
     // The body weight a simulation file holds.
     static float bodyWeightIn(const std::string& path) {
@@ -63,33 +63,33 @@ class FileCommandsTest : public ShellTest {
         return read.BodyWeight;
     }
 
-    testing::ScriptedFileDialogs dialogs;
-    double now = 0.5;
-    std::string simulationFolder;
+    testing::ScriptedFileDialogs m_dialogs;
+    double m_now = 0.5;
+    std::string m_simulationFolder;
 };
 
 TEST_F(FileCommandsTest, SaveAsWritesTheChosenNameWithItsExtensionAndTakesTheName) {
     frmParent& window = openOn("Ration");
     bindTo("old");
     state().BodyWeight = 612;
-    dialogs.choose(inF("cow"));
-    messages.expect("Save File");
+    m_dialogs.choose(inF("cow"));
+    m_messages.expect("Save File");
 
     window.mnuSaveSimulationAs_Click();
 
-    ASSERT_EQ(dialogs.shown().size(), 1u);
-    const dialogs::FileDialogRequest& asked = dialogs.shown()[0];
+    ASSERT_EQ(m_dialogs.shown().size(), 1u);
+    const dialogs::FileDialogRequest& asked = m_dialogs.shown()[0];
     EXPECT_EQ(asked.kind, FileDialogKind::Save);
-    EXPECT_EQ(asked.initialFolder, simulationFolder);
+    EXPECT_EQ(asked.initialFolder, m_simulationFolder);
     EXPECT_EQ(asked.proposedName, "old");
     EXPECT_EQ(asked.filter, "All Files (*.*)|*.*|Kestrav Data Files (*.orv)|*.orv");
     EXPECT_EQ(asked.filterIndex, 2);
     EXPECT_TRUE(asked.askBeforeReplacing);
-    EXPECT_EQ(log, (std::vector<std::string>{"Ration:RetrieveRation"}));
+    EXPECT_EQ(m_log, (std::vector<std::string>{"Ration:RetrieveRation"}));
     EXPECT_FALSE(exists(inF("cow")));
     EXPECT_FLOAT_EQ(bodyWeightIn(inF("cow.orv")), 612);
-    EXPECT_EQ(messages.shown().at(0).text, "Simulation Data File Saved");
-    EXPECT_EQ(state().SimulationFolder, simulationFolder);
+    EXPECT_EQ(m_messages.shown().at(0).text, "Simulation Data File Saved");
+    EXPECT_EQ(state().SimulationFolder, m_simulationFolder);
     EXPECT_EQ(state().SimulationFileName, "cow");
     EXPECT_EQ(window.windowTitle(), "Orv Lactorum v. 1.1.9 - cow");
 
@@ -105,65 +105,65 @@ TEST_F(FileCommandsTest, SaveAsAsksAboutReplacingTheFileWithItsExtension) {
     frmParent& window = openOn("Reports");
     bindTo("old");
     state().BodyWeight = 500;
-    messages.expect("Save File");
-    dialogs.choose(inF("cow"));
+    m_messages.expect("Save File");
+    m_dialogs.choose(inF("cow"));
     window.mnuSaveSimulationAs_Click();
     ASSERT_TRUE(exists(inF("cow.orv")));
 
     state().BodyWeight = 700;
-    dialogs.choose(inF("cow"));
-    messages.expect("Confirm Save As", MessageAnswer::No);
-    dialogs.cancel();
+    m_dialogs.choose(inF("cow"));
+    m_messages.expect("Confirm Save As", MessageAnswer::No);
+    m_dialogs.cancel();
     window.mnuSaveSimulationAs_Click();
-    EXPECT_NE(messages.shown().back().text.find("cow.orv already exists."), std::string::npos);
+    EXPECT_NE(m_messages.shown().back().text.find("cow.orv already exists."), std::string::npos);
     EXPECT_FLOAT_EQ(bodyWeightIn(inF("cow.orv")), 500);
 
-    dialogs.choose(inF("cow"));
-    messages.expect("Confirm Save As", MessageAnswer::Yes);
-    messages.expect("Save File");
+    m_dialogs.choose(inF("cow"));
+    m_messages.expect("Confirm Save As", MessageAnswer::Yes);
+    m_messages.expect("Save File");
     window.mnuSaveSimulationAs_Click();
     EXPECT_FLOAT_EQ(bodyWeightIn(inF("cow.orv")), 700);
 }
 
 TEST_F(FileCommandsTest, SaveOfTheDefaultSimulationWritesTheDefaultFileWhateverTheFolder) {
     frmParent& window = openOn("Inputs");
-    state().SimulationFolder = simulationFolder;
+    state().SimulationFolder = m_simulationFolder;
     state().SimulationFileName = DEFAULT_SIMULATION_FILE_NAME;
     state().BodyWeight = 655;
 
     window.mnuSaveSimulation_Click();
 
-    EXPECT_EQ(log, (std::vector<std::string>{"Inputs:RetrieveProgramSettings"}));
+    EXPECT_EQ(m_log, (std::vector<std::string>{"Inputs:RetrieveProgramSettings"}));
     EXPECT_FLOAT_EQ(bodyWeightIn(shell::defaultSimulationPath()), 655);
-    EXPECT_TRUE(QDir(QString::fromStdString(simulationFolder)).isEmpty());
-    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(QDir(QString::fromStdString(m_simulationFolder)).isEmpty());
+    EXPECT_TRUE(m_messages.shown().empty());
 }
 
 TEST_F(FileCommandsTest, SaveFailuresAreReportedWithTheSaveTexts) {
     frmParent& window = openOn("Feeds");
-    state().SimulationFolder = folder.path().toStdString() + "/missing/";
+    state().SimulationFolder = m_folder.path().toStdString() + "/missing/";
     state().SimulationFileName = "cow";
 
-    messages.expect("Error Saving File");
+    m_messages.expect("Error Saving File");
     window.mnuSaveSimulation_Click();
-    EXPECT_EQ(messages.shown().back().text,
+    EXPECT_EQ(m_messages.shown().back().text,
               "Error Number :   76\rError Description :  Path not found\r\rCannot Save Data File.");
-    EXPECT_EQ(messages.shown().back().icon, MessageIcon::Critical);
+    EXPECT_EQ(m_messages.shown().back().icon, MessageIcon::Critical);
 
     // Save As: folder, name and caption stay.
-    dialogs.choose(folder.path().toStdString() + "/missing/calf");
-    messages.expect("Error Saving File");
+    m_dialogs.choose(m_folder.path().toStdString() + "/missing/calf");
+    m_messages.expect("Error Saving File");
     window.mnuSaveSimulationAs_Click();
     EXPECT_EQ(state().SimulationFileName, "cow");
     EXPECT_EQ(window.windowTitle(), "Orv Lactorum v. 1.1.9 - Default Simulation");
 
     // Save As Default speaks with the same words.
     const std::string appPath = state().AppPath;
-    state().AppPath = folder.path().toStdString() + "/missing";
-    messages.expect("Error Saving File");
+    state().AppPath = m_folder.path().toStdString() + "/missing";
+    m_messages.expect("Error Saving File");
     window.mnuSaveAsDefault_Click();
     state().AppPath = appPath;
-    EXPECT_EQ(messages.shown().back().text,
+    EXPECT_EQ(m_messages.shown().back().text,
               "Error Number :   76\rError Description :  Path not found\r\rCannot Save Data File.");
 }
 
@@ -176,16 +176,16 @@ TEST_F(FileCommandsTest, SaveOverAReadOnlyFileIsRefusedWithTheSaveTexts) {
                           QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     // The unprivileged user reaches the folder and may write a temporary file there.
     const auto everyone = QFileDevice::Permissions(0x7777);
-    QFile::setPermissions(folder.path(), everyone);
-    QFile::setPermissions(QString::fromStdString(simulationFolder), everyone);
+    QFile::setPermissions(m_folder.path(), everyone);
+    QFile::setPermissions(QString::fromStdString(m_simulationFolder), everyone);
 
     const int code = exitCodeAsUnprivilegedUser([&] {
         state().BodyWeight = 700;
-        messages.expect("Error Saving File");
+        m_messages.expect("Error Saving File");
         window.mnuSaveSimulation_Click();
         const std::string refused =
             "Error Number :   70\rError Description :  Permission denied\r\rCannot Save Data File.";
-        return messages.shown().empty() || messages.shown().back().text != refused ? 1 : 0;
+        return m_messages.shown().empty() || m_messages.shown().back().text != refused ? 1 : 0;
     });
     if (code < 0) GTEST_SKIP() << "cannot run a child process as an unprivileged user";
     EXPECT_EQ(code, 0) << "the save was not refused with the save texts";
@@ -201,7 +201,7 @@ TEST_F(FileCommandsTest, SaveAsWritesThroughALinkAndRefusesAFifo) {
     };
     frmParent& window = openOn("Reports");
     bindTo("old");
-    ASSERT_TRUE(QDir(folder.path()).mkpath("F/herd"));
+    ASSERT_TRUE(QDir(m_folder.path()).mkpath("F/herd"));
     const std::string target = inF("herd/real.orv");
     state().BodyWeight = 500;
     SaveSimulationDataFile(state(), target);
@@ -210,9 +210,9 @@ TEST_F(FileCommandsTest, SaveAsWritesThroughALinkAndRefusesAFifo) {
     const mode_t savedUmask = ::umask(077);
 
     state().BodyWeight = 700;
-    dialogs.choose(inF("link"));
-    messages.expect("Confirm Save As", MessageAnswer::Yes);
-    messages.expect("Save File");
+    m_dialogs.choose(inF("link"));
+    m_messages.expect("Confirm Save As", MessageAnswer::Yes);
+    m_messages.expect("Save File");
     window.mnuSaveSimulationAs_Click();
     EXPECT_TRUE(std::filesystem::is_symlink(inF("link.orv")));
     EXPECT_FLOAT_EQ(bodyWeightIn(target), 700);
@@ -220,21 +220,21 @@ TEST_F(FileCommandsTest, SaveAsWritesThroughALinkAndRefusesAFifo) {
     EXPECT_EQ(window.windowTitle(), "Orv Lactorum v. 1.1.9 - link");
 
     ASSERT_EQ(::mkfifo(inF("pipe.orv").c_str(), 0644), 0);
-    dialogs.choose(inF("pipe"));
-    messages.expect("Confirm Save As", MessageAnswer::Yes);
-    messages.expect("Error Saving File");
+    m_dialogs.choose(inF("pipe"));
+    m_messages.expect("Confirm Save As", MessageAnswer::Yes);
+    m_messages.expect("Error Saving File");
     window.mnuSaveSimulationAs_Click();
-    EXPECT_EQ(messages.shown().back().text,
+    EXPECT_EQ(m_messages.shown().back().text,
               "Error Number :   75\rError Description :  Path/File access error\r\rCannot Save Data File.");
     EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(inF("pipe.orv"))));
     EXPECT_EQ(state().SimulationFileName, "link");
 
-    dialogs.choose(inF("private"));
-    messages.expect("Save File");
+    m_dialogs.choose(inF("private"));
+    m_messages.expect("Save File");
     window.mnuSaveSimulationAs_Click();
     EXPECT_EQ(modeOf(inF("private.orv")), 0600u);
     ::umask(savedUmask);
-    EXPECT_EQ(QDir(QString::fromStdString(simulationFolder))
+    EXPECT_EQ(QDir(QString::fromStdString(m_simulationFolder))
                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
               (QStringList{"herd", "link.orv", "pipe.orv", "private.orv"}));
 }
@@ -253,21 +253,21 @@ TEST_F(FileCommandsTest, LoadReadsTheFileAndReopensTheWorkWindow) {
         newSession();
         state().BodyWeight = 1;
         frmParent& window = openOn(c.currentForm);
-        dialogs.choose(inF("heifer.orv"));
+        m_dialogs.choose(inF("heifer.orv"));
 
         window.mnuLoadSimulation_Click();
 
-        const dialogs::FileDialogRequest& asked = dialogs.shown().back();
+        const dialogs::FileDialogRequest& asked = m_dialogs.shown().back();
         EXPECT_EQ(asked.kind, FileDialogKind::Open);
         EXPECT_EQ(asked.initialFolder, state().AppPath + "/Simulation Files");
         EXPECT_EQ(asked.filterIndex, 2);
         EXPECT_TRUE(asked.fileMustExist);
         EXPECT_FLOAT_EQ(state().BodyWeight, 580);
         EXPECT_EQ(state().SimulationFileName, "heifer");
-        EXPECT_EQ(state().SimulationFolder, simulationFolder);
+        EXPECT_EQ(state().SimulationFolder, m_simulationFolder);
         ASSERT_NE(window.frontWorkWindow(), nullptr);
         EXPECT_EQ(window.frontWorkWindow()->key(), c.reopened);
-        EXPECT_EQ(log.front(), std::string(c.currentForm) + ":Unload");
+        EXPECT_EQ(m_log.front(), std::string(c.currentForm) + ":Unload");
         EXPECT_EQ(window.windowTitle(), "Orv Lactorum v. 1.1.9 - heifer");
     }
 }
@@ -279,8 +279,8 @@ TEST_F(FileCommandsTest, LoadOfADamagedFileInstallsTheDefaultSimulation) {
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("not a simulation\r\n");
     damaged.close();
-    dialogs.choose(inF("damaged.orv"));
-    messages.expect("Corrupted File");
+    m_dialogs.choose(inF("damaged.orv"));
+    m_messages.expect("Corrupted File");
 
     window.mnuLoadSimulation_Click();
 
@@ -307,38 +307,38 @@ TEST_F(FileCommandsTest, NothingWritesOverAFileThatFailedToLoad) {
         QFile file(QString::fromStdString(inF("damaged.orv")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
-    now = 0.30;
+    m_now = 0.30;
     window.mnuPeriodicAutoSave_Click();
-    dialogs.choose(inF("damaged.orv"));
-    messages.expect("Error"); // the file ends early
+    m_dialogs.choose(inF("damaged.orv"));
+    m_messages.expect("Error"); // the file ends early
 
     window.mnuLoadSimulation_Click();
 
     // The periodic save waits for a name.
-    now = 0.40;
+    m_now = 0.40;
     window.AutoSaveTimer_Timer();
     EXPECT_EQ(damagedFileNow(), damagedBytes);
-    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(m_dialogs.shown().size(), 1u);
 
     // Save asks for a name, in the folder the file came from; cancelling writes nothing.
-    dialogs.cancel();
+    m_dialogs.cancel();
     window.mnuSaveSimulation_Click();
-    ASSERT_EQ(dialogs.shown().size(), 2u);
-    EXPECT_EQ(dialogs.shown().back().kind, FileDialogKind::Save);
-    EXPECT_EQ(dialogs.shown().back().initialFolder, simulationFolder);
-    EXPECT_EQ(dialogs.shown().back().proposedName, "");
+    ASSERT_EQ(m_dialogs.shown().size(), 2u);
+    EXPECT_EQ(m_dialogs.shown().back().kind, FileDialogKind::Save);
+    EXPECT_EQ(m_dialogs.shown().back().initialFolder, m_simulationFolder);
+    EXPECT_EQ(m_dialogs.shown().back().proposedName, "");
     EXPECT_EQ(damagedFileNow(), damagedBytes);
-    EXPECT_EQ(QDir(QString::fromStdString(simulationFolder)).entryList(QDir::Files),
+    EXPECT_EQ(QDir(QString::fromStdString(m_simulationFolder)).entryList(QDir::Files),
               QStringList{"damaged.orv"});
 
     // Once named, Save and the periodic save write the new name.
-    dialogs.choose(inF("fresh"));
-    messages.expect("Save File");
+    m_dialogs.choose(inF("fresh"));
+    m_messages.expect("Save File");
     window.mnuSaveSimulation_Click();
     EXPECT_EQ(state().SimulationFileName, "fresh");
     EXPECT_EQ(window.windowTitle(), "Orv Lactorum v. 1.1.9 - fresh");
     QFile::remove(QString::fromStdString(inF("fresh.orv")));
-    now = 0.41;
+    m_now = 0.41;
     window.AutoSaveTimer_Timer();
     EXPECT_TRUE(exists(inF("fresh.orv")));
     EXPECT_EQ(damagedFileNow(), damagedBytes);
@@ -348,19 +348,19 @@ TEST_F(FileCommandsTest, LoadOfANameShorterThanItsExtensionChangesNothing) {
     frmParent& window = openOn("Feeds");
     bindTo("kept");
     state().BodyWeight = 590;
-    dialogs.choose(inF("a.b"));
-    messages.expect("Error Loading Input File");
+    m_dialogs.choose(inF("a.b"));
+    m_messages.expect("Error Loading Input File");
 
     window.mnuLoadSimulation_Click();
 
-    EXPECT_EQ(messages.shown().back().text,
+    EXPECT_EQ(m_messages.shown().back().text,
               "Error Number :   5\rError Description :  Invalid procedure call or argument\r");
     EXPECT_EQ(state().SimulationFileName, "kept");
     EXPECT_FLOAT_EQ(state().BodyWeight, 590);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(m_log.empty());
 
     // A cancelled dialog ends the command quietly.
-    dialogs.cancel();
+    m_dialogs.cancel();
     window.mnuLoadSimulation_Click();
     EXPECT_EQ(state().SimulationFileName, "kept");
 }
@@ -397,20 +397,20 @@ TEST_F(FileCommandsTest, NewAsksWhetherToSaveFirst) {
         window.setCaptionSuffix(" - " + state().SimulationFileName);
         const QString caption = window.windowTitle();
         state().BodyWeight = 777;
-        const std::size_t before = messages.shown().size();
-        messages.expect("Create New Simulation?", c.answer);
+        const std::size_t before = m_messages.shown().size();
+        m_messages.expect("Create New Simulation?", c.answer);
         if (c.dialogAnswer) {
             if (c.dialogAnswer->empty()) {
-                dialogs.cancel();
+                m_dialogs.cancel();
             } else {
-                dialogs.choose(inF(*c.dialogAnswer));
-                messages.expect("Save File");
+                m_dialogs.choose(inF(*c.dialogAnswer));
+                m_messages.expect("Save File");
             }
         }
 
         window.mnuNewSimulation_Click();
 
-        const dialogs::MessageRequest& question = messages.shown().at(before);
+        const dialogs::MessageRequest& question = m_messages.shown().at(before);
         EXPECT_EQ(question.text,
                   "Creating a new simulation will totally replace the current simulation data!\r\r"
                   "Do you wish to save the current simulation first?");
@@ -421,7 +421,7 @@ TEST_F(FileCommandsTest, NewAsksWhetherToSaveFirst) {
         EXPECT_EQ(state().SimulationFileName, c.fileNameAfter);
         EXPECT_EQ(window.windowTitle(), c.replaced ? "Orv Lactorum v. 1.1.9 - Untitled" : caption);
         if (!c.defaultSimulation) {
-            EXPECT_EQ(state().SimulationFolder, simulationFolder);
+            EXPECT_EQ(state().SimulationFolder, m_simulationFolder);
         }
         if (c.replaced) {
             ASSERT_NE(window.frontWorkWindow(), nullptr);
@@ -453,7 +453,7 @@ TEST_F(FileCommandsTest, SaveAfterNewAsksForANameAndKeepsTheOldFile) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         state().BodyWeight = 612;
         if (defaultSimulation) {
-            state().SimulationFolder = simulationFolder;
+            state().SimulationFolder = m_simulationFolder;
             state().SimulationFileName = DEFAULT_SIMULATION_FILE_NAME;
         } else {
             bindTo("cow");
@@ -464,7 +464,7 @@ TEST_F(FileCommandsTest, SaveAfterNewAsksForANameAndKeepsTheOldFile) {
         ASSERT_FALSE(oldBytes.isEmpty());
 
         // File, New Simulation, No.
-        messages.expect("Create New Simulation?", MessageAnswer::No);
+        m_messages.expect("Create New Simulation?", MessageAnswer::No);
         QTest::keyClick(&window, Qt::Key_F, Qt::AltModifier);
         ASSERT_TRUE(processEventsUntil([&] { return window.mnuFile->isVisible(); }));
         QTest::keyClick(window.mnuFile, Qt::Key_N);
@@ -472,12 +472,12 @@ TEST_F(FileCommandsTest, SaveAfterNewAsksForANameAndKeepsTheOldFile) {
         EXPECT_EQ(window.windowTitle(), "Orv Lactorum v. 1.1.9 - Untitled");
 
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        const std::size_t dialogsBefore = dialogs.shown().size();
-        dialogs.cancel();
+        const std::size_t dialogsBefore = m_dialogs.shown().size();
+        m_dialogs.cancel();
         QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
-        ASSERT_EQ(dialogs.shown().size(), dialogsBefore + 1);
-        EXPECT_EQ(dialogs.shown().back().kind, FileDialogKind::Save);
-        EXPECT_EQ(dialogs.shown().back().proposedName, "");
+        ASSERT_EQ(m_dialogs.shown().size(), dialogsBefore + 1);
+        EXPECT_EQ(m_dialogs.shown().back().kind, FileDialogKind::Save);
+        EXPECT_EQ(m_dialogs.shown().back().proposedName, "");
         EXPECT_EQ(bytesOf(old), oldBytes);
         window.hide();
     }
@@ -500,7 +500,7 @@ TEST_F(FileCommandsTest, PeriodicSaveRunsOnTheFirstTickAfterTheIntervalAcrossMid
         newSession();
         frmParent& window = openOn("Inputs");
         bindTo("cow");
-        now = c.switchedOn;
+        m_now = c.switchedOn;
         window.mnuPeriodicAutoSave_Click();
         ASSERT_NE(window.AutoSaveTimer, nullptr);
         EXPECT_TRUE(window.AutoSaveTimer->isActive());
@@ -508,10 +508,10 @@ TEST_F(FileCommandsTest, PeriodicSaveRunsOnTheFirstTickAfterTheIntervalAcrossMid
         EXPECT_TRUE(window.mnuPeriodicAutoSave->isChecked());
         EXPECT_TRUE(state().PeriodicAutoSave);
 
-        now = c.tickWithoutSave;
+        m_now = c.tickWithoutSave;
         window.AutoSaveTimer_Timer();
         EXPECT_FALSE(exists(inF("cow.orv")));
-        now = c.tickWithSave;
+        m_now = c.tickWithSave;
         window.AutoSaveTimer_Timer();
         EXPECT_TRUE(exists(inF("cow.orv")));
         EXPECT_DOUBLE_EQ(*state().LastAutoSaveTime, c.tickWithSave);
@@ -526,7 +526,7 @@ TEST_F(FileCommandsTest, PeriodicSaveRunsOnTheFirstTickAfterTheIntervalAcrossMid
 
 TEST_F(FileCommandsTest, OpeningWithPeriodicSavingOnStartsTheTimer) {
     state().PeriodicAutoSave = true;
-    now = 0.25;
+    m_now = 0.25;
     frmParent& window = openOn("Inputs");
     ASSERT_NE(window.AutoSaveTimer, nullptr);
     EXPECT_TRUE(window.AutoSaveTimer->isActive());
@@ -540,11 +540,11 @@ class TickingMessageBoxes : public dialogs::MessageBoxes {
     explicit TickingMessageBoxes(frmParent& window) : m_window(window) { dialogs::installMessageBoxes(this); }
     ~TickingMessageBoxes() override { dialogs::installMessageBoxes(nullptr); }
     dialogs::MessageAnswer show(const dialogs::MessageRequest& request) override {
-        shown.push_back(request);
-        if (shown.size() == 1) m_window.AutoSaveTimer_Timer();
+        m_shown.push_back(request);
+        if (m_shown.size() == 1) m_window.AutoSaveTimer_Timer();
         return MessageAnswer::Ok;
     }
-    std::vector<dialogs::MessageRequest> shown;
+    std::vector<dialogs::MessageRequest> m_shown;
 
   private:
     frmParent& m_window;
@@ -552,23 +552,23 @@ class TickingMessageBoxes : public dialogs::MessageBoxes {
 
 TEST_F(FileCommandsTest, AFailingPeriodicSaveReportsOnceAndRetriesAfterTheInterval) {
     frmParent& window = openOn("Feeds");
-    state().SimulationFolder = folder.path().toStdString() + "/missing/";
+    state().SimulationFolder = m_folder.path().toStdString() + "/missing/";
     state().SimulationFileName = "cow";
-    now = 0.2;
+    m_now = 0.2;
     window.mnuPeriodicAutoSave_Click();
     {
         TickingMessageBoxes boxes(window);
-        now = 0.21;
+        m_now = 0.21;
         window.AutoSaveTimer_Timer();
-        now = 0.2101; // the next tick
+        m_now = 0.2101; // the next tick
         window.AutoSaveTimer_Timer();
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].title, "Error Saving File");
-        now = 0.2162;
+        ASSERT_EQ(boxes.m_shown.size(), 1u);
+        EXPECT_EQ(boxes.m_shown[0].title, "Error Saving File");
+        m_now = 0.2162;
         window.AutoSaveTimer_Timer();
-        EXPECT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.m_shown.size(), 2u);
     }
-    dialogs::installMessageBoxes(&messages);
+    dialogs::installMessageBoxes(&m_messages);
 }
 
 TEST_F(FileCommandsTest, AutoSaveOnExitTogglesTheDefaultItem) {
@@ -586,7 +586,7 @@ TEST_F(FileCommandsTest, AutoSaveOnExitTogglesTheDefaultItem) {
     // Save As Default writes the default file without committing the front window.
     state().BodyWeight = 601;
     window.mnuSaveAsDefault_Click();
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(m_log.empty());
     EXPECT_FLOAT_EQ(bodyWeightIn(shell::defaultSimulationPath()), 601);
 }
 

@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, HelpKeepsTheWorkWindowAndLeavesNoButtonPressed) {
     takeLog();
     window.toolbarButton("Help")->trigger();
     EXPECT_TRUE(takeLog().empty());
-    EXPECT_EQ(help.contents.size(), 1u) << "the help contents were not opened";
+    EXPECT_EQ(m_help.m_contents.size(), 1u) << "the help contents were not opened";
     EXPECT_EQ(window.frontWorkWindow()->key(), "Reports");
     for (const char* key : {"Inputs", "Feeds", "Ration", "Reports", "Help"})
         EXPECT_FALSE(window.isButtonPressed(key)) << key;
@@ -213,12 +213,12 @@ TEST_F(MainWindowTest, NothingClosesTheWindowInFrontWhileADialogIsOpen) {
         SCOPED_TRACE(c.name);
         const shell::WorkWindow* front = window.frontWorkWindow();
         takeLog();
-        messages.whileOpen = [&](const dialogs::MessageRequest&) { c.send(); };
-        messages.expect("Create New Feed?", MessageAnswer::Yes);
+        m_messages.m_whileOpen = [&](const dialogs::MessageRequest&) { c.send(); };
+        m_messages.expect("Create New Feed?", MessageAnswer::Yes);
         EXPECT_EQ(dialogs::showMessage("Create New Feed?", MessageIcon::Question,
                                        dialogs::MessageButtons::YesNo, "A question of the feeds window"),
                   MessageAnswer::Yes);
-        messages.whileOpen = nullptr;
+        m_messages.m_whileOpen = nullptr;
         EXPECT_TRUE(takeLog().empty());
         EXPECT_EQ(window.frontWorkWindow(), front);
         EXPECT_TRUE(window.isVisible());
@@ -294,7 +294,7 @@ TEST_F(MainWindowTest, ExitQuestionNoReopensTheWindowInFront) {
         SCOPED_TRACE(c.currentForm);
         window.Toolbar_ButtonClick(c.currentForm);
         takeLog();
-        messages.expect("Exit Program?", MessageAnswer::No);
+        m_messages.expect("Exit Program?", MessageAnswer::No);
 
         EXPECT_FALSE(window.close());
 
@@ -302,7 +302,7 @@ TEST_F(MainWindowTest, ExitQuestionNoReopensTheWindowInFront) {
         expected.insert(expected.end(), c.expected.begin(), c.expected.end());
         EXPECT_EQ(takeLog(), expected);
         EXPECT_TRUE(window.isVisible());
-        EXPECT_FALSE(session->programEnded());
+        EXPECT_FALSE(m_session->programEnded());
         EXPECT_EQ(workWindowCount(), 1);
     }
 }
@@ -317,10 +317,10 @@ TEST_F(MainWindowTest, ExitQuestionMentionsTheAutoSaveOnlyWhenItIsOn) {
     frmParent& window = openMainWindow("Feeds");
     for (const auto& [autoSave, text] : cases) {
         state().AutoSaveDefaults = autoSave;
-        messages.expect("Exit Program?", MessageAnswer::No);
+        m_messages.expect("Exit Program?", MessageAnswer::No);
         window.close();
-        ASSERT_FALSE(messages.shown().empty());
-        const dialogs::MessageRequest& shown = messages.shown().back();
+        ASSERT_FALSE(m_messages.shown().empty());
+        const dialogs::MessageRequest& shown = m_messages.shown().back();
         EXPECT_EQ(shown.text, text);
         EXPECT_EQ(shown.icon, MessageIcon::Critical);
         EXPECT_EQ(shown.buttons, dialogs::MessageButtons::YesNo);
@@ -333,43 +333,43 @@ TEST_F(MainWindowTest, ExitProgramStoresOnlyAWindowThatIsStillOpen) {
     window.mnuProduction->trigger();
     takeLog();
     state().AutoSaveDefaults = false;
-    state().AppPath = folder.path().toStdString() + "/missing";
+    state().AppPath = m_folder.path().toStdString() + "/missing";
 
     // Called while the inputs window is open: its shown tab is stored.
-    messages.expect("Save Defaults Before Exiting?", MessageAnswer::No);
-    messages.expect("Error Saving File", MessageAnswer::No);
+    m_messages.expect("Save Defaults Before Exiting?", MessageAnswer::No);
+    m_messages.expect("Error Saving File", MessageAnswer::No);
     EXPECT_FALSE(shell::ExitProgram());
     EXPECT_EQ(takeLog(), (Log{"Inputs:RetrieveProduction"}));
 
     window.mnuRation->trigger();
     takeLog();
-    messages.expect("Save Defaults Before Exiting?", MessageAnswer::No);
-    messages.expect("Error Saving File", MessageAnswer::No);
+    m_messages.expect("Save Defaults Before Exiting?", MessageAnswer::No);
+    m_messages.expect("Error Saving File", MessageAnswer::No);
     EXPECT_FALSE(shell::ExitProgram());
     EXPECT_EQ(takeLog(), (Log{"Ration:RetrieveRation"}));
 
     // Closing the main window: the ration window stores itself as it closes, and only then.
-    messages.expect("Exit Program?", MessageAnswer::Yes);
-    messages.expect("Save Defaults Before Exiting?", MessageAnswer::No);
-    messages.expect("Error Saving File", MessageAnswer::Yes);
+    m_messages.expect("Exit Program?", MessageAnswer::Yes);
+    m_messages.expect("Save Defaults Before Exiting?", MessageAnswer::No);
+    m_messages.expect("Error Saving File", MessageAnswer::Yes);
     EXPECT_TRUE(window.close());
     EXPECT_EQ(takeLog(), (Log{"Ration:Unload"}));
-    EXPECT_TRUE(session->programEnded());
+    EXPECT_TRUE(m_session->programEnded());
 }
 
 TEST_F(MainWindowTest, FailedWritesAtExitAreReportedAndTheExitCanBeCancelled) {
     frmParent& window = openMainWindow("Feeds");
     state().AutoSaveDefaults = true;
-    state().AppPath = folder.path().toStdString() + "/missing"; // no such folder: every write fails
+    state().AppPath = m_folder.path().toStdString() + "/missing"; // no such folder: every write fails
 
-    messages.expect("Exit Program?", MessageAnswer::Yes);
-    messages.expect("Error Saving File", MessageAnswer::No);
+    m_messages.expect("Exit Program?", MessageAnswer::Yes);
+    m_messages.expect("Error Saving File", MessageAnswer::No);
     EXPECT_FALSE(window.close());
-    EXPECT_FALSE(session->programEnded());
+    EXPECT_FALSE(m_session->programEnded());
     EXPECT_EQ(window.frontWorkWindow()->key(), "Feeds");
 
     // Both writes were tried, each on its own.
-    const dialogs::MessageRequest& report = messages.shown().back();
+    const dialogs::MessageRequest& report = m_messages.shown().back();
     EXPECT_EQ(report.icon, MessageIcon::Critical);
     EXPECT_EQ(report.buttons, dialogs::MessageButtons::YesNo);
     EXPECT_NE(report.text.find("Error Number :  "), std::string::npos) << report.text;
@@ -378,10 +378,10 @@ TEST_F(MainWindowTest, FailedWritesAtExitAreReportedAndTheExitCanBeCancelled) {
         << report.text;
 
     // "Exit Program" closes the main window the same way.
-    messages.expect("Exit Program?", MessageAnswer::Yes);
-    messages.expect("Error Saving File", MessageAnswer::Yes);
+    m_messages.expect("Exit Program?", MessageAnswer::Yes);
+    m_messages.expect("Error Saving File", MessageAnswer::Yes);
     window.mnuExitProgram->trigger();
-    EXPECT_TRUE(session->programEnded());
+    EXPECT_TRUE(m_session->programEnded());
     EXPECT_FALSE(window.isVisible());
 }
 

@@ -30,7 +30,7 @@ class StartUpTest : public ShellTest {
   protected:
     // The program folder's files, by name.
     QStringList programFolderFiles() const {
-        return QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        return QDir(m_folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
     static QStringList fileLines(const QString& path) {
@@ -47,26 +47,26 @@ class StartUpTest : public ShellTest {
 };
 
 TEST_F(StartUpTest, FirstStartInAnEmptyFolderOpensTheInputsWindowAndExitWritesBothFiles) {
-    ASSERT_TRUE(shell::Main(folder.path().toStdString()));
-    shell::frmSplash* splash = session->splash();
+    ASSERT_TRUE(shell::Main(m_folder.path().toStdString()));
+    shell::frmSplash* splash = m_session->splash();
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(splash->isVisible());
     EXPECT_EQ(splash->lblSubVersion->text(), "v. 1.1.9 (December 2012)");
     EXPECT_EQ(splash->cmdRejectTerms->text(), "&Reject Terms  (Exit Program)");
-    EXPECT_EQ(session->existingMainWindow(), nullptr);
+    EXPECT_EQ(m_session->existingMainWindow(), nullptr);
     EXPECT_TRUE(state().ProgramLoading);
-    EXPECT_EQ(state().AppPath, folder.path().toStdString());
+    EXPECT_EQ(state().AppPath, m_folder.path().toStdString());
     EXPECT_EQ(state().SimulationFileName, DEFAULT_SIMULATION_FILE_NAME);
     EXPECT_EQ(state().SimulationFolder, QDir::currentPath().toStdString() + "/");
 
-    messages.expect("Default Program Settings Data File Not Found");
-    messages.expect("Default Simulation Data File Not Found");
+    m_messages.expect("Default Program Settings Data File Not Found");
+    m_messages.expect("Default Simulation Data File Not Found");
     QTest::mouseClick(splash->cmdAcceptTerms, Qt::LeftButton);
 
-    shell::frmParent* window = session->existingMainWindow();
+    shell::frmParent* window = m_session->existingMainWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(session->splash() && session->splash()->isVisible());
+    EXPECT_FALSE(m_session->splash() && m_session->splash()->isVisible());
     EXPECT_EQ(window->size(), QSize(800, 600));
     ASSERT_NE(window->frontWorkWindow(), nullptr);
     EXPECT_EQ(window->frontWorkWindow()->key(), "Inputs");
@@ -77,15 +77,15 @@ TEST_F(StartUpTest, FirstStartInAnEmptyFolderOpensTheInputsWindowAndExitWritesBo
     EXPECT_TRUE(programFolderFiles().isEmpty());
 
     // Settings defaults: the default simulation is saved at exit without a question.
-    messages.expect("Exit Program?", MessageAnswer::Yes);
+    m_messages.expect("Exit Program?", MessageAnswer::Yes);
     EXPECT_TRUE(window->close());
-    EXPECT_TRUE(session->programEnded());
+    EXPECT_TRUE(m_session->programEnded());
 
-    const QStringList settings = fileLines(folder.filePath("Kestrav Settings Data File"));
+    const QStringList settings = fileLines(m_folder.filePath("Kestrav Settings Data File"));
     EXPECT_EQ(settings.size(), 20);
     EXPECT_EQ(settings.value(0), "Kestrav Settings File");
     EXPECT_EQ(settings.value(19), "Kestrav Settings File - END");
-    EXPECT_TRUE(QFile::exists(folder.filePath(DEFAULT_SIMULATION_FILE_NAME)));
+    EXPECT_TRUE(QFile::exists(m_folder.filePath(DEFAULT_SIMULATION_FILE_NAME)));
 }
 
 // Starts the program in the test folder and accepts the terms.
@@ -97,21 +97,21 @@ void startAndAccept(shell::ShellSession& session, const std::string& folder) {
 }
 
 TEST_F(StartUpTest, ASecondStartReadsWhatTheFirstExitWrote) {
-    messages.expect("Default Program Settings Data File Not Found");
-    messages.expect("Default Simulation Data File Not Found");
-    startAndAccept(*session, folder.path().toStdString());
-    session->existingMainWindow()->toolbarButton("Ration")->trigger();
+    m_messages.expect("Default Program Settings Data File Not Found");
+    m_messages.expect("Default Simulation Data File Not Found");
+    startAndAccept(*m_session, m_folder.path().toStdString());
+    m_session->existingMainWindow()->toolbarButton("Ration")->trigger();
     state().MilkProduction = 31.5f;
     state().MetricUnits = false;
-    messages.expect("Exit Program?", MessageAnswer::Yes);
-    ASSERT_TRUE(session->existingMainWindow()->close());
+    m_messages.expect("Exit Program?", MessageAnswer::Yes);
+    ASSERT_TRUE(m_session->existingMainWindow()->close());
 
     state() = SimulationState{};
     newSession();
-    startAndAccept(*session, folder.path().toStdString()); // no message: both files are read
+    startAndAccept(*m_session, m_folder.path().toStdString()); // no message: both files are read
 
-    EXPECT_EQ(session->existingMainWindow()->frontWorkWindow()->key(), "Ration");
-    EXPECT_TRUE(session->existingMainWindow()->isButtonPressed("Ration"));
+    EXPECT_EQ(m_session->existingMainWindow()->frontWorkWindow()->key(), "Ration");
+    EXPECT_TRUE(m_session->existingMainWindow()->isButtonPressed("Ration"));
     EXPECT_EQ(state().MilkProduction, 31.5f);
     EXPECT_FALSE(state().MetricUnits);
     EXPECT_EQ(workWindowCount(), 1);
@@ -126,32 +126,32 @@ TEST_F(StartUpTest, TheSettingsNameTheFirstWorkWindow) {
         newSession();
         SimulationState files = makeLactatingCow();
         files.CurrentForm = currentForm;
-        SaveProgramSettings(files, folder.filePath("Kestrav Settings Data File").toStdString());
-        SaveSimulationDataFile(files, folder.filePath(DEFAULT_SIMULATION_FILE_NAME).toStdString());
+        SaveProgramSettings(files, m_folder.filePath("Kestrav Settings Data File").toStdString());
+        SaveSimulationDataFile(files, m_folder.filePath(DEFAULT_SIMULATION_FILE_NAME).toStdString());
 
-        startAndAccept(*session, folder.path().toStdString());
+        startAndAccept(*m_session, m_folder.path().toStdString());
 
-        EXPECT_EQ(session->existingMainWindow()->frontWorkWindow()->key(), shown);
+        EXPECT_EQ(m_session->existingMainWindow()->frontWorkWindow()->key(), shown);
         EXPECT_EQ(state().CurrentForm, shown);
-        EXPECT_TRUE(session->existingMainWindow()->isButtonPressed(shown));
+        EXPECT_TRUE(m_session->existingMainWindow()->isButtonPressed(shown));
     }
 }
 
 TEST_F(StartUpTest, DeclinedDefaultsLeaveTheDefaultSimulationWhileTheSettingsAreWritten) {
-    QFile old(folder.filePath(DEFAULT_SIMULATION_FILE_NAME));
+    QFile old(m_folder.filePath(DEFAULT_SIMULATION_FILE_NAME));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("kept as it was\r\n");
     old.close();
 
     shell::frmParent& window = openMainWindow("Feeds");
     state().AutoSaveDefaults = false;
-    messages.expect("Exit Program?", MessageAnswer::Yes);
-    messages.expect("Save Defaults Before Exiting?", MessageAnswer::No);
+    m_messages.expect("Exit Program?", MessageAnswer::Yes);
+    m_messages.expect("Save Defaults Before Exiting?", MessageAnswer::No);
     EXPECT_TRUE(window.close());
 
-    EXPECT_EQ(fileLines(folder.filePath(DEFAULT_SIMULATION_FILE_NAME)), QStringList{"kept as it was"});
-    EXPECT_EQ(fileLines(folder.filePath("Kestrav Settings Data File")).size(), 20);
-    EXPECT_EQ(messages.shown().back().text,
+    EXPECT_EQ(fileLines(m_folder.filePath(DEFAULT_SIMULATION_FILE_NAME)), QStringList{"kept as it was"});
+    EXPECT_EQ(fileLines(m_folder.filePath("Kestrav Settings Data File")).size(), 20);
+    EXPECT_EQ(m_messages.shown().back().text,
               "'Auto-Save Default Data' is not enabled.  Would you like to update "
               "your default data before exiting the program?");
 }
@@ -164,39 +164,39 @@ TEST_F(StartUpTest, RejectingTheTermsEndsTheProgramWithoutWritingAnything) {
     for (const auto& [name, reject] : ways) {
         SCOPED_TRACE(name);
         newSession();
-        ASSERT_TRUE(shell::Main(folder.path().toStdString()));
+        ASSERT_TRUE(shell::Main(m_folder.path().toStdString()));
 
-        reject(*session->splash());
+        reject(*m_session->splash());
 
-        EXPECT_TRUE(session->programEnded());
-        EXPECT_EQ(session->existingMainWindow(), nullptr);
-        EXPECT_FALSE(session->splash()->isVisible());
+        EXPECT_TRUE(m_session->programEnded());
+        EXPECT_EQ(m_session->existingMainWindow(), nullptr);
+        EXPECT_FALSE(m_session->splash()->isVisible());
         EXPECT_TRUE(programFolderFiles().isEmpty());
     }
 }
 
 TEST_F(StartUpTest, ANarrowScreenAsksFirst) {
     setScreenWidth(640);
-    messages.expect("Screen Resolution Too Low", MessageAnswer::No);
-    EXPECT_FALSE(shell::Main(folder.path().toStdString()));
-    EXPECT_EQ(session->splash(), nullptr);
-    EXPECT_EQ(messages.shown().back().text,
+    m_messages.expect("Screen Resolution Too Low", MessageAnswer::No);
+    EXPECT_FALSE(shell::Main(m_folder.path().toStdString()));
+    EXPECT_EQ(m_session->splash(), nullptr);
+    EXPECT_EQ(m_messages.shown().back().text,
               "The Kestrav is designed for a minimum screen  resolution of 800x600.\r\n\r\n"
               "It is recommended that you close the program, increase your screen resolution, and run the "
               "program again.\r\n\r\nDo you wish to continue running the program?\r\n\r\n"
               "(Yes = Continue, No = Exit Program)");
-    EXPECT_EQ(messages.shown().back().icon, MessageIcon::Question);
-    EXPECT_EQ(state().AppPath, folder.path().toStdString()); // nothing was prepared
+    EXPECT_EQ(m_messages.shown().back().icon, MessageIcon::Question);
+    EXPECT_EQ(state().AppPath, m_folder.path().toStdString()); // nothing was prepared
 
-    messages.expect("Screen Resolution Too Low", MessageAnswer::Yes);
-    EXPECT_TRUE(shell::Main(folder.path().toStdString()));
-    EXPECT_NE(session->splash(), nullptr);
+    m_messages.expect("Screen Resolution Too Low", MessageAnswer::Yes);
+    EXPECT_TRUE(shell::Main(m_folder.path().toStdString()));
+    EXPECT_NE(m_session->splash(), nullptr);
 }
 
 TEST_F(StartUpTest, AScreenExactly800PixelsWidePasses) {
     setScreenWidth(800);
-    EXPECT_TRUE(shell::Main(folder.path().toStdString())); // an unexpected question would fail here
-    EXPECT_NE(session->splash(), nullptr);
+    EXPECT_TRUE(shell::Main(m_folder.path().toStdString())); // an unexpected question would fail here
+    EXPECT_NE(m_session->splash(), nullptr);
 }
 
 TEST_F(StartUpTest, TheSplashFitsTheScreenWithItsButtonsAndIsNotResizable) {
@@ -211,9 +211,9 @@ TEST_F(StartUpTest, TheSplashFitsTheScreenWithItsButtonsAndIsNotResizable) {
         newSession();
         widgets::setScreenMetricsOverride(
             widgets::ScreenMetrics{c.screen.width(), c.screen.height(), 15, 15});
-        if (c.screen.width() < 800) messages.expect("Screen Resolution Too Low", MessageAnswer::Yes);
-        ASSERT_TRUE(shell::Main(folder.path().toStdString()));
-        shell::frmSplash& splash = *session->splash();
+        if (c.screen.width() < 800) m_messages.expect("Screen Resolution Too Low", MessageAnswer::Yes);
+        ASSERT_TRUE(shell::Main(m_folder.path().toStdString()));
+        shell::frmSplash& splash = *m_session->splash();
         QCoreApplication::processEvents();
 
         EXPECT_LE(splash.height(), c.screen.height() - widgets::SCREEN_FRAME_ALLOWANCE_PX);
@@ -236,8 +236,8 @@ TEST_F(StartUpTest, TheSplashFitsTheScreenWithItsButtonsAndIsNotResizable) {
 }
 
 TEST_F(StartUpTest, AClickIntoATermsTextMovesTheFocusToAccept) {
-    ASSERT_TRUE(shell::Main(folder.path().toStdString()));
-    shell::frmSplash& splash = *session->splash();
+    ASSERT_TRUE(shell::Main(m_folder.path().toStdString()));
+    shell::frmSplash& splash = *m_session->splash();
     QApplication::setActiveWindow(&splash);
     for (QPlainTextEdit* text : {splash.Text1, splash.Text2, splash.Text3, splash.Text4}) {
         SCOPED_TRACE(text->objectName().toStdString());
@@ -271,19 +271,19 @@ TEST_F(StartUpTest, SetDefaultSimulationAtStartUpOpensOnlyTheInputsWindow) {
     state().CurrentForm = "Feeds";
     shell::SetDefaultSimulation();
     EXPECT_EQ(takeLog(), (Log{"Inputs:Load"}));
-    ASSERT_NE(session->existingMainWindow(), nullptr);
-    EXPECT_TRUE(session->existingMainWindow()->isButtonPressed("Inputs"));
+    ASSERT_NE(m_session->existingMainWindow(), nullptr);
+    EXPECT_TRUE(m_session->existingMainWindow()->isButtonPressed("Inputs"));
     EXPECT_FALSE(state().ProgramLoading);
 }
 
 TEST_F(StartUpTest, AppPathIsTheProgramFolderWhenItIsWritable) {
-    EXPECT_EQ(shell::resolveAppPath(folder.path().toStdString() + "/"), folder.path().toStdString());
-    shell::prepareAppPath(folder.path().toStdString(), folder.path().toStdString() + "/");
+    EXPECT_EQ(shell::resolveAppPath(m_folder.path().toStdString() + "/"), m_folder.path().toStdString());
+    shell::prepareAppPath(m_folder.path().toStdString(), m_folder.path().toStdString() + "/");
     EXPECT_TRUE(programFolderFiles().isEmpty());
 
     // Elsewhere the per-user data folder is used, with a "Simulation Files" folder of its own once
     // it is prepared.
-    const std::string programFolder = folder.path().toStdString() + "/not-there";
+    const std::string programFolder = m_folder.path().toStdString() + "/not-there";
     const std::string userFolder = shell::resolveAppPath(programFolder);
     EXPECT_NE(userFolder, programFolder);
     EXPECT_TRUE(shell::isPerUserAppPath(userFolder, programFolder));
@@ -297,42 +297,42 @@ class ReadOnlyInstallTest : public StartUpTest {
   protected:
     void SetUp() override {
         StartUpTest::SetUp();
-        ASSERT_TRUE(dataHome.isValid());
-        previousDataHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+        ASSERT_TRUE(m_dataHome.isValid());
+        m_previousDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", m_dataHome.path().toLocal8Bit());
     }
     void TearDown() override {
-        qputenv("XDG_DATA_HOME", previousDataHome);
+        qputenv("XDG_DATA_HOME", m_previousDataHome);
         StartUpTest::TearDown();
     }
-    std::string programFolder() const { return folder.path().toStdString() + "/read-only install"; }
-    QString userFolder() const { return dataHome.path() + "/Kestrav"; }
+    std::string programFolder() const { return m_folder.path().toStdString() + "/read-only install"; }
+    QString userFolder() const { return m_dataHome.path() + "/Kestrav"; }
 
-    QTemporaryDir dataHome;
-    QByteArray previousDataHome;
+    QTemporaryDir m_dataHome;
+    QByteArray m_previousDataHome;
 };
 
 TEST_F(ReadOnlyInstallTest, RejectingTheTermsCreatesNoFolder) {
     ASSERT_TRUE(shell::Main(programFolder()));
     EXPECT_EQ(state().AppPath, userFolder().toStdString());
-    session->splash()->cmdRejectTerms->click();
-    EXPECT_TRUE(session->programEnded());
-    EXPECT_TRUE(QDir(dataHome.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    m_session->splash()->cmdRejectTerms->click();
+    EXPECT_TRUE(m_session->programEnded());
+    EXPECT_TRUE(QDir(m_dataHome.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_TRUE(programFolderFiles().isEmpty());
 }
 
 TEST_F(ReadOnlyInstallTest, FileDialogsOpenInThePerUserSimulationFilesAndSaveAsSucceeds) {
     testing::ScriptedFileDialogs dialogs;
-    messages.expect("Default Program Settings Data File Not Found");
-    messages.expect("Default Simulation Data File Not Found");
-    startAndAccept(*session, programFolder());
-    shell::frmParent& window = *session->existingMainWindow();
+    m_messages.expect("Default Program Settings Data File Not Found");
+    m_messages.expect("Default Simulation Data File Not Found");
+    startAndAccept(*m_session, programFolder());
+    shell::frmParent& window = *m_session->existingMainWindow();
     const QString simulationFiles = userFolder() + "/Simulation Files";
     EXPECT_TRUE(QDir(simulationFiles).exists());
     EXPECT_EQ(state().SimulationFolder, simulationFiles.toStdString() + "/");
 
     dialogs.choose((simulationFiles + "/cow").toStdString());
-    messages.expect("Save File");
+    m_messages.expect("Save File");
     window.mnuSaveSimulationAs_Click();
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown().back().initialFolder, simulationFiles.toStdString() + "/");

@@ -79,7 +79,7 @@ TEST_F(ProgramSettingsFileTest, WritesTwentyLinesAndReadsThemBack) {
     SimulationState s;
     SetDefaultProgramSettings(s);
     ASSERT_TRUE(LoadProgramSettings(s, path, m_sink));
-    EXPECT_TRUE(m_sink.messages.empty());
+    EXPECT_TRUE(m_sink.m_messages.empty());
     SaveProgramSettings(s, m_folder.file("again"));
     EXPECT_EQ(fileBytes(m_folder.file("again")), crlfLines(SETTINGS_LINES));
 }
@@ -150,7 +150,7 @@ TEST_F(ProgramSettingsFileTest, FailuresReportAndInstallTheDefaults) {
         if (c.bytes) writeBytes(m_folder.file("settings"), *c.bytes);
         SimulationState s = settingsOfTheLines();
         s.DefaultZoom = "75%";
-        m_sink.messages.clear();
+        m_sink.m_messages.clear();
 
         EXPECT_FALSE(LoadProgramSettings(s, m_folder.file(c.file), m_sink));
         m_sink.expectOnly(c.expected);
@@ -165,7 +165,7 @@ TEST_F(ProgramSettingsFileTest, UnusualFilesAreRefusedAtOnce) {
         const std::string path = m_folder.file(unusual.name);
         if (!makeUnusualFile(unusual.kind, path)) continue;
         SimulationState s = settingsOfTheLines();
-        m_sink.messages.clear();
+        m_sink.m_messages.clear();
 
         EXPECT_FALSE(readWithoutHanging(path, [&] { return LoadProgramSettings(s, path, m_sink); }));
         m_sink.expectOnly(

@@ -196,7 +196,7 @@ TEST_F(SimulationFileTest, EveryFieldHasItsLineAndReadsBack) {
     SimulationState loaded = makeLactatingCow();
     loaded.SimulationFileName = "kept";
     ASSERT_TRUE(load(loaded, bytes));
-    EXPECT_TRUE(m_sink.messages.empty());
+    EXPECT_TRUE(m_sink.m_messages.empty());
     EXPECT_EQ(saved(loaded), bytes);
     EXPECT_EQ(loaded.Feeds, (std::vector<FeedRecord>{numberedFeed("Soybean meal", 0.25f),
                                                      numberedFeed("Corn silage", 100.5f)}));
@@ -267,7 +267,7 @@ TEST_F(SimulationFileTest, MarkerAloneIsAnEmptyCommentsBlock) {
     SimulationState loaded = makeLactatingCow();
     loaded.Comments = "old";
     EXPECT_TRUE(load(loaded, crlfLines(lines)));
-    EXPECT_TRUE(m_sink.messages.empty());
+    EXPECT_TRUE(m_sink.m_messages.empty());
     EXPECT_EQ(loaded.Comments, "");
     EXPECT_EQ(saved(loaded), saved(s));
 }
@@ -380,7 +380,7 @@ TEST_F(SimulationFileTest, ReaderConvertsByTheVariableType) {
         SimulationState s = makeLactatingCow();
         EXPECT_TRUE(load(s, crlfLines(lines)));
         EXPECT_TRUE(c.holds(s));
-        EXPECT_TRUE(m_sink.messages.empty());
+        EXPECT_TRUE(m_sink.m_messages.empty());
     }
 }
 
@@ -409,11 +409,11 @@ TEST_F(SimulationFileTest, LineEndsReadAlikeFromFileAndMemory) {
                 EXPECT_EQ(LoadSimulationDataText(fromMemory, bytes, memorySink), read);
                 EXPECT_EQ(read, count != 43);
                 EXPECT_EQ(saved(fromMemory), saved(fromFile));
-                ASSERT_EQ(memorySink.messages.size(), m_sink.messages.size());
+                ASSERT_EQ(memorySink.m_messages.size(), m_sink.m_messages.size());
                 if (!read) {
-                    EXPECT_EQ(memorySink.messages[0].text, m_sink.messages[0].text);
+                    EXPECT_EQ(memorySink.m_messages[0].text, m_sink.m_messages[0].text);
                 }
-                m_sink.messages.clear();
+                m_sink.m_messages.clear();
             }
         }
     }
@@ -472,7 +472,7 @@ TEST_F(SimulationFileTest, FailuresReportAndInstallTheFactoryDefault) {
         SimulationState s = withFeeds(distinctSimulation(), {numberedFeed("Soybean meal", 0.25f)});
         s.SimulationFileName = "kept";
         s.MetricUnits = false;
-        m_sink.messages.clear();
+        m_sink.m_messages.clear();
 
         EXPECT_FALSE(LoadSimulationDataFile(s, m_folder.file(c.file), m_sink));
         m_sink.expectOnly(c.expected);
@@ -489,7 +489,7 @@ TEST_F(SimulationFileTest, UnusualFilesAreRefusedAtOnce) {
         const std::string path = m_folder.file(std::string(unusual.name) + ".orv");
         if (!makeUnusualFile(unusual.kind, path)) continue;
         SimulationState s = withFeeds(distinctSimulation(), {numberedFeed("Soybean meal", 0.25f)});
-        m_sink.messages.clear();
+        m_sink.m_messages.clear();
 
         EXPECT_FALSE(readWithoutHanging(path, [&] { return LoadSimulationDataFile(s, path, m_sink); }));
         m_sink.expectOnly({"Error", MessageIcon::Critical,
@@ -502,8 +502,8 @@ TEST_F(SimulationFileTest, UnusualFilesAreRefusedAtOnce) {
 TEST_F(SimulationFileTest, CallerChoosesTheLastLineOfTheErrorBox) {
     SimulationState s = makeLactatingCow();
     EXPECT_FALSE(LoadSimulationDataText(s, "", m_sink, "Skipping this file."));
-    ASSERT_EQ(m_sink.messages.size(), 1u);
-    EXPECT_EQ(m_sink.messages[0].text,
+    ASSERT_EQ(m_sink.m_messages.size(), 1u);
+    EXPECT_EQ(m_sink.m_messages[0].text,
               "Error Number :   62\rError Description :  Input past end of file\r\rSkipping this file.");
 }
 

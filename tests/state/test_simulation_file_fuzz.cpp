@@ -173,17 +173,17 @@ TEST(SimulationFileFuzz, DamagedFilesLoadOrReportOneError) {
         RecordingSink sink;
         const bool ok = LoadSimulationDataText(s, bytes, sink);
         const bool consistent = s.Feeds.size() == s.NumFeeds;
-        const bool reported = sink.messages.size() == 1 && titles.count(sink.messages[0].title) == 1;
+        const bool reported = sink.m_messages.size() == 1 && titles.count(sink.m_messages[0].title) == 1;
         const bool factoryDefault = s.AnimalType == "Lactating Cow" && s.NumFeeds == 0 &&
                                     s.Comments.empty() && s.Age == 65 && s.ReportHeaders[1] == "Long Date";
-        if (!consistent || (ok ? !sink.messages.empty() : !(reported && factoryDefault))) {
+        if (!consistent || (ok ? !sink.m_messages.empty() : !(reported && factoryDefault))) {
             ADD_FAILURE() << "input " << i << (ok ? " loaded" : " failed") << " inconsistently:\n" << bytes;
             break;
         }
         if (ok)
             ++loaded;
         else
-            seen.insert(sink.messages[0].title);
+            seen.insert(sink.m_messages[0].title);
     }
     // Both outcomes occur, so the mutations neither all break the file nor all miss.
     EXPECT_GT(loaded, iterations / 100);

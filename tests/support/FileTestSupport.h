@@ -71,16 +71,16 @@ inline std::string crlfLines(const std::vector<std::string>& lines) {
 // Records what the file readers report.
 class RecordingSink : public FileMessageSink {
   public:
-    void show(const FileMessage& message) override { messages.push_back(message); }
+    void show(const FileMessage& message) override { m_messages.push_back(message); }
 
     // Exactly one message was reported, this one.
     void expectOnly(const FileMessage& expected) const {
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].title, expected.title);
-        EXPECT_EQ(messages[0].icon, expected.icon);
-        EXPECT_EQ(messages[0].text, expected.text);
+        ASSERT_EQ(m_messages.size(), 1u);
+        EXPECT_EQ(m_messages[0].title, expected.title);
+        EXPECT_EQ(m_messages[0].icon, expected.icon);
+        EXPECT_EQ(m_messages[0].text, expected.text);
     }
-    std::vector<FileMessage> messages;
+    std::vector<FileMessage> m_messages;
 };
 
 // While alive, files may grow to `bytes` only, so a write fails as on a full disk (root too).

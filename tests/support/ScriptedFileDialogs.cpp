@@ -13,10 +13,10 @@ ScriptedFileDialogs::~ScriptedFileDialogs() {
 std::optional<dialogs::FileDialogResult>
 ScriptedFileDialogs::show(const dialogs::FileDialogRequest& request) {
     m_shown.push_back(request);
-    if (whileOpen) whileOpen(request);
+    if (m_whileOpen) m_whileOpen(request);
     if (m_script.empty()) {
         ++m_unexpected;
-        if (onUnexpected) onUnexpected(request);
+        if (m_onUnexpected) m_onUnexpected(request);
         return std::nullopt;
     }
     const std::optional<std::string> answer = m_script.front();

@@ -11,7 +11,7 @@
 namespace kestrav::testing {
 
 // Test seam: each dialog takes the next scripted answer (a path, or empty for Cancel). A dialog
-// with nothing scripted is unexpected: recorded, reported to `onUnexpected` and cancelled.
+// with nothing scripted is unexpected: recorded, reported to `m_onUnexpected` and cancelled.
 class ScriptedFileDialogs : public dialogs::FileDialogs {
   public:
     // Installs itself; the destructor restores the real dialogs.
@@ -26,9 +26,9 @@ class ScriptedFileDialogs : public dialogs::FileDialogs {
 
     const std::vector<dialogs::FileDialogRequest>& shown() const { return m_shown; }
     std::size_t unexpected() const { return m_unexpected; }
-    std::function<void(const dialogs::FileDialogRequest&)> onUnexpected;
+    std::function<void(const dialogs::FileDialogRequest&)> m_onUnexpected;
     // Runs while each dialog is open, before it is answered: what the user might do meanwhile.
-    std::function<void(const dialogs::FileDialogRequest&)> whileOpen;
+    std::function<void(const dialogs::FileDialogRequest&)> m_whileOpen;
 
   private:
     std::deque<std::optional<std::string>> m_script;

@@ -21,10 +21,10 @@ void ScriptedMessageBoxes::expect(std::string title, MessageAnswer answer) {
 
 MessageAnswer ScriptedMessageBoxes::show(const MessageRequest& request) {
     m_shown.push_back(request);
-    if (whileOpen) whileOpen(request);
+    if (m_whileOpen) m_whileOpen(request);
     if (m_script.empty() || m_script.front().title != request.title) {
         m_unexpected.push_back(request);
-        if (onUnexpected) onUnexpected(request);
+        if (m_onUnexpected) m_onUnexpected(request);
         return dialogs::lastButton(request.buttons);
     }
     const MessageAnswer answer = m_script.front().answer;

@@ -11,7 +11,7 @@ namespace kestrav::testing {
 
 // Test seam: each shown box takes the next scripted answer, whose title must match. A box with no
 // scripted answer left, or with another title, is unexpected: it is recorded, reported to
-// `onUnexpected` and answered with the box's last button (OK, No or Cancel).
+// `m_onUnexpected` and answered with the box's last button (OK, No or Cancel).
 class ScriptedMessageBoxes : public dialogs::MessageBoxes {
   public:
     struct Step {
@@ -33,9 +33,9 @@ class ScriptedMessageBoxes : public dialogs::MessageBoxes {
     const std::vector<dialogs::MessageRequest>& unexpected() const { return m_unexpected; }
     std::size_t pending() const { return m_script.size(); }
 
-    std::function<void(const dialogs::MessageRequest&)> onUnexpected;
+    std::function<void(const dialogs::MessageRequest&)> m_onUnexpected;
     // Runs while each box is open, before it is answered: what the user might do meanwhile.
-    std::function<void(const dialogs::MessageRequest&)> whileOpen;
+    std::function<void(const dialogs::MessageRequest&)> m_whileOpen;
 
   private:
     std::deque<Step> m_script;

@@ -93,9 +93,9 @@ class StderrSink : public FileMessageSink {
   public:
     void show(const FileMessage& message) override {
         std::cerr << message.title << ": " << message.text << '\n';
-        failed = true;
+        m_failed = true;
     }
-    bool failed = false;
+    bool m_failed = false;
 };
 
 } // namespace

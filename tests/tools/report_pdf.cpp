@@ -29,9 +29,9 @@ class StderrSink : public FileMessageSink {
   public:
     void show(const FileMessage& message) override {
         std::fprintf(stderr, "report-pdf: %s: %s\n", message.title.c_str(), message.text.c_str());
-        failed = true;
+        m_failed = true;
     }
-    bool failed = false;
+    bool m_failed = false;
 };
 
 int usage() {
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     SetDefaultProgramSettings(s);
     applyFactoryDefaultSimulation(s);
     StderrSink sink;
-    if (!LoadSimulationDataFile(s, args[0], sink) || sink.failed) return 1;
+    if (!LoadSimulationDataFile(s, args[0], sink) || sink.m_failed) return 1;
     s.MetricUnits = !english;
     s.SimulationFileName = args[0].substr(args[0].find_last_of('/') + 1);
 

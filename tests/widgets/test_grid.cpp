@@ -25,42 +25,42 @@ class GridTest : public ::testing::Test {
   protected:
     void SetUp() override {
         setScreenMetricsOverride(ScreenMetrics{1000, 750, 15, 15});
-        grid.setRows(3);
-        grid.setCols(3);
-        grid.setFixedCols(1);
+        m_grid.setRows(3);
+        m_grid.setCols(3);
+        m_grid.setFixedCols(1);
         for (int r = 0; r < 3; ++r) {
-            grid.setCellText(r, 0, QStringLiteral("Label %1").arg(r));
+            m_grid.setCellText(r, 0, QStringLiteral("Label %1").arg(r));
             for (int c = 1; c < 3; ++c)
-                grid.setCellText(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
+                m_grid.setCellText(r, c, QStringLiteral("%1.%2").arg(r).arg(c));
         }
-        grid.resize(400, 200);
-        grid.show();
-        grid.setCurrentCell(0, 1);
-        grid.BeforeEdit = [this](int r, int c, bool& cancel) {
+        m_grid.resize(400, 200);
+        m_grid.show();
+        m_grid.setCurrentCell(0, 1);
+        m_grid.BeforeEdit = [this](int r, int c, bool& cancel) {
             record("Before", r, c);
-            cancel = cancelBefore;
+            cancel = m_cancelBefore;
         };
-        grid.ValidateEdit = [this](int r, int c, bool& cancel) {
-            record("Validate", r, c, grid.EditText());
-            if (duringValidate) duringValidate();
-            cancel = cancelValidate;
+        m_grid.ValidateEdit = [this](int r, int c, bool& cancel) {
+            record("Validate", r, c, m_grid.EditText());
+            if (m_duringValidate) m_duringValidate();
+            cancel = m_cancelValidate;
         };
-        grid.AfterEdit = [this](int r, int c) { record("After", r, c, grid.CellText(r, c)); };
-        grid.LeaveCell = [this] { record("Leave", grid.Row(), grid.Col()); };
+        m_grid.AfterEdit = [this](int r, int c) { record("After", r, c, m_grid.CellText(r, c)); };
+        m_grid.LeaveCell = [this] { record("Leave", m_grid.Row(), m_grid.Col()); };
     }
     void TearDown() override { setScreenMetricsOverride(std::nullopt); }
 
     void record(const char* what, int r, int c, const QString& text = {}) {
         std::string line = std::string(what) + " " + std::to_string(r) + "," + std::to_string(c);
         if (!text.isNull()) line += " " + text.toStdString();
-        log.push_back(line);
+        m_log.push_back(line);
     }
 
-    QLineEdit* lineEditor() { return qobject_cast<QLineEdit*>(grid.openEditor()); }
+    QLineEdit* lineEditor() { return qobject_cast<QLineEdit*>(m_grid.openEditor()); }
 
     // Types `text` into the current cell (the first key opens the editor) and presses Enter.
     void typeAndEnter(const QString& text) {
-        QTest::keyClicks(&grid, text.left(1));
+        QTest::keyClicks(&m_grid, text.left(1));
         QLineEdit* editor = lineEditor();
         ASSERT_NE(editor, nullptr) << "no editor opened";
         QTest::keyClicks(editor, text.mid(1));
@@ -70,76 +70,76 @@ class GridTest : public ::testing::Test {
         QCoreApplication::processEvents();
     }
 
-    Grid grid;
-    std::vector<std::string> log;
-    bool cancelBefore = false;
-    bool cancelValidate = false;
-    std::function<void()> duringValidate;
+    Grid m_grid;
+    std::vector<std::string> m_log;
+    bool m_cancelBefore = false;
+    bool m_cancelValidate = false;
+    std::function<void()> m_duringValidate;
 };
 
 TEST_F(GridTest, AnEditRaisesBeforeValidateAfterAndMovingOnLeavesTheCell) {
     typeAndEnter(QStringLiteral("7.5"));
-    EXPECT_FALSE(grid.isEditing());
-    EXPECT_EQ(grid.CellText(0, 1), "7.5");
+    EXPECT_FALSE(m_grid.isEditing());
+    EXPECT_EQ(m_grid.CellText(0, 1), "7.5");
 
-    QTest::keyClick(&grid, Qt::Key_Down);
-    EXPECT_EQ(grid.Row(), 1);
-    EXPECT_EQ(grid.Col(), 1);
+    QTest::keyClick(&m_grid, Qt::Key_Down);
+    EXPECT_EQ(m_grid.Row(), 1);
+    EXPECT_EQ(m_grid.Col(), 1);
     const std::vector<std::string> expected{"Before 0,1", "Validate 0,1 7.5", "After 0,1 7.5", "Leave 0,1"};
-    EXPECT_EQ(log, expected);
+    EXPECT_EQ(m_log, expected);
 }
 
 TEST_F(GridTest, TabInTheEditorStoresAndMovesOnWithoutOpeningTheNextCell) {
-    QTest::keyClicks(&grid, QStringLiteral("4"));
+    QTest::keyClicks(&m_grid, QStringLiteral("4"));
     ASSERT_NE(lineEditor(), nullptr);
     QTest::keyClick(lineEditor(), Qt::Key_Tab);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(grid.isEditing());
-    EXPECT_EQ(grid.CellText(0, 1), "4");
-    EXPECT_EQ(grid.Row(), 0);
-    EXPECT_EQ(grid.Col(), 2);
+    EXPECT_FALSE(m_grid.isEditing());
+    EXPECT_EQ(m_grid.CellText(0, 1), "4");
+    EXPECT_EQ(m_grid.Row(), 0);
+    EXPECT_EQ(m_grid.Col(), 2);
     const std::vector<std::string> expected{"Before 0,1", "Validate 0,1 4", "After 0,1 4", "Leave 0,1"};
-    EXPECT_EQ(log, expected);
+    EXPECT_EQ(m_log, expected);
 
     // Tab from the last column goes to the first free column of the next row, never to the labels.
-    log.clear();
-    QTest::keyClick(&grid, Qt::Key_Tab);
-    EXPECT_EQ(grid.Row(), 1);
-    EXPECT_EQ(grid.Col(), 1);
+    m_log.clear();
+    QTest::keyClick(&m_grid, Qt::Key_Tab);
+    EXPECT_EQ(m_grid.Row(), 1);
+    EXPECT_EQ(m_grid.Col(), 1);
 }
 
 TEST_F(GridTest, CancelInBeforeEditKeepsTheEditorShut) {
-    cancelBefore = true;
-    QTest::keyClicks(&grid, QStringLiteral("9"));
-    QTest::keyClick(&grid, Qt::Key_F2);
-    EXPECT_FALSE(grid.isEditing());
+    m_cancelBefore = true;
+    QTest::keyClicks(&m_grid, QStringLiteral("9"));
+    QTest::keyClick(&m_grid, Qt::Key_F2);
+    EXPECT_FALSE(m_grid.isEditing());
     EXPECT_EQ(lineEditor(), nullptr);
-    EXPECT_EQ(grid.CellText(0, 1), "0.1");
+    EXPECT_EQ(m_grid.CellText(0, 1), "0.1");
     // The refused key moved nothing either.
-    EXPECT_EQ(grid.Row(), 0);
+    EXPECT_EQ(m_grid.Row(), 0);
     const std::vector<std::string> expected{"Before 0,1", "Before 0,1"};
-    EXPECT_EQ(log, expected);
+    EXPECT_EQ(m_log, expected);
 }
 
 TEST_F(GridTest, CancelInValidateEditKeepsTheOldTextAndRaisesNoAfterEdit) {
-    cancelValidate = true;
+    m_cancelValidate = true;
     typeAndEnter(QStringLiteral("abc"));
-    EXPECT_FALSE(grid.isEditing());
-    EXPECT_EQ(grid.CellText(0, 1), "0.1");
+    EXPECT_FALSE(m_grid.isEditing());
+    EXPECT_EQ(m_grid.CellText(0, 1), "0.1");
     const std::vector<std::string> expected{"Before 0,1", "Validate 0,1 abc"};
-    EXPECT_EQ(log, expected);
+    EXPECT_EQ(m_log, expected);
 }
 
 TEST_F(GridTest, ValidateEditMayChangeTheTextStored) {
-    duringValidate = [this] { grid.setEditText(grid.EditText() + QStringLiteral("0")); };
+    m_duringValidate = [this] { m_grid.setEditText(m_grid.EditText() + QStringLiteral("0")); };
     typeAndEnter(QStringLiteral("12"));
-    EXPECT_EQ(grid.CellText(0, 1), "120");
+    EXPECT_EQ(m_grid.CellText(0, 1), "120");
 }
 
 TEST_F(GridTest, AMessageBoxInsideValidateEditNeverCommitsTheEditAgain) {
     testing::ScriptedMessageBoxes boxes;
     boxes.expect("Error");
-    duringValidate = [this] {
+    m_duringValidate = [this] {
         dialogs::showMessage("Error", MessageIcon::Critical, dialogs::MessageButtons::Ok, "Refused");
         // What a real box does to the editor: it takes the focus away from it.
         if (QLineEdit* editor = lineEditor()) {
@@ -147,122 +147,124 @@ TEST_F(GridTest, AMessageBoxInsideValidateEditNeverCommitsTheEditAgain) {
             QCoreApplication::sendEvent(editor, &focusOut);
         }
         // Nor does a commit asked for meanwhile.
-        EXPECT_FALSE(grid.commitPendingEdit());
+        EXPECT_FALSE(m_grid.commitPendingEdit());
     };
     typeAndEnter(QStringLiteral("5"));
     EXPECT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(grid.CellText(0, 1), "5");
+    EXPECT_EQ(m_grid.CellText(0, 1), "5");
     const std::vector<std::string> expected{"Before 0,1", "Validate 0,1 5", "After 0,1 5"};
-    EXPECT_EQ(log, expected);
+    EXPECT_EQ(m_log, expected);
 }
 
 TEST_F(GridTest, AChoiceListOffersOnlyItsItemsAndRefusesAnyOtherText) {
-    grid.BeforeEdit = [this](int, int, bool&) { grid.setComboList(QStringLiteral("Dry|Wet|Concentrate")); };
-    grid.setCellText(0, 1, QStringLiteral("Wet"));
-    ASSERT_TRUE(grid.startEdit());
-    auto* box = qobject_cast<QComboBox*>(grid.openEditor());
+    m_grid.BeforeEdit = [this](int, int, bool&) {
+        m_grid.setComboList(QStringLiteral("Dry|Wet|Concentrate"));
+    };
+    m_grid.setCellText(0, 1, QStringLiteral("Wet"));
+    ASSERT_TRUE(m_grid.startEdit());
+    auto* box = qobject_cast<QComboBox*>(m_grid.openEditor());
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->isEditable());
     ASSERT_EQ(box->count(), 3);
     EXPECT_EQ(box->currentText(), "Wet");
     box->setCurrentIndex(2);
-    EXPECT_TRUE(grid.commitPendingEdit());
-    EXPECT_EQ(grid.CellText(0, 1), "Concentrate");
+    EXPECT_TRUE(m_grid.commitPendingEdit());
+    EXPECT_EQ(m_grid.CellText(0, 1), "Concentrate");
 
     // A cell whose text is not an item opens with no choice; committing that stores nothing.
-    grid.setCellText(1, 1, QStringLiteral("Moist"));
-    grid.setCurrentCell(1, 1);
-    ASSERT_TRUE(grid.startEdit());
-    EXPECT_FALSE(grid.commitPendingEdit());
-    EXPECT_EQ(grid.CellText(1, 1), "Moist");
+    m_grid.setCellText(1, 1, QStringLiteral("Moist"));
+    m_grid.setCurrentCell(1, 1);
+    ASSERT_TRUE(m_grid.startEdit());
+    EXPECT_FALSE(m_grid.commitPendingEdit());
+    EXPECT_EQ(m_grid.CellText(1, 1), "Moist");
 
     // An empty list is free text again.
-    grid.BeforeEdit = [this](int, int, bool&) { grid.setComboList(QString()); };
-    ASSERT_TRUE(grid.startEdit());
+    m_grid.BeforeEdit = [this](int, int, bool&) { m_grid.setComboList(QString()); };
+    ASSERT_TRUE(m_grid.startEdit());
     EXPECT_NE(lineEditor(), nullptr);
-    grid.cancelPendingEdit();
+    m_grid.cancelPendingEdit();
 }
 
 TEST_F(GridTest, TheFixedColumnIsNeverCurrentNorEdited) {
-    grid.setCurrentCell(1, 0);
-    EXPECT_EQ(grid.Row(), 0);
-    EXPECT_EQ(grid.Col(), 1);
+    m_grid.setCurrentCell(1, 0);
+    EXPECT_EQ(m_grid.Row(), 0);
+    EXPECT_EQ(m_grid.Col(), 1);
 
-    QTest::keyClick(&grid, Qt::Key_Left);
-    EXPECT_EQ(grid.Col(), 1);
-    QTest::keyClick(&grid, Qt::Key_Home);
-    EXPECT_EQ(grid.Col(), 1);
+    QTest::keyClick(&m_grid, Qt::Key_Left);
+    EXPECT_EQ(m_grid.Col(), 1);
+    QTest::keyClick(&m_grid, Qt::Key_Home);
+    EXPECT_EQ(m_grid.Col(), 1);
 
     // A click on a row's label moves to the row's first free cell, as a user's move does; the label
     // itself is never edited, and the next key edits the row pointed at.
-    const QRect label = grid.visualItemRect(grid.item(2, 0));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, label.center());
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, label.center());
-    EXPECT_EQ(grid.Row(), 2);
-    EXPECT_EQ(grid.Col(), 1);
-    EXPECT_FALSE(grid.isEditing());
-    EXPECT_EQ(log, (std::vector<std::string>{"Leave 0,1"}));
-    EXPECT_FALSE(grid.item(2, 0)->flags() & Qt::ItemIsEditable);
+    const QRect label = m_grid.visualItemRect(m_grid.item(2, 0));
+    QTest::mouseClick(m_grid.viewport(), Qt::LeftButton, {}, label.center());
+    QTest::mouseDClick(m_grid.viewport(), Qt::LeftButton, {}, label.center());
+    EXPECT_EQ(m_grid.Row(), 2);
+    EXPECT_EQ(m_grid.Col(), 1);
+    EXPECT_FALSE(m_grid.isEditing());
+    EXPECT_EQ(m_log, (std::vector<std::string>{"Leave 0,1"}));
+    EXPECT_FALSE(m_grid.item(2, 0)->flags() & Qt::ItemIsEditable);
     typeAndEnter(QStringLiteral("6"));
-    EXPECT_EQ(grid.CellText(2, 1), "6");
-    EXPECT_EQ(grid.CellText(0, 1), "0.1");
+    EXPECT_EQ(m_grid.CellText(2, 1), "6");
+    EXPECT_EQ(m_grid.CellText(0, 1), "0.1");
 }
 
 TEST_F(GridTest, WritesFromCodeRaiseNothing) {
-    grid.setCellText(1, 1, QStringLiteral("x"));
-    grid.setCurrentCell(2, 2);
-    grid.setRow(1);
-    grid.setCols(4);
-    grid.setRows(5);
-    grid.setRows(2);
-    grid.setColAlignment(1, GridAlignment::CentreCentre);
-    grid.setCellFontBold(0, 1, true);
-    grid.setFontSize(12);
-    EXPECT_TRUE(log.empty()) << log.front();
-    EXPECT_EQ(grid.Row(), 1);
-    EXPECT_EQ(grid.Col(), 2);
+    m_grid.setCellText(1, 1, QStringLiteral("x"));
+    m_grid.setCurrentCell(2, 2);
+    m_grid.setRow(1);
+    m_grid.setCols(4);
+    m_grid.setRows(5);
+    m_grid.setRows(2);
+    m_grid.setColAlignment(1, GridAlignment::CentreCentre);
+    m_grid.setCellFontBold(0, 1, true);
+    m_grid.setFontSize(12);
+    EXPECT_TRUE(m_log.empty()) << m_log.front();
+    EXPECT_EQ(m_grid.Row(), 1);
+    EXPECT_EQ(m_grid.Col(), 2);
 }
 
 TEST_F(GridTest, APendingEditorIsCommittedOnDemand) {
-    EXPECT_FALSE(grid.commitPendingEdit()) << "no editor";
-    QTest::keyClicks(&grid, QStringLiteral("3"));
-    ASSERT_TRUE(grid.isEditing());
-    EXPECT_TRUE(grid.commitPendingEdit());
-    EXPECT_FALSE(grid.isEditing());
-    EXPECT_EQ(grid.CellText(0, 1), "3");
+    EXPECT_FALSE(m_grid.commitPendingEdit()) << "no editor";
+    QTest::keyClicks(&m_grid, QStringLiteral("3"));
+    ASSERT_TRUE(m_grid.isEditing());
+    EXPECT_TRUE(m_grid.commitPendingEdit());
+    EXPECT_FALSE(m_grid.isEditing());
+    EXPECT_EQ(m_grid.CellText(0, 1), "3");
     const std::vector<std::string> expected{"Before 0,1", "Validate 0,1 3", "After 0,1 3"};
-    EXPECT_EQ(log, expected);
+    EXPECT_EQ(m_log, expected);
 }
 
 TEST_F(GridTest, SizesAreInTwipsAndNegativeOnesBecomeZero) {
-    grid.setColWidth(1, 1500);
-    EXPECT_EQ(grid.ColWidth(1), 1500);
-    EXPECT_EQ(grid.columnWidth(1), 100);
-    grid.setColWidth(2, -300);
-    EXPECT_EQ(grid.ColWidth(2), 0);
-    grid.setRowHeight(0, 300);
-    EXPECT_EQ(grid.RowHeight(0), 300);
-    grid.setHeightTwips(3000);
-    EXPECT_EQ(grid.heightTwips(), 3000);
-    grid.setHeightTwips(-1000);
-    EXPECT_EQ(grid.heightTwips(), 0);
+    m_grid.setColWidth(1, 1500);
+    EXPECT_EQ(m_grid.ColWidth(1), 1500);
+    EXPECT_EQ(m_grid.columnWidth(1), 100);
+    m_grid.setColWidth(2, -300);
+    EXPECT_EQ(m_grid.ColWidth(2), 0);
+    m_grid.setRowHeight(0, 300);
+    EXPECT_EQ(m_grid.RowHeight(0), 300);
+    m_grid.setHeightTwips(3000);
+    EXPECT_EQ(m_grid.heightTwips(), 3000);
+    m_grid.setHeightTwips(-1000);
+    EXPECT_EQ(m_grid.heightTwips(), 0);
 }
 
 TEST_F(GridTest, TheUserDragsAColumnBorder) {
-    grid.setColWidth(1, 1500);
-    const int border = grid.columnViewportPosition(1) + grid.columnWidth(1);
-    const int y = grid.rowViewportPosition(1) + 2;
-    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, QPoint(border, y));
-    QTest::mouseMove(grid.viewport(), QPoint(border + 30, y));
-    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, QPoint(border + 30, y));
-    EXPECT_EQ(grid.columnWidth(1), 130);
-    EXPECT_TRUE(log.empty()) << log.front();
+    m_grid.setColWidth(1, 1500);
+    const int border = m_grid.columnViewportPosition(1) + m_grid.columnWidth(1);
+    const int y = m_grid.rowViewportPosition(1) + 2;
+    QTest::mousePress(m_grid.viewport(), Qt::LeftButton, {}, QPoint(border, y));
+    QTest::mouseMove(m_grid.viewport(), QPoint(border + 30, y));
+    QTest::mouseRelease(m_grid.viewport(), Qt::LeftButton, {}, QPoint(border + 30, y));
+    EXPECT_EQ(m_grid.columnWidth(1), 130);
+    EXPECT_TRUE(m_log.empty()) << m_log.front();
 
-    grid.setAllowUserResizing(false);
-    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, QPoint(border + 30, y));
-    QTest::mouseMove(grid.viewport(), QPoint(border + 60, y));
-    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, QPoint(border + 60, y));
-    EXPECT_EQ(grid.columnWidth(1), 130);
+    m_grid.setAllowUserResizing(false);
+    QTest::mousePress(m_grid.viewport(), Qt::LeftButton, {}, QPoint(border + 30, y));
+    QTest::mouseMove(m_grid.viewport(), QPoint(border + 60, y));
+    QTest::mouseRelease(m_grid.viewport(), Qt::LeftButton, {}, QPoint(border + 60, y));
+    EXPECT_EQ(m_grid.columnWidth(1), 130);
 }
 
 TEST_F(GridTest, VisibleIsTheControlsOwnFlag) {
@@ -296,11 +298,11 @@ TEST(GridAlignment, CodesMapToQtAlignments) {
 }
 
 TEST_F(GridTest, ACellsOwnAlignmentWinsOverItsColumns) {
-    grid.setCellAlignment(0, 1, GridAlignment::CentreCentre);
-    grid.setColAlignment(1, GridAlignment::General);
-    EXPECT_EQ(grid.CellAlignment(0, 1), GridAlignment::CentreCentre);
-    EXPECT_EQ(grid.CellAlignment(1, 1), GridAlignment::General);
-    EXPECT_EQ(grid.item(0, 1)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+    m_grid.setCellAlignment(0, 1, GridAlignment::CentreCentre);
+    m_grid.setColAlignment(1, GridAlignment::General);
+    EXPECT_EQ(m_grid.CellAlignment(0, 1), GridAlignment::CentreCentre);
+    EXPECT_EQ(m_grid.CellAlignment(1, 1), GridAlignment::General);
+    EXPECT_EQ(m_grid.item(0, 1)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
 }
 
 // A grid with a label column between two boxes of an active window, as the windows place it; its

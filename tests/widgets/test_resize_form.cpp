@@ -108,7 +108,7 @@ TEST(ResizeForm, RatiosBelowOneKeepSmallFontsReadable) {
 
 TEST(ResizeForm, ControlsOnHiddenTabsKeepTheOffTabOffset) {
     TwipsForm form;
-    form.outer = {15000, 11250};
+    form.m_outer = {15000, 11250};
     form.add(nullptr, ControlKind::TabControl, {120, 120, 12120, 7380}, 8.25f);
     form.add(nullptr, ControlKind::Plain, {-74000, 600, 1500, 300}); // design left 1000
     form.add(nullptr, ControlKind::Plain, {1000, 600, 1500, 300});   // on the shown tab
@@ -127,7 +127,7 @@ TEST(ResizeForm, ControlsOnHiddenTabsKeepTheOffTabOffset) {
 
 TEST(ResizeForm, ATabControlSmallerThanItsDesignWholeKeepsItsShare) {
     TwipsForm form;
-    form.outer = {15000, 11250};
+    form.m_outer = {15000, 11250};
     form.add(nullptr, ControlKind::TabControl, {0, 0, 6060, 3690});
     ResizeControls(1.25f, 1.25f, form);
     EXPECT_FLOAT_EQ(form.controls()[0].rect->width, 7500);

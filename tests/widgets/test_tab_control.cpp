@@ -22,57 +22,57 @@ class TabControlTest : public ::testing::Test {
   protected:
     void SetUp() override {
         for (int i = 0; i < 4; ++i)
-            tabs.addTab(new QLineEdit, QString("Tab %1").arg(i));
-        tabs.Click = [this](int16_t previous) {
-            clicks.push_back(std::to_string(previous) + ">" + std::to_string(tabs.Tab()));
-            if (onClick) onClick(previous);
+            m_tabs.addTab(new QLineEdit, QString("Tab %1").arg(i));
+        m_tabs.Click = [this](int16_t previous) {
+            m_clicks.push_back(std::to_string(previous) + ">" + std::to_string(m_tabs.Tab()));
+            if (m_onClick) m_onClick(previous);
         };
     }
-    TabControl tabs;
-    std::vector<std::string> clicks;
-    std::function<void(int16_t)> onClick;
+    TabControl m_tabs;
+    std::vector<std::string> m_clicks;
+    std::function<void(int16_t)> m_onClick;
 };
 
 TEST_F(TabControlTest, ClickReportsThePreviousTabForCodeAndUserAlike) {
-    EXPECT_EQ(tabs.Tab(), 0);
-    tabs.setTab(2);
-    tabs.setTab(2); // the tab stays: no click
-    tabs.show();
-    QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(3).center());
-    EXPECT_EQ(clicks, (std::vector<std::string>{"0>2", "2>3"}));
-    EXPECT_EQ(tabs.Tab(), 3);
+    EXPECT_EQ(m_tabs.Tab(), 0);
+    m_tabs.setTab(2);
+    m_tabs.setTab(2); // the tab stays: no click
+    m_tabs.show();
+    QTest::mouseClick(m_tabs.tabBar(), Qt::LeftButton, {}, m_tabs.tabBar()->tabRect(3).center());
+    EXPECT_EQ(m_clicks, (std::vector<std::string>{"0>2", "2>3"}));
+    EXPECT_EQ(m_tabs.Tab(), 3);
 }
 
 TEST_F(TabControlTest, ANestedSetFromTheClickFinishesFirst) {
-    onClick = [this](int16_t previous) {
-        if (tabs.Tab() == 2) tabs.setTab(previous); // refuse tab 2
-        clicks.push_back("end " + std::to_string(tabs.Tab()));
+    m_onClick = [this](int16_t previous) {
+        if (m_tabs.Tab() == 2) m_tabs.setTab(previous); // refuse tab 2
+        m_clicks.push_back("end " + std::to_string(m_tabs.Tab()));
     };
-    tabs.setTab(1);
-    clicks.clear();
-    tabs.setTab(2);
-    EXPECT_EQ(clicks, (std::vector<std::string>{"1>2", "2>1", "end 1", "end 1"}));
-    EXPECT_EQ(tabs.Tab(), 1);
-    EXPECT_EQ(tabs.currentIndex(), 1);
+    m_tabs.setTab(1);
+    m_clicks.clear();
+    m_tabs.setTab(2);
+    EXPECT_EQ(m_clicks, (std::vector<std::string>{"1>2", "2>1", "end 1", "end 1"}));
+    EXPECT_EQ(m_tabs.Tab(), 1);
+    EXPECT_EQ(m_tabs.currentIndex(), 1);
 }
 
 TEST_F(TabControlTest, HidingAndShowingKeepTheTab) {
-    tabs.show();
-    tabs.setTab(3);
-    clicks.clear();
-    tabs.hide();
-    tabs.show();
-    EXPECT_EQ(tabs.Tab(), 3);
-    EXPECT_TRUE(clicks.empty());
+    m_tabs.show();
+    m_tabs.setTab(3);
+    m_clicks.clear();
+    m_tabs.hide();
+    m_tabs.show();
+    EXPECT_EQ(m_tabs.Tab(), 3);
+    EXPECT_TRUE(m_clicks.empty());
 }
 
 TEST_F(TabControlTest, KeyDownReportsTheKeyCodeAndTheShiftMask) {
     std::vector<std::pair<int16_t, int16_t>> keys;
-    tabs.KeyDown = [&](int16_t& keyCode, int16_t& shift) { keys.emplace_back(keyCode, shift); };
-    tabs.show();
-    tabs.tabBar()->setFocus();
-    QTest::keyClick(tabs.tabBar(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::keyClick(tabs.tabBar(), Qt::Key_V, Qt::AltModifier);
+    m_tabs.KeyDown = [&](int16_t& keyCode, int16_t& shift) { keys.emplace_back(keyCode, shift); };
+    m_tabs.show();
+    m_tabs.tabBar()->setFocus();
+    QTest::keyClick(m_tabs.tabBar(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(m_tabs.tabBar(), Qt::Key_V, Qt::AltModifier);
     // The modifier keys go down first, and are keys of their own.
     const std::vector<std::pair<int16_t, int16_t>> expected = {{16, 1}, {17, 3}, {86, 3}, {18, 4}, {86, 4}};
     EXPECT_EQ(keys, expected);
