@@ -32,38 +32,38 @@ struct Program {
         state() = SimulationState{};
         SetDefaultProgramSettings(state());
         applyFactoryDefaultSimulation(state());
-        state().AppPath = folder.path().toStdString();
+        state().AppPath = m_folder.path().toStdString();
         state().CurrentForm = currentForm;
         state().CurrentInputTab = 1;
         state().ProgramLoading = true;
-        session.emplace();
-        session->m_onEndProgram = [] {};
-        main = &session->mainWindow();
-        main->activateWindow();
-        if (!QTest::qWaitForWindowActive(main)) main = nullptr;
+        m_session.emplace();
+        m_session->m_onEndProgram = [] {};
+        m_main = &m_session->mainWindow();
+        m_main->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_main)) m_main = nullptr;
         QApplication::processEvents();
     }
     ~Program() {
-        session.reset();
+        m_session.reset();
         widgets::setScreenMetricsOverride(std::nullopt);
     }
-    QTemporaryDir folder;
-    std::optional<shell::ShellSession> session;
-    shell::frmParent* main = nullptr;
+    QTemporaryDir m_folder;
+    std::optional<shell::ShellSession> m_session;
+    shell::frmParent* m_main = nullptr;
 };
 
 void BM_F4ToDescriptionTabShown(benchmark::State& bench) {
     Program program("Feeds");
-    if (!program.main) return bench.SkipWithError("main window not active");
+    if (!program.m_main) return bench.SkipWithError("main window not active");
     for (auto _ : bench) {
-        QTest::keyClick(program.main, Qt::Key_F4);
+        QTest::keyClick(program.m_main, Qt::Key_F4);
         QApplication::processEvents();
 
         bench.PauseTiming();
-        auto* inputs = dynamic_cast<inputs::frmInputs*>(program.main->frontWorkWindow());
+        auto* inputs = dynamic_cast<inputs::frmInputs*>(program.m_main->frontWorkWindow());
         if (!inputs || inputs->shownInputTab() != 1 || !inputs->isVisible())
             bench.SkipWithError("tab not shown");
-        program.main->Toolbar_ButtonClick(shell::FEEDS_KEY);
+        program.m_main->Toolbar_ButtonClick(shell::FEEDS_KEY);
         QApplication::processEvents();
         bench.ResumeTiming();
     }
@@ -72,8 +72,8 @@ BENCHMARK(BM_F4ToDescriptionTabShown)->Unit(benchmark::kMillisecond);
 
 void BM_AnimalTypeChangeToRedrawn(benchmark::State& bench) {
     Program program("Inputs");
-    if (!program.main) return bench.SkipWithError("main window not active");
-    auto* inputs = dynamic_cast<kestrav::inputs::frmInputs*>(program.main->frontWorkWindow());
+    if (!program.m_main) return bench.SkipWithError("main window not active");
+    auto* inputs = dynamic_cast<kestrav::inputs::frmInputs*>(program.m_main->frontWorkWindow());
     auto* types = qobject_cast<QComboBox*>(inputs->control("cboAnimalType"));
     testing::ScriptedMessageBoxes messages;
     const char* const order[] = {"Dry Cow", "Replacement Heifer", "Young Calf", "Lactating Cow"};

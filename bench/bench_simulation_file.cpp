@@ -51,12 +51,12 @@ SimulationState twelveFeedRation() {
 
 struct Folder {
     Folder()
-        : path(std::filesystem::temp_directory_path() / ("kestrav-bench-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(path);
+        : m_path(std::filesystem::temp_directory_path() / ("kestrav-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(m_path);
     }
-    ~Folder() { std::filesystem::remove_all(path); }
-    std::string file(const std::string& name) const { return (path / name).string(); }
-    std::filesystem::path path;
+    ~Folder() { std::filesystem::remove_all(m_path); }
+    std::string file(const std::string& name) const { return (m_path / name).string(); }
+    std::filesystem::path m_path;
 };
 
 // Includes the safe writer's flush to disk and rename.

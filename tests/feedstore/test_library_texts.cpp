@@ -35,10 +35,10 @@ const StoredText STORED_TEXTS[] = {
 // A new, empty library in a folder of the test's own, open for writing.
 class LibraryTexts : public ::testing::Test {
   protected:
-    LibraryFolder folder;
-    FeedLibrary library = [this] {
-        FeedLibrary::createWithKey(folder.path(), FIXTURE_KEY);
-        return FeedLibrary::openWithKey(folder.path(), OPEN_FOR_WRITING, FIXTURE_KEY);
+    LibraryFolder m_folder;
+    FeedLibrary m_library = [this] {
+        FeedLibrary::createWithKey(m_folder.path(), FIXTURE_KEY);
+        return FeedLibrary::openWithKey(m_folder.path(), OPEN_FOR_WRITING, FIXTURE_KEY);
     }();
 };
 
@@ -46,18 +46,18 @@ class LibraryTexts : public ::testing::Test {
 TEST_F(LibraryTexts, AFeedReadFromARecordHoldsEachTextOnOneLineOfText) {
     for (const StoredText& text : STORED_TEXTS) {
         SCOPED_TRACE(text.name);
-        library.addNew();
-        library.setField("Feed Name", text.stored);
-        library.setField("Category", std::string("Energy Source"));
-        library.setField("IFN", "4-" + text.stored);
-        library.setField("Energy Eq Class", text.stored);
-        library.setField("Forage Description", text.stored);
-        library.update();
-        library.moveFirst();
-        while (textOf(library.field("Feed Name")) != text.stored)
-            library.moveNext();
+        m_library.addNew();
+        m_library.setField("Feed Name", text.stored);
+        m_library.setField("Category", std::string("Energy Source"));
+        m_library.setField("IFN", "4-" + text.stored);
+        m_library.setField("Energy Eq Class", text.stored);
+        m_library.setField("Forage Description", text.stored);
+        m_library.update();
+        m_library.moveFirst();
+        while (textOf(m_library.field("Feed Name")) != text.stored)
+            m_library.moveNext();
 
-        const FeedRecord feed = readFeedLibraryRecord(library);
+        const FeedRecord feed = readFeedLibraryRecord(m_library);
         EXPECT_EQ(feed.FeedName, text.read);
         EXPECT_EQ(feed.IFN, "4-" + text.read);
         EXPECT_EQ(feed.EnergyEqClass, text.read);
@@ -68,27 +68,27 @@ TEST_F(LibraryTexts, AFeedReadFromARecordHoldsEachTextOnOneLineOfText) {
 
 // The feed's name finds the record it was read from; a record of exactly that name comes first.
 TEST_F(LibraryTexts, AFeedsNameFindsTheRecordItWasReadFrom) {
-    addNamed(library, "Hay");
+    addNamed(m_library, "Hay");
     for (const StoredText& text : STORED_TEXTS)
-        addNamed(library, text.stored);
+        addNamed(m_library, text.stored);
     for (const StoredText& text : STORED_TEXTS) {
         SCOPED_TRACE(text.name);
-        ASSERT_TRUE(findFeedRecord(library, text.read));
-        EXPECT_EQ(textOf(library.field("Feed Name")), text.stored);
+        ASSERT_TRUE(findFeedRecord(m_library, text.read));
+        EXPECT_EQ(textOf(m_library.field("Feed Name")), text.stored);
     }
 
-    addNamed(library, "LF Name");
-    ASSERT_TRUE(findFeedRecord(library, "LF Name"));
-    EXPECT_EQ(textOf(library.field("Feed Name")), "LF Name");
-    library.remove();
-    ASSERT_TRUE(findFeedRecord(library, "LF Name"));
-    EXPECT_EQ(textOf(library.field("Feed Name")), "LF\nName");
+    addNamed(m_library, "LF Name");
+    ASSERT_TRUE(findFeedRecord(m_library, "LF Name"));
+    EXPECT_EQ(textOf(m_library.field("Feed Name")), "LF Name");
+    m_library.remove();
+    ASSERT_TRUE(findFeedRecord(m_library, "LF Name"));
+    EXPECT_EQ(textOf(m_library.field("Feed Name")), "LF\nName");
 
     // A name that no record is read as finds nothing.
     for (const std::string missing : {"LF", "LFName", "Over\xEF\xBF\xBD\xEF\xBF\xBDlong", "Nul", ""}) {
         SCOPED_TRACE(missing);
-        EXPECT_FALSE(findFeedRecord(library, missing));
-        EXPECT_TRUE(library.eof());
+        EXPECT_FALSE(findFeedRecord(m_library, missing));
+        EXPECT_TRUE(m_library.eof());
     }
 }
 

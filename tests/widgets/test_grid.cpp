@@ -310,38 +310,38 @@ TEST_F(GridTest, ACellsOwnAlignmentWinsOverItsColumns) {
 class GridAmongControlsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto* layout = new QVBoxLayout(&window);
-        layout->addWidget(before);
-        layout->addWidget(grid);
-        layout->addWidget(after);
-        grid->setRows(3);
-        grid->setCols(3);
-        grid->setFixedCols(1);
-        grid->BeforeEdit = [this](int r, int c, bool&) { record("Before", r, c); };
-        grid->ValidateEdit = [this](int r, int c, bool&) { record("Validate", r, c); };
-        grid->AfterEdit = [this](int r, int c) { record("After", r, c); };
-        grid->LeaveCell = [this] { record("Leave", grid->Row(), grid->Col()); };
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto* layout = new QVBoxLayout(&m_window);
+        layout->addWidget(m_before);
+        layout->addWidget(m_grid);
+        layout->addWidget(m_after);
+        m_grid->setRows(3);
+        m_grid->setCols(3);
+        m_grid->setFixedCols(1);
+        m_grid->BeforeEdit = [this](int r, int c, bool&) { record("Before", r, c); };
+        m_grid->ValidateEdit = [this](int r, int c, bool&) { record("Validate", r, c); };
+        m_grid->AfterEdit = [this](int r, int c) { record("After", r, c); };
+        m_grid->LeaveCell = [this] { record("Leave", m_grid->Row(), m_grid->Col()); };
+        m_window.show();
+        m_window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
         focusGridAt(0, 1);
     }
 
     void focusGridAt(int row, int col) {
-        grid->setCurrentCell(row, col);
-        grid->setFocus(Qt::TabFocusReason);
+        m_grid->setCurrentCell(row, col);
+        m_grid->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
     }
     void record(const char* what, int r, int c) {
-        log.push_back(std::string(what) + " " + std::to_string(r) + "," + std::to_string(c));
+        m_log.push_back(std::string(what) + " " + std::to_string(r) + "," + std::to_string(c));
     }
     static QWidget* focused() { return QApplication::focusWidget(); }
 
-    QWidget window;
-    QLineEdit* before = new QLineEdit(&window);
-    Grid* grid = new Grid(&window);
-    QLineEdit* after = new QLineEdit(&window);
-    std::vector<std::string> log;
+    QWidget m_window;
+    QLineEdit* m_before = new QLineEdit(&m_window);
+    Grid* m_grid = new Grid(&m_window);
+    QLineEdit* m_after = new QLineEdit(&m_window);
+    std::vector<std::string> m_log;
 };
 
 // Tab walks the free cells row by row and leaves the grid from its last one, Shift+Tab from its first,
@@ -350,22 +350,22 @@ TEST_F(GridAmongControlsTest, TabWalksTheCellsAndLeavesFromTheLastOne) {
     const std::vector<std::pair<int, int>> walk{{0, 2}, {1, 1}, {1, 2}, {2, 1}, {2, 2}};
     for (const auto& [row, col] : walk) {
         QTest::keyClick(focused(), Qt::Key_Tab);
-        ASSERT_EQ(focused(), grid);
-        EXPECT_EQ(grid->Row(), row);
-        EXPECT_EQ(grid->Col(), col);
+        ASSERT_EQ(focused(), m_grid);
+        EXPECT_EQ(m_grid->Row(), row);
+        EXPECT_EQ(m_grid->Col(), col);
     }
     QTest::keyClick(focused(), Qt::Key_Tab);
-    EXPECT_EQ(focused(), after);
-    EXPECT_EQ(grid->Row(), 2);
-    EXPECT_EQ(grid->Col(), 2);
+    EXPECT_EQ(focused(), m_after);
+    EXPECT_EQ(m_grid->Row(), 2);
+    EXPECT_EQ(m_grid->Col(), 2);
 
     QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(focused(), grid);
+    EXPECT_EQ(focused(), m_grid);
     focusGridAt(0, 1);
     QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(focused(), before);
-    EXPECT_EQ(grid->Row(), 0);
-    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(focused(), m_before);
+    EXPECT_EQ(m_grid->Row(), 0);
+    EXPECT_EQ(m_grid->Col(), 1);
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab leave the grid from any cell without moving its current cell; from an
@@ -373,22 +373,22 @@ TEST_F(GridAmongControlsTest, TabWalksTheCellsAndLeavesFromTheLastOne) {
 TEST_F(GridAmongControlsTest, CtrlTabLeavesFromAnyCellAndStoresAnOpenEdit) {
     focusGridAt(1, 1);
     QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(focused(), after);
+    EXPECT_EQ(focused(), m_after);
     focusGridAt(1, 2);
     QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(focused(), before);
-    EXPECT_EQ(grid->Row(), 1);
-    EXPECT_EQ(grid->Col(), 2);
-    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_EQ(focused(), m_before);
+    EXPECT_EQ(m_grid->Row(), 1);
+    EXPECT_EQ(m_grid->Col(), 2);
+    EXPECT_TRUE(m_log.empty()) << m_log.front();
 
     focusGridAt(1, 1);
     QTest::keyClicks(focused(), QStringLiteral("5"));
-    ASSERT_TRUE(grid->isEditing());
+    ASSERT_TRUE(m_grid->isEditing());
     QTest::keyClick(focused(), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(focused(), after);
-    EXPECT_FALSE(grid->isEditing());
-    EXPECT_EQ(grid->CellText(1, 1), "5");
-    EXPECT_EQ(log, (std::vector<std::string>{"Before 1,1", "Validate 1,1", "After 1,1"}));
+    EXPECT_EQ(focused(), m_after);
+    EXPECT_FALSE(m_grid->isEditing());
+    EXPECT_EQ(m_grid->CellText(1, 1), "5");
+    EXPECT_EQ(m_log, (std::vector<std::string>{"Before 1,1", "Validate 1,1", "After 1,1"}));
 }
 
 } // namespace
