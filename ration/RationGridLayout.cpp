@@ -26,13 +26,17 @@ class ColumnWidths {
         : m_grid(grid), m_quantity(quantityCaption + QStringLiteral("    ")),
           m_name(longestName + QString(9, QLatin1Char(' '))) {}
 
-    // The text widths in the grid's font, bold, at its current size, to the nearest twip.
+    // The text widths in the grid's font, bold, at its current size, in whole pixels with the room
+    // a cell keeps beside its text, to the nearest twip: the blanks around a header's caption are
+    // part of its text, so a column measured without that room cuts its own header short.
     int textWidth(const QString& text) const {
         QFont font(m_grid.font().family());
         font.setPointSizeF(m_grid.FontSize());
         font.setBold(true);
         const double twipsPerPixel = widgets::screenMetrics().twipsPerPixelX;
-        return static_cast<int>(std::lround(QFontMetricsF(font).horizontalAdvance(text) * twipsPerPixel));
+        const double pixels =
+            std::ceil(QFontMetricsF(font).horizontalAdvance(text)) + m_grid.cellTextPaddingPx();
+        return static_cast<int>(std::lround(pixels * twipsPerPixel));
     }
     void measureNumbers() {
         m_percentWidth = textWidth(QStringLiteral("  % Total  "));

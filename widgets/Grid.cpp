@@ -318,6 +318,12 @@ void Grid::changeEvent(QEvent* event) {
     restyleAll();
 }
 
+int Grid::cellTextPaddingPx() const {
+    // As the delegate lays out a cell's text, and as the view draws the grid line inside the cell.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return 2 * margin + (showGrid() ? 1 : 0);
+}
+
 int Grid::defaultRowHeightPx() const {
     return fontMetrics().height() + ROW_PADDING_PX;
 }

@@ -144,6 +144,9 @@ class Grid : public QTableWidget {
     // Colour of the area outside the cells.
     void setBackColorBkg(const QColor& colour);
 
+    // The pixels of a column that a cell's text cannot use: its margin on each side and the grid line.
+    int cellTextPaddingPx() const;
+
     // Whether the user may drag column borders.
     void setAllowUserResizing(bool allow) { m_allowResizing = allow; }
 

@@ -5,8 +5,10 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace kestrav::testing {
 namespace {
@@ -17,6 +19,20 @@ SimulationState cowWithFeeds(int count) {
         s.appendFeed(feedWithDM("Feed " + std::to_string(i), "Energy Source", 1, 88));
     s.TotalDMI = static_cast<float>(count);
     return s;
+}
+
+// Every text of the grid shows whole (no "..."), in the room the style leaves a cell's text: its
+// width less the grid line and a margin each side.
+void expectEveryTextWhole(const widgets::Grid& grid) {
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < 3; ++c) {
+            const QTableWidgetItem* item = grid.item(r, c);
+            if (!item) continue;
+            // The text's advance before it is rounded to whole pixels, as the cell lays it out.
+            const qreal text = QFontMetricsF(item->font()).horizontalAdvance(item->text());
+            EXPECT_LE(text, grid.columnWidth(c) - 1 - margins) << item->text().toStdString();
+        }
 }
 
 // Long rations scroll; the columns then share the width beside the scroll bar and every text is whole.
@@ -33,14 +49,25 @@ TEST_F(RationWindowTest, EveryColumnIsWholeBesideTheScrollBar) {
             }
             EXPECT_LE(columnsWidth(), insideWidth());
             EXPECT_GE(columnsWidth(), insideWidth() - 1);
-            for (int r = 0; r < grid().Rows(); ++r)
-                for (int c = 0; c < 3; ++c) {
-                    const QTableWidgetItem* item = grid().item(r, c);
-                    if (!item) continue;
-                    const int text = QFontMetrics(item->font()).horizontalAdvance(item->text().trimmed());
-                    EXPECT_LE(text, grid().columnWidth(c)) << item->text().toStdString();
-                }
+            expectEveryTextWhole(grid());
         }
+    }
+}
+
+// Long names in a short ration take the width from the other columns, never so much that the
+// quantity's header loses its unit ("Qty. (kg/da...").
+TEST_F(RationWindowTest, LongFeedNamesLeaveTheHeadersWhole) {
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
+        SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
+        newSession();
+        SimulationState s = makeLactatingCow();
+        for (const char* name : {"Calcium Salts of Palm Fatty Acids", "Hydrogenated Fatty Acids, Prilled",
+                                 "Palmitic Acid-Enriched Fatty Acids", "Soybean Oil", "Tallow"})
+            s.appendFeed(feedWithDM(name, "Fat", 0, 99));
+        open(s);
+        ASSERT_FALSE(grid().verticalScrollBar()->isVisible());
+        expectEveryTextWhole(grid());
     }
 }
 
