@@ -21,7 +21,6 @@
 #include <QTimer>
 
 #include <cmath>
-#include <limits>
 
 namespace kestrav::inputs {
 
