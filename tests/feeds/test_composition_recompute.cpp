@@ -3,6 +3,7 @@
 
 #include "feeds/CompositionRecompute.h"
 #include "model/Model.h"
+#include "support/ErrorOf.h"
 #include "support/StateBuilders.h"
 
 #include <gtest/gtest.h>
@@ -315,12 +316,7 @@ FeedRecord storedFeed(const TextCells& cells, FeedRecord feed) {
 
 // What the check before a run says of a ration of the feed; empty when it takes it.
 std::string refusalOf(const FeedRecord& feed) {
-    try {
-        CheckInputs(withFeeds(makeLactatingCow(), {feed}));
-    } catch (const RuntimeError& e) {
-        return e.description();
-    }
-    return {};
+    return errorDescriptionOf([&] { CheckInputs(withFeeds(makeLactatingCow(), {feed})); });
 }
 
 // Every value a calf feed's grid works out from typed values within their limits is taken by a run;

@@ -1,6 +1,7 @@
 #include "FiniteResults.h"
 #include "SupplyFixtures.h"
 #include "state/FieldBinder.h"
+#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -273,12 +274,7 @@ TEST(RunComputations, AnInputIsHeldToItsBoxInTheUnitsInForce) {
         EXPECT_NO_THROW(RunComputations(ran));
         EXPECT_EQ(firstNonFinite(ran), "");
         storeDisplayValue(s, c.field, c.beyond);
-        try {
-            RunComputations(s);
-            ADD_FAILURE() << "ran";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.description(), c.message);
-        }
+        EXPECT_EQ(errorDescriptionOf([&] { RunComputations(s); }), c.message);
     }
 }
 
