@@ -10,6 +10,7 @@
 #include "state/FeedFields.h"
 #include "state/FieldBinder.h"
 #include "state/InputFields.h"
+#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -48,12 +49,7 @@ template <typename Owner> std::vector<std::string> handEditedTexts(const FieldMe
 // Puts `text` into the field as the file reader does; false when no file holding it loads.
 template <typename Owner>
 bool readIn(Owner& owner, const FieldMember<Owner>& member, FileForm form, const std::string& text) {
-    try {
-        readFileText(owner, member, form, text);
-        return true;
-    } catch (const RuntimeError&) {
-        return false;
-    }
+    return errorOf([&] { readFileText(owner, member, form, text); }) == 0;
 }
 
 // A refusal that names `value` and its range.
