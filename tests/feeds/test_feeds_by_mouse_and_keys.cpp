@@ -26,11 +26,7 @@ class FeedsByHandTest : public FeedsWindowTest {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
     }
     // Clicks the middle of a grid cell.
-    void clickCell(int row, int col) {
-        const QRect cell = grid().visualRect(grid().model()->index(row, col));
-        ASSERT_FALSE(cell.isEmpty());
-        QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    }
+    void clickCell(int row, int col) { clickGridCell(grid(), row, col); }
     // Types `text` where the keyboard is and ends the edit with Enter.
     static void typeAndEnter(const QString& text) {
         // Key by key: the first opens the editor, which takes the keyboard.
@@ -143,8 +139,7 @@ TEST_F(FeedsByHandTest, TheLabelsStayAtTheLeftWhileTheValuesScroll) {
 
         // The label of a row shown picks the row.
         const int shown = grid().verticalScrollBar()->value() + 2;
-        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {},
-                          grid().visualRect(grid().model()->index(shown, 0)).center());
+        clickCell(shown, 0);
         EXPECT_EQ(grid().Row(), shown);
         EXPECT_EQ(grid().Col(), 1);
     }

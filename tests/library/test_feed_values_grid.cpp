@@ -309,8 +309,7 @@ TEST_F(FeedValuesGridTest, TheColumnNamesStayAtTheTopWhileTwentyFeedsScroll) {
         const int row = values().Row();
         const int col = values().Col();
         const QString caption = dialog().cmdAddFeed->text();
-        const QRect name = values().visualRect(values().model()->index(0, col));
-        QTest::mouseClick(values().viewport(), Qt::LeftButton, {}, name.center());
+        clickGridCell(values(), 0, col);
         EXPECT_EQ(values().Row(), row);
         EXPECT_EQ(values().Col(), col);
         EXPECT_EQ(dialog().NumSelected(), 20);

@@ -124,11 +124,7 @@ TEST_F(RationWindowTest, AQuantityLeftAloneKeepsEveryDigit) {
     s.MetricUnits = false;
     s.DryMatterBasis = false;
     open(s);
-    const auto clickCell = [this](int row, int col) {
-        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {},
-                          grid().visualRect(grid().model()->index(row, col)).center());
-    };
-    clickCell(2, 1);
+    clickGridCell(grid(), 2, 1);
     QTest::keyClick(&grid(), Qt::Key_Return);
     ASSERT_NE(editor(), nullptr);
     QTest::keyClick(editor(), Qt::Key_Return);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -12,8 +13,16 @@
 #include <string>
 #include <vector>
 
-// Scrolling a grid as the user does, and what must hold of its fixed cells while it scrolls.
+// Scrolling a grid and clicking its cells as the user does, and what must hold of its fixed cells
+// while it scrolls.
 namespace kestrav::testing {
+
+// Clicks the middle of the cell where the grid shows it.
+inline void clickGridCell(widgets::Grid& grid, int row, int col) {
+    const QRect cell = grid.visualRect(grid.model()->index(row, col));
+    ASSERT_FALSE(cell.isEmpty());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
 
 // Turns the mouse wheel over the middle of the grid by `notches`: positive down (or right with
 // `orientation` horizontal), as a wheel turned towards the user.
