@@ -285,15 +285,7 @@ TEST_F(FeedValuesGridTest, TheColumnNamesStayAtTheTopWhileTwentyFeedsScroll) {
         QApplication::processEvents();
         ASSERT_EQ(values().Rows(), 21);
         ASSERT_TRUE(values().verticalScrollBar()->isVisible());
-        const std::vector<ShownCell> names = frozenCells(values(), Qt::Vertical);
-        const QRect band = frozenBand(values(), Qt::Vertical);
-        const QImage unscrolled = drawnViewport(values());
-
-        ASSERT_TRUE(wheelToEnd(values()));
-        expectInPlace(values(), names);
-        EXPECT_EQ(drawnViewport(values()).copy(band), unscrolled.copy(band));
-        EXPECT_EQ(values().rowViewportPosition(1 + values().verticalScrollBar()->value()), band.height());
-        EXPECT_LE(values().rowViewportPosition(20) + values().rowHeight(20), values().viewport()->height());
+        ASSERT_NO_FATAL_FAILURE(expectWheelToTheEndUnderTheFixedRows(values()));
 
         // The keys take the current row to the first feed and to the last, each shown below the names.
         values().setFocus(Qt::TabFocusReason);

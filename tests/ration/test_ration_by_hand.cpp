@@ -55,17 +55,9 @@ TEST_F(RationWindowTest, TheHeaderRowStaysAtTheTopWhileTheFeedsScroll) {
         open(cowWithFeeds(20));
         ASSERT_EQ(m_window->window()->size(), screen * 0.8);
         ASSERT_TRUE(grid().verticalScrollBar()->isVisible());
-        const std::vector<ShownCell> header = frozenCells(grid(), Qt::Vertical);
-        const QRect band = frozenBand(grid(), Qt::Vertical);
-        const QImage unscrolled = drawnViewport(grid());
         ASSERT_EQ(grid().CellText(0, 1).trimmed(), "Qty. (kg/day)");
-
-        ASSERT_TRUE(wheelToEnd(grid()));
-        expectInPlace(grid(), header);
-        EXPECT_EQ(drawnViewport(grid()).copy(band), unscrolled.copy(band));
-        const int last = grid().Rows() - 1;
-        EXPECT_LE(grid().rowViewportPosition(last) + grid().rowHeight(last), grid().viewport()->height());
-        EXPECT_EQ(grid().rowViewportPosition(1 + grid().verticalScrollBar()->value()), band.height());
+        const std::vector<ShownCell> header = frozenCells(grid(), Qt::Vertical);
+        ASSERT_NO_FATAL_FAILURE(expectWheelToTheEndUnderTheFixedRows(grid()));
 
         // The keys: back to the first row, which shows below the header, and down to the last.
         grid().setFocus(Qt::TabFocusReason);
@@ -73,6 +65,7 @@ TEST_F(RationWindowTest, TheHeaderRowStaysAtTheTopWhileTheFeedsScroll) {
         QTest::keyClick(&grid(), Qt::Key_Home, Qt::ControlModifier);
         EXPECT_EQ(grid().verticalScrollBar()->value(), 0);
         expectWholeBesideFixedCells(grid(), grid().Row(), grid().Col());
+        const int last = grid().Rows() - 1;
         for (int i = 0; i < last; ++i)
             QTest::keyClick(&grid(), Qt::Key_Down);
         EXPECT_EQ(grid().Row(), last);

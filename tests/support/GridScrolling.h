@@ -111,4 +111,21 @@ inline QImage drawnViewport(widgets::Grid& grid) {
     return grid.viewport()->grab().toImage();
 }
 
+// Turns the wheel until the grid, which has fixed rows, has scrolled to its end: the fixed rows stay
+// where they were and are drawn as before over the rows that went under them, the first row below
+// them shows whole, and so does the last row.
+inline void expectWheelToTheEndUnderTheFixedRows(widgets::Grid& grid) {
+    ASSERT_GT(grid.FixedRows(), 0);
+    const std::vector<ShownCell> fixedRows = frozenCells(grid, Qt::Vertical);
+    const QRect band = frozenBand(grid, Qt::Vertical);
+    const QImage unscrolled = drawnViewport(grid);
+
+    ASSERT_TRUE(wheelToEnd(grid));
+    expectInPlace(grid, fixedRows);
+    EXPECT_EQ(drawnViewport(grid).copy(band), unscrolled.copy(band));
+    EXPECT_EQ(grid.rowViewportPosition(grid.FixedRows() + grid.verticalScrollBar()->value()), band.height());
+    const int last = grid.Rows() - 1;
+    EXPECT_LE(grid.rowViewportPosition(last) + grid.rowHeight(last), grid.viewport()->height());
+}
+
 } // namespace kestrav::testing
