@@ -1,7 +1,6 @@
 #include "FeedsFixture.h"
 
 #include "support/GridScrolling.h"
-#include "widgets/TwipsGeometry.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -105,8 +104,7 @@ TEST_F(FeedsByHandTest, ALabelClickThenTypingEditsThatRowOnly) {
 TEST_F(FeedsByHandTest, TheLabelsStayAtTheLeftWhileTheValuesScroll) {
     for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
         SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
-        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
-        newSession();
+        newSessionOnScreen(screen);
         state().resetFeeds(0);
         for (int i = 1; i <= 20; ++i)
             state().appendFeed(makeHay("Hay " + std::to_string(i)));

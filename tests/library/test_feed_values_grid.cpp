@@ -23,8 +23,7 @@ class FeedValuesGridTest : public FeedSelectionTest {
     }
     // The dialog over the feeds window of a program started on a `screen` of that size.
     void openDialogOn(QSize screen) {
-        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
-        newSession();
+        newSessionOnScreen(screen);
         openDialog();
         EXPECT_EQ(m_session->mainWindow().size(), screen * 0.8);
     }

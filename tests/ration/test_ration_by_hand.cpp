@@ -1,7 +1,6 @@
 #include "RationWindowFixture.h"
 
 #include "support/GridScrolling.h"
-#include "widgets/TwipsGeometry.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -24,9 +23,7 @@ TEST_F(RationWindowTest, EveryColumnIsWholeBesideTheScrollBar) {
     for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
         for (const int feeds : {13, 20}) {
             SCOPED_TRACE(std::to_string(screen.width()) + " / " + std::to_string(feeds) + " feeds");
-            widgets::setScreenMetricsOverride(
-                widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
-            newSession();
+            newSessionOnScreen(screen);
             open(cowWithFeeds(feeds));
             if (feeds == 20) {
                 EXPECT_TRUE(grid().verticalScrollBar()->isVisible());
@@ -50,8 +47,7 @@ TEST_F(RationWindowTest, EveryColumnIsWholeBesideTheScrollBar) {
 TEST_F(RationWindowTest, TheHeaderRowStaysAtTheTopWhileTheFeedsScroll) {
     for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
         SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
-        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
-        newSession();
+        newSessionOnScreen(screen);
         open(cowWithFeeds(20));
         ASSERT_EQ(m_window->window()->size(), screen * 0.8);
         ASSERT_TRUE(grid().verticalScrollBar()->isVisible());

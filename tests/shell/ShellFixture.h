@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -103,6 +104,11 @@ class ShellTest : public ::testing::Test {
         m_session.reset();
         m_session.emplace();
         m_session->m_onEndProgram = [] {};
+    }
+    // A new session of a program started on a screen of `screen`'s size.
+    void newSessionOnScreen(QSize screen) {
+        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
+        newSession();
     }
 
     void TearDown() override {
