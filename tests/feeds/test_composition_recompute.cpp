@@ -3,6 +3,7 @@
 
 #include "feeds/CompositionRecompute.h"
 #include "model/Model.h"
+#include "support/ErrorOf.h"
 #include "support/StateBuilders.h"
 
 #include <gtest/gtest.h>
@@ -315,34 +316,26 @@ FeedRecord storedFeed(const TextCells& cells, FeedRecord feed) {
 
 // What the check before a run says of a ration of the feed; empty when it takes it.
 std::string refusalOf(const FeedRecord& feed) {
-    try {
-        CheckInputs(withFeeds(makeLactatingCow(), {feed}));
-    } catch (const RuntimeError& e) {
-        return e.description();
-    }
-    return {};
+    return errorDescriptionOf([&] { CheckInputs(withFeeds(makeLactatingCow(), {feed})); });
 }
 
 // Every value a calf feed's grid works out from typed values within their limits is taken by a run;
 // the bounds a run holds the energies to are what the grid reaches at most.
 TEST(CalfRecompute, WhatTheGridWorksOutARunTakes) {
-    std::vector<std::pair<std::string, std::string>> typed;
-    for (const char* row : {"DE (Mcal/kg)", "NEm (Mcal/kg)", "GE (Mcal/kg)", "ME (Mcal/kg)", "NEg (Mcal/kg)"})
-        for (const char* value : {"0", "1000"})
-            typed.emplace_back(row, value);
     std::map<std::string_view, float> highest;
-    for (const auto& [row, value] : typed) {
-        SCOPED_TRACE(row + " " + value);
-        TextCells cells(makeCalfMilk());
-        CollectedMessages messages;
-        compositionAfterEdit(cells, cells.set(row, value), messages.sink());
-        const FeedRecord feed = storedFeed(cells, makeCalfMilk());
-        EXPECT_EQ(refusalOf(feed), "");
-        for (const FeedField& field : FEED_FIELDS)
-            if (field.computedLimits.high > field.computedLimits.low && field.calfGrid.row >= 0)
-                highest[field.name] =
-                    std::max(highest[field.name], feed.*std::get<float FeedRecord::*>(field.member));
-    }
+    for (const char* row : {"DE (Mcal/kg)", "NEm (Mcal/kg)", "GE (Mcal/kg)", "ME (Mcal/kg)", "NEg (Mcal/kg)"})
+        for (const char* value : {"0", "1000"}) {
+            SCOPED_TRACE(std::string(row) + " " + value);
+            TextCells cells(makeCalfMilk());
+            CollectedMessages messages;
+            compositionAfterEdit(cells, cells.set(row, value), messages.sink());
+            const FeedRecord feed = storedFeed(cells, makeCalfMilk());
+            EXPECT_EQ(refusalOf(feed), "");
+            for (const FeedField& field : FEED_FIELDS)
+                if (field.computedLimits.high > field.computedLimits.low && field.calfGrid.row >= 0)
+                    highest[field.name] =
+                        std::max(highest[field.name], feed.*std::get<float FeedRecord::*>(field.member));
+        }
     // From the composition: protein, fat and ash at the ends of their limits.
     for (const char* cp : {"0", "625"})
         for (const char* fat : {"0", "100"})

@@ -1,7 +1,6 @@
 #include "FeedsFixture.h"
 
 #include "support/GridScrolling.h"
-#include "widgets/TwipsGeometry.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -26,11 +25,7 @@ class FeedsByHandTest : public FeedsWindowTest {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
     }
     // Clicks the middle of a grid cell.
-    void clickCell(int row, int col) {
-        const QRect cell = grid().visualRect(grid().model()->index(row, col));
-        ASSERT_FALSE(cell.isEmpty());
-        QTest::mouseClick(grid().viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    }
+    void clickCell(int row, int col) { clickGridCell(grid(), row, col); }
     // Types `text` where the keyboard is and ends the edit with Enter.
     static void typeAndEnter(const QString& text) {
         // Key by key: the first opens the editor, which takes the keyboard.
@@ -109,8 +104,7 @@ TEST_F(FeedsByHandTest, ALabelClickThenTypingEditsThatRowOnly) {
 TEST_F(FeedsByHandTest, TheLabelsStayAtTheLeftWhileTheValuesScroll) {
     for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
         SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
-        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
-        newSession();
+        newSessionOnScreen(screen);
         state().resetFeeds(0);
         for (int i = 1; i <= 20; ++i)
             state().appendFeed(makeHay("Hay " + std::to_string(i)));
@@ -143,8 +137,7 @@ TEST_F(FeedsByHandTest, TheLabelsStayAtTheLeftWhileTheValuesScroll) {
 
         // The label of a row shown picks the row.
         const int shown = grid().verticalScrollBar()->value() + 2;
-        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {},
-                          grid().visualRect(grid().model()->index(shown, 0)).center());
+        clickCell(shown, 0);
         EXPECT_EQ(grid().Row(), shown);
         EXPECT_EQ(grid().Col(), 1);
     }

@@ -226,12 +226,10 @@ TEST_F(FeedsWindowTest, NineControlsOfferContextHelpOnARightClick) {
 // Shift+F1 shows the topic of the control with the focus, as What's This shows it.
 TEST_F(FeedsWindowTest, TheWhatsThisKeyShowsTheFocusedControlsTopic) {
     feeds::frmFeeds& w = openWith({makeHay("Hay")});
-    const std::pair<QWidget*, int> cases[] = {
-        {w.lstFeeds, 10119}, {w.cmdAddFeed, 10121}, {w.cmdSaveFeedToLibrary, 10126}, {w.grdFeedData, 10124}};
-    for (const auto& [control, id] : cases) {
-        SCOPED_TRACE(control->objectName().toStdString());
-        EXPECT_EQ(pressWhatsThisKeyIn(control), std::vector<int>{id});
-    }
+    expectWhatsThisKeyShowsTheirTopics({{w.lstFeeds, 10119},
+                                        {w.cmdAddFeed, 10121},
+                                        {w.cmdSaveFeedToLibrary, 10126},
+                                        {w.grdFeedData, 10124}});
 }
 
 TEST_F(FeedsWindowTest, ControlsHaveAccessibleNamesAndTheCaptionsOfTheirDesign) {

@@ -53,9 +53,7 @@ TEST_F(LibraryTexts, AFeedReadFromARecordHoldsEachTextOnOneLineOfText) {
         m_library.setField("Energy Eq Class", text.stored);
         m_library.setField("Forage Description", text.stored);
         m_library.update();
-        m_library.moveFirst();
-        while (textOf(m_library.field("Feed Name")) != text.stored)
-            m_library.moveNext();
+        ASSERT_TRUE(m_library.findFeedName(text.stored));
 
         const FeedRecord feed = readFeedLibraryRecord(m_library);
         EXPECT_EQ(feed.FeedName, text.read);

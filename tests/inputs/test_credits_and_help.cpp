@@ -123,15 +123,8 @@ TEST_F(InputsTest, RightClicksShowTheTopicsOfAgeAndGrazingAndNoneOnABox) {
 // Shift+F1 shows the topic of the control with the focus.
 TEST_F(InputsTest, ShiftF1ShowsTheFocusedControlsTopic) {
     openInputs(1);
-    QLineEdit* weight = box("txtBodyWeight")->txtValue();
-    weight->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    QTest::keyClick(weight, Qt::Key_F1, Qt::ShiftModifier);
-    EXPECT_EQ(m_help.m_topics, (std::vector<int>{10991}));
-    window().control("cboAnimalType")->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    QTest::keyClick(window().control("cboAnimalType"), Qt::Key_F1, Qt::ShiftModifier);
-    EXPECT_EQ(m_help.m_topics, (std::vector<int>{10991, 10036}));
+    expectWhatsThisKeyShowsTheirTopics(
+        {{box("txtBodyWeight")->txtValue(), 10991}, {window().control("cboAnimalType"), 10036}});
 }
 
 } // namespace

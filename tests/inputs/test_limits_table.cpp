@@ -5,6 +5,7 @@
 #include "inputs/InputControls.h"
 #include "model/Model.h"
 #include "state/FieldBinder.h"
+#include "support/ErrorOf.h"
 
 namespace kestrav::testing {
 namespace {
@@ -61,16 +62,6 @@ TEST_F(InputsTest, ATypeChangeTakesTheTablesTypeChangeLimits) {
     }
 }
 
-// What the check before a run says of the state; empty when it takes it.
-std::string refusalOf(const SimulationState& s) {
-    try {
-        CheckInputs(s);
-    } catch (const RuntimeError& e) {
-        return e.description();
-    }
-    return {};
-}
-
 // Whatever a box takes, a run takes: every box's limits typed as the user types them, in both unit
 // systems, are stored within what the check before a run holds the input to.
 TEST_F(InputsTest, EachBoxsLimitsTypedInAreTakenByARun) {
@@ -101,7 +92,7 @@ TEST_F(InputsTest, EachBoxsLimitsTypedInAreTakenByARun) {
                     }
                     clickTab(0);
                     EXPECT_EQ(m_rangeMessages, std::vector<std::string>{});
-                    EXPECT_EQ(refusalOf(state()), "") << typed;
+                    EXPECT_EQ(errorDescriptionOf([this] { CheckInputs(state()); }), "") << typed;
                     newSession();
                 }
             }

@@ -321,15 +321,11 @@ TEST_F(FeedSelectionTest, TheWhatsThisKeyShowsTheFocusedControlsTopic) {
     openDialog();
     frmAddFeed& d = dialog();
     ASSERT_EQ(d.windowModality(), Qt::ApplicationModal);
-    const std::pair<QWidget*, int> cases[] = {
+    expectWhatsThisKeyShowsTheirTopics({
         {d.lstCategory[0], 10164},
         {d.lstCategory[8], 10156},
         {d.cmdCancel, 10166},
-    };
-    for (const auto& [control, id] : cases) {
-        SCOPED_TRACE(control->objectName().toStdString());
-        EXPECT_EQ(pressWhatsThisKeyIn(control), std::vector<int>{id});
-    }
+    });
     EXPECT_TRUE(dialogOpen());
 }
 

@@ -23,8 +23,7 @@ class FeedValuesGridTest : public FeedSelectionTest {
     }
     // The dialog over the feeds window of a program started on a `screen` of that size.
     void openDialogOn(QSize screen) {
-        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
-        newSession();
+        newSessionOnScreen(screen);
         openDialog();
         EXPECT_EQ(m_session->mainWindow().size(), screen * 0.8);
     }
@@ -285,15 +284,7 @@ TEST_F(FeedValuesGridTest, TheColumnNamesStayAtTheTopWhileTwentyFeedsScroll) {
         QApplication::processEvents();
         ASSERT_EQ(values().Rows(), 21);
         ASSERT_TRUE(values().verticalScrollBar()->isVisible());
-        const std::vector<ShownCell> names = frozenCells(values(), Qt::Vertical);
-        const QRect band = frozenBand(values(), Qt::Vertical);
-        const QImage unscrolled = drawnViewport(values());
-
-        ASSERT_TRUE(wheelToEnd(values()));
-        expectInPlace(values(), names);
-        EXPECT_EQ(drawnViewport(values()).copy(band), unscrolled.copy(band));
-        EXPECT_EQ(values().rowViewportPosition(1 + values().verticalScrollBar()->value()), band.height());
-        EXPECT_LE(values().rowViewportPosition(20) + values().rowHeight(20), values().viewport()->height());
+        ASSERT_NO_FATAL_FAILURE(expectWheelToTheEndUnderTheFixedRows(values()));
 
         // The keys take the current row to the first feed and to the last, each shown below the names.
         values().setFocus(Qt::TabFocusReason);
@@ -309,8 +300,7 @@ TEST_F(FeedValuesGridTest, TheColumnNamesStayAtTheTopWhileTwentyFeedsScroll) {
         const int row = values().Row();
         const int col = values().Col();
         const QString caption = dialog().cmdAddFeed->text();
-        const QRect name = values().visualRect(values().model()->index(0, col));
-        QTest::mouseClick(values().viewport(), Qt::LeftButton, {}, name.center());
+        clickGridCell(values(), 0, col);
         EXPECT_EQ(values().Row(), row);
         EXPECT_EQ(values().Col(), col);
         EXPECT_EQ(dialog().NumSelected(), 20);

@@ -60,7 +60,7 @@ TEST_P(UpkeepOfAddedFeedsTest, RemoveAndSaveActOnTheRecordTheFeedWasAddedFrom) {
     ASSERT_NE(userFeed, items.end());
     EXPECT_EQ(*userFeed, "* " + c.listed);
     click(ENERGY_SOURCES, *userFeed);
-    dialog().cmdAddFeed->click();
+    QTest::mouseClick(dialog().cmdAddFeed, Qt::LeftButton);
     QCoreApplication::processEvents();
     ASSERT_EQ(state().NumFeeds, 1);
     EXPECT_EQ(ration(), std::vector<std::string>{c.listed});
@@ -69,14 +69,14 @@ TEST_P(UpkeepOfAddedFeedsTest, RemoveAndSaveActOnTheRecordTheFeedWasAddedFrom) {
     // Removed from the library, and kept in the ration.
     m_messages.expect("Confirm Delete", MessageAnswer::Ok);
     m_messages.expect("Record Removed", MessageAnswer::No);
-    window().cmdRemoveFromLibrary->click();
+    QTest::mouseClick(window().cmdRemoveFromLibrary, Qt::LeftButton);
     EXPECT_EQ(recordsListedAs(c.listed), 0);
     EXPECT_EQ(ration(), std::vector<std::string>{c.listed});
 
     // Saved over the record, which then holds the name as the ration does: no second record.
     plant({record});
     m_messages.expect("Replace Feed Record?", MessageAnswer::Yes);
-    window().cmdSaveFeedToLibrary->click();
+    QTest::mouseClick(window().cmdSaveFeedToLibrary, Qt::LeftButton);
     EXPECT_EQ(recordsListedAs(c.listed), 1);
     EXPECT_FALSE(recordStoredAs(c.stored));
     EXPECT_TRUE(recordStoredAs(c.listed));

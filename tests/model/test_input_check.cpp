@@ -3,14 +3,14 @@
 // either finishes with finite results or is refused with a message that names the value; and what
 // a run does not compute with changes no result.
 #include "FiniteResults.h"
+#include "SampleSimulations.h"
 #include "common/NumberParse.h"
 #include "common/NumberText.h"
 #include "model/Model.h"
-#include "state/Defaults.h"
 #include "state/FeedFields.h"
 #include "state/FieldBinder.h"
 #include "state/InputFields.h"
-#include "state/SimulationFile.h"
+#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -23,22 +23,7 @@ using namespace kestrav::testing;
 
 namespace {
 
-class SilentSink : public FileMessageSink {
-  public:
-    void show(const FileMessage& message) override { ADD_FAILURE() << message.title << ": " << message.text; }
-};
-
 const char* const SAMPLES[] = {"lactating-cow", "dry-cow", "replacement-heifer", "young-calf"};
-
-// tests/data/model/<name>.orv as a run takes it.
-SimulationState loadSample(const std::string& name) {
-    SimulationState s;
-    SetDefaultProgramSettings(s);
-    applyFactoryDefaultSimulation(s);
-    SilentSink sink;
-    EXPECT_TRUE(LoadSimulationDataFile(s, std::string(KESTRAV_MODEL_TEST_DATA) + "/" + name + ".orv", sink));
-    return s;
-}
 
 // The texts a hand-edited file puts on a field's line: 0, -1, 1E+30 and 3.4E+38, as far as the
 // field's type holds them (a whole number its extremes instead of the two large ones).
@@ -64,12 +49,7 @@ template <typename Owner> std::vector<std::string> handEditedTexts(const FieldMe
 // Puts `text` into the field as the file reader does; false when no file holding it loads.
 template <typename Owner>
 bool readIn(Owner& owner, const FieldMember<Owner>& member, FileForm form, const std::string& text) {
-    try {
-        readFileText(owner, member, form, text);
-        return true;
-    } catch (const RuntimeError&) {
-        return false;
-    }
+    return errorOf([&] { readFileText(owner, member, form, text); }) == 0;
 }
 
 // A refusal that names `value` and its range.

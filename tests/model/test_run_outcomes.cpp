@@ -1,6 +1,7 @@
 #include "FiniteResults.h"
 #include "SupplyFixtures.h"
 #include "state/FieldBinder.h"
+#include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
 
@@ -173,7 +174,7 @@ namespace {
 
 using Edit = std::function<void(SimulationState&)>;
 
-// The typical ration's cow turned into a dry cow, or into a 45 kg calf, then edited.
+// The typical ration's cow turned into a dry cow, a 45 kg calf or a 20-month heifer, then edited.
 Edit asDryCow(Edit edit) {
     return [edit](SimulationState& s) {
         s.AnimalType = "Dry Cow";
@@ -182,17 +183,6 @@ Edit asDryCow(Edit edit) {
         s.MilkProduction = 0;
         edit(s);
     };
-}
-
-// A calf feed as the library gives it: no ordinary fields (its dry matter is in cDM).
-FeedRecord calfFeed(const std::string& name, float metabolizableEnergy) {
-    using F = FeedRecord;
-    return withNumbers(makeFeed(name, "Calf Feed - Milk", 0.5f), {{&F::cDM, 96},
-                                                                  {&F::cCP, 22},
-                                                                  {&F::cEE, 20},
-                                                                  {&F::cME, metabolizableEnergy},
-                                                                  {&F::cNEm, 2.7f},
-                                                                  {&F::cNEg, 1.8f}});
 }
 
 Edit asYoungCalf(Edit edit) {
@@ -210,6 +200,17 @@ Edit asHeifer(Edit edit) {
         s.BodyWeight = 450;
         edit(s);
     };
+}
+
+// A calf feed as the library gives it: no ordinary fields (its dry matter is in cDM).
+FeedRecord calfFeed(const std::string& name, float metabolizableEnergy) {
+    using F = FeedRecord;
+    return withNumbers(makeFeed(name, "Calf Feed - Milk", 0.5f), {{&F::cDM, 96},
+                                                                  {&F::cCP, 22},
+                                                                  {&F::cEE, 20},
+                                                                  {&F::cME, metabolizableEnergy},
+                                                                  {&F::cNEm, 2.7f},
+                                                                  {&F::cNEg, 1.8f}});
 }
 
 // Each input is held to its box in the units in force: a value the box stores at its limit runs,
@@ -273,12 +274,7 @@ TEST(RunComputations, AnInputIsHeldToItsBoxInTheUnitsInForce) {
         EXPECT_NO_THROW(RunComputations(ran));
         EXPECT_EQ(firstNonFinite(ran), "");
         storeDisplayValue(s, c.field, c.beyond);
-        try {
-            RunComputations(s);
-            ADD_FAILURE() << "ran";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.description(), c.message);
-        }
+        EXPECT_EQ(errorDescriptionOf([&] { RunComputations(s); }), c.message);
     }
 }
 
@@ -308,13 +304,7 @@ TEST(RunComputations, AnInputOutsideItsLimitsIsRefusedByName) {
          "Desired ADG is -1 grams; it must be between 0 and 10000 grams."},
         {"a dry cow's milk", asDryCow([](SimulationState& s) { s.MilkProduction = 3.4e38f; }),
          "Milk Production is 3.4E+38 kg/day; it must be between 0 and 100 kg/day."},
-        {"a heifer's milk fat",
-         [](SimulationState& s) {
-             s.AnimalType = "Replacement Heifer";
-             s.Age = 20;
-             s.BodyWeight = 450;
-             s.MilkFat = 1e30f;
-         },
+        {"a heifer's milk fat", asHeifer([](SimulationState& s) { s.MilkFat = 1e30f; }),
          "Milk Fat is 1E+30 (%); it must be between 0 and 8 (%)."},
         {"a cow's hair depth below", [](SimulationState& s) { s.HairDepth = -1; },
          "Hair Depth is -1 cm; it must be between 0 and 16 cm."},

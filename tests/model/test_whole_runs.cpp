@@ -6,37 +6,21 @@
 // tests/data/model/worksheet.py works these values step by step with the files' numbers put in and
 // compares its results with the ones below (python3 runs it; so does ctest).
 
+#include "SampleSimulations.h"
 #include "model/Model.h"
-#include "state/Defaults.h"
-#include "state/SimulationFile.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 using namespace kestrav;
 
 namespace {
 
-class SilentSink : public FileMessageSink {
-  public:
-    void show(const FileMessage& message) override {
-        m_messages.push_back(message.title + ": " + message.text);
-    }
-    std::vector<std::string> m_messages;
-};
-
 // Loads tests/data/model/<name>.orv into a fresh state and runs the model once.
 SimulationState runFile(const std::string& name) {
-    SimulationState s;
-    SetDefaultProgramSettings(s);
-    applyFactoryDefaultSimulation(s);
-    SilentSink sink;
-    const std::string path = std::string(KESTRAV_MODEL_TEST_DATA) + "/" + name + ".orv";
-    EXPECT_TRUE(LoadSimulationDataFile(s, path, sink)) << path;
-    EXPECT_EQ(sink.m_messages, std::vector<std::string>{});
+    SimulationState s = kestrav::testing::loadSample(name);
     RunComputations(s);
     return s;
 }

@@ -57,15 +57,20 @@ class NumboxTest : public ::testing::Test {
         layout->addWidget(m_before);
         layout->addWidget(m_box->widget());
         layout->addWidget(m_after);
-        m_window->show();
-        m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        ASSERT_NO_FATAL_FAILURE(activate(*m_window));
         m_before->setFocus(Qt::OtherFocusReason);
     }
 
     void TearDown() override {
         m_window.reset();
         library().setHooks(nullptr);
+    }
+
+    // Shows `w` and makes it the active window, as a message box or another program does.
+    static void activate(QWidget& w) {
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     }
 
     QLineEdit* edit() { return m_box->txtValue(); }

@@ -21,13 +21,6 @@ class EditingTest : public NumboxTest {
         m_box->events().GotFocus = [this] { m_hostEvents << "GotFocus " + m_box->Text(); };
         m_box->events().LostFocus = [this] { m_hostEvents << "LostFocus " + m_box->Text(); };
     }
-    // Makes `w` the active window, as a message box or another program does.
-    static void activate(QWidget& w) {
-        w.show();
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    }
-
     QStringList m_hostEvents;
 };
 

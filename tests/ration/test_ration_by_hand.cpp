@@ -1,7 +1,6 @@
 #include "RationWindowFixture.h"
 
 #include "support/GridScrolling.h"
-#include "widgets/TwipsGeometry.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -40,9 +39,7 @@ TEST_F(RationWindowTest, EveryColumnIsWholeBesideTheScrollBar) {
     for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
         for (const int feeds : {13, 20}) {
             SCOPED_TRACE(std::to_string(screen.width()) + " / " + std::to_string(feeds) + " feeds");
-            widgets::setScreenMetricsOverride(
-                widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
-            newSession();
+            newSessionOnScreen(screen);
             open(cowWithFeeds(feeds));
             if (feeds == 20) {
                 EXPECT_TRUE(grid().verticalScrollBar()->isVisible());
@@ -77,22 +74,13 @@ TEST_F(RationWindowTest, LongFeedNamesLeaveTheHeadersWhole) {
 TEST_F(RationWindowTest, TheHeaderRowStaysAtTheTopWhileTheFeedsScroll) {
     for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
         SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
-        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
-        newSession();
+        newSessionOnScreen(screen);
         open(cowWithFeeds(20));
         ASSERT_EQ(m_window->window()->size(), screen * 0.8);
         ASSERT_TRUE(grid().verticalScrollBar()->isVisible());
-        const std::vector<ShownCell> header = frozenCells(grid(), Qt::Vertical);
-        const QRect band = frozenBand(grid(), Qt::Vertical);
-        const QImage unscrolled = drawnViewport(grid());
         ASSERT_EQ(grid().CellText(0, 1).trimmed(), "Qty. (kg/day)");
-
-        ASSERT_TRUE(wheelToEnd(grid()));
-        expectInPlace(grid(), header);
-        EXPECT_EQ(drawnViewport(grid()).copy(band), unscrolled.copy(band));
-        const int last = grid().Rows() - 1;
-        EXPECT_LE(grid().rowViewportPosition(last) + grid().rowHeight(last), grid().viewport()->height());
-        EXPECT_EQ(grid().rowViewportPosition(1 + grid().verticalScrollBar()->value()), band.height());
+        const std::vector<ShownCell> header = frozenCells(grid(), Qt::Vertical);
+        ASSERT_NO_FATAL_FAILURE(expectWheelToTheEndUnderTheFixedRows(grid()));
 
         // The keys: back to the first row, which shows below the header, and down to the last.
         grid().setFocus(Qt::TabFocusReason);
@@ -100,6 +88,7 @@ TEST_F(RationWindowTest, TheHeaderRowStaysAtTheTopWhileTheFeedsScroll) {
         QTest::keyClick(&grid(), Qt::Key_Home, Qt::ControlModifier);
         EXPECT_EQ(grid().verticalScrollBar()->value(), 0);
         expectWholeBesideFixedCells(grid(), grid().Row(), grid().Col());
+        const int last = grid().Rows() - 1;
         for (int i = 0; i < last; ++i)
             QTest::keyClick(&grid(), Qt::Key_Down);
         EXPECT_EQ(grid().Row(), last);
@@ -151,11 +140,7 @@ TEST_F(RationWindowTest, AQuantityLeftAloneKeepsEveryDigit) {
     s.MetricUnits = false;
     s.DryMatterBasis = false;
     open(s);
-    const auto clickCell = [this](int row, int col) {
-        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {},
-                          grid().visualRect(grid().model()->index(row, col)).center());
-    };
-    clickCell(2, 1);
+    clickGridCell(grid(), 2, 1);
     QTest::keyClick(&grid(), Qt::Key_Return);
     ASSERT_NE(editor(), nullptr);
     QTest::keyClick(editor(), Qt::Key_Return);

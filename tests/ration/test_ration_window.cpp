@@ -473,16 +473,12 @@ TEST_F(RationWindowTest, FiveControlsOfferContextHelp) {
 // Shift+F1 shows the topic of the control with the focus, as What's This shows it.
 TEST_F(RationWindowTest, TheWhatsThisKeyShowsTheFocusedControlsTopic) {
     open(cowWith({HAY}));
-    const std::pair<QWidget*, int> cases[] = {
+    expectWhatsThisKeyShowsTheirTopics({
         {&grid(), help::id::RATION_GRID},
         {m_window->txtTotalIntake()->txtValue(), help::id::RATION_TOTAL_INTAKE},
         {m_window->cmdEstimateIntake(), help::id::RATION_ESTIMATE_INTAKE},
         {m_window->cmdResetIntake(), help::id::RATION_RESET_INTAKE},
-    };
-    for (const auto& [control, id] : cases) {
-        SCOPED_TRACE(control->objectName().toStdString());
-        EXPECT_EQ(pressWhatsThisKeyIn(control), std::vector<int>{id});
-    }
+    });
 }
 
 } // namespace

@@ -545,16 +545,12 @@ TEST_F(ReportsWindowTest, ControlsCarryTheirNamesAndHelpIdentifiers) {
 // Shift+F1 shows the topic of the control with the focus, as What's This shows it.
 TEST_F(ReportsWindowTest, TheWhatsThisKeyShowsTheFocusedControlsTopic) {
     frmReports& w = openReports();
-    const std::pair<QWidget*, int> cases[] = {
+    expectWhatsThisKeyShowsTheirTopics({
         {w.lstReportComponents, help::id::REPORT_COMPONENTS_LIST},
         {w.cmdPrintPreview, help::id::REPORT_VIEW},
         {w.cmdPrint, help::id::REPORT_PRINT},
         {w.cmdPrinterSetup, help::id::REPORT_PRINTER_SETUP},
-    };
-    for (const auto& [control, id] : cases) {
-        SCOPED_TRACE(control->objectName().toStdString());
-        EXPECT_EQ(pressWhatsThisKeyIn(control), std::vector<int>{id});
-    }
+    });
 }
 
 } // namespace

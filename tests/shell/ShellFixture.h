@@ -16,12 +16,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMdiArea>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -103,6 +105,11 @@ class ShellTest : public ::testing::Test {
         m_session.emplace();
         m_session->m_onEndProgram = [] {};
     }
+    // A new session of a program started on a screen of `screen`'s size.
+    void newSessionOnScreen(QSize screen) {
+        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
+        newSession();
+    }
 
     void TearDown() override {
         m_session.reset();
@@ -145,6 +152,13 @@ class ShellTest : public ::testing::Test {
         m_help.m_topics.clear();
         QTest::keyClick(focus ? focus : control, Qt::Key_F1, Qt::ShiftModifier);
         return std::exchange(m_help.m_topics, {});
+    }
+    // The What's This key in each control shows the control's topic, and only that.
+    void expectWhatsThisKeyShowsTheirTopics(std::initializer_list<std::pair<QWidget*, int>> controls) {
+        for (const auto& [control, id] : controls) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_EQ(pressWhatsThisKeyIn(control), std::vector<int>{id});
+        }
     }
 
     // A window switch by each way the user has: the "Go To" menu, a function key and the toolbar.

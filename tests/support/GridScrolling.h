@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -12,8 +13,16 @@
 #include <string>
 #include <vector>
 
-// Scrolling a grid as the user does, and what must hold of its fixed cells while it scrolls.
+// Scrolling a grid and clicking its cells as the user does, and what must hold of its fixed cells
+// while it scrolls.
 namespace kestrav::testing {
+
+// Clicks the middle of the cell where the grid shows it.
+inline void clickGridCell(widgets::Grid& grid, int row, int col) {
+    const QRect cell = grid.visualRect(grid.model()->index(row, col));
+    ASSERT_FALSE(cell.isEmpty());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
 
 // Turns the mouse wheel over the middle of the grid by `notches`: positive down (or right with
 // `orientation` horizontal), as a wheel turned towards the user.
@@ -100,6 +109,23 @@ inline void expectWholeBesideFixedCells(const widgets::Grid& grid, int row, int 
 // The viewport as drawn now.
 inline QImage drawnViewport(widgets::Grid& grid) {
     return grid.viewport()->grab().toImage();
+}
+
+// Turns the wheel until the grid, which has fixed rows, has scrolled to its end: the fixed rows stay
+// where they were and are drawn as before over the rows that went under them, the first row below
+// them shows whole, and so does the last row.
+inline void expectWheelToTheEndUnderTheFixedRows(widgets::Grid& grid) {
+    ASSERT_GT(grid.FixedRows(), 0);
+    const std::vector<ShownCell> fixedRows = frozenCells(grid, Qt::Vertical);
+    const QRect band = frozenBand(grid, Qt::Vertical);
+    const QImage unscrolled = drawnViewport(grid);
+
+    ASSERT_TRUE(wheelToEnd(grid));
+    expectInPlace(grid, fixedRows);
+    EXPECT_EQ(drawnViewport(grid).copy(band), unscrolled.copy(band));
+    EXPECT_EQ(grid.rowViewportPosition(grid.FixedRows() + grid.verticalScrollBar()->value()), band.height());
+    const int last = grid.Rows() - 1;
+    EXPECT_LE(grid.rowViewportPosition(last) + grid.rowHeight(last), grid.viewport()->height());
 }
 
 } // namespace kestrav::testing
