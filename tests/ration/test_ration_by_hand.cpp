@@ -56,8 +56,7 @@ TEST_F(RationWindowTest, EveryColumnIsWholeBesideTheScrollBar) {
 TEST_F(RationWindowTest, LongFeedNamesLeaveTheHeadersWhole) {
     for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
         SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
-        widgets::setScreenMetricsOverride(widgets::ScreenMetrics{screen.width(), screen.height(), 15, 15});
-        newSession();
+        newSessionOnScreen(screen);
         SimulationState s = makeLactatingCow();
         for (const char* name : {"Calcium Salts of Palm Fatty Acids", "Hydrogenated Fatty Acids, Prilled",
                                  "Palmitic Acid-Enriched Fatty Acids", "Soybean Oil", "Tallow"})
