@@ -1,5 +1,8 @@
 #include "inputs/InputControls.h"
 
+#include "state/BreedTable.h"
+#include "state/Vocabulary.h"
+
 #include <array>
 
 namespace kestrav::inputs {
@@ -60,7 +63,7 @@ constexpr InputControl option(const char* name, const char* caption, int16_t tab
 }
 constexpr InputControl list(const char* name, InputKind kind, int16_t tab, const char* in, R rect, int help,
                             const char* labelledBy, const char* accessibleName, StateField field,
-                            std::span<const char* const> items) {
+                            std::span<const std::string_view> items) {
     return {name, kind, "", tab, in, rect, help, false, labelledBy, accessibleName, field, {}, items};
 }
 
@@ -73,16 +76,13 @@ constexpr R boxAt(float left, float top, float width = 1680) {
     return {left, top, width, BOX_HEIGHT};
 }
 
-constexpr const char* ANIMAL_TYPES[] = {"Lactating Cow", "Dry Cow", "Replacement Heifer", "Young Calf"};
-constexpr const char* BREEDS[] = {"Ayrshire", "Brown Swiss", "Guernsey",
-                                  "Holstein", "Jersey",      "Milking Shorthorn"};
-constexpr const char* HEADER_ITEMS[] = {"Page Number", "Simulation File Name", "General Date",
-                                        "Long Date",   "Medium Date",          "Short Date",
-                                        "Long Time",   "Short Time",           "24 Hr Time (15:27)"};
-constexpr const char* ZOOM_ITEMS[] = {"Page Width", "Whole Page", "Two Pages", "Thumbnail", "25%", "50%",
-                                      "75%",        "100%",       "150%",      "200%",      "400%"};
-constexpr const char* NIGHT_COOLING_ITEMS[] = {"None", "Night Cooling"};
-constexpr const char* TOPOGRAPHY_ITEMS[] = {"Flat Terrain", "Hilly Terrain"};
+constexpr std::string_view HEADER_ITEMS[] = {"Page Number", "Simulation File Name", "General Date",
+                                             "Long Date",   "Medium Date",          "Short Date",
+                                             "Long Time",   "Short Time",           "24 Hr Time (15:27)"};
+constexpr std::string_view ZOOM_ITEMS[] = {"Page Width", "Whole Page", "Two Pages", "Thumbnail", "25%", "50%",
+                                           "75%",        "100%",       "150%",      "200%",      "400%"};
+constexpr std::string_view NIGHT_COOLING_ITEMS[] = {"None", "Night Cooling"};
+constexpr std::string_view TOPOGRAPHY_ITEMS[] = {"Flat Terrain", "Hilly Terrain"};
 
 // Columns of the header and footer frame and of the results frame.
 constexpr float HF_COLUMN[3] = {1560, 3780, 6000};
@@ -162,7 +162,7 @@ constexpr InputControl CONTROLS[] = {
      "Animal Description"},
     label("lblAnimalType", "Animal Type", 1, "fraDescriptionVariables", labelAt(DESC_BOX, row(0), 2520), 10035),
     list("cboAnimalType", K::DropDownList, 1, "fraDescriptionVariables", boxAt(DESC_BOX, row(0), 2640), 10036,
-         "lblAnimalType", nullptr, f::AnimalType, ANIMAL_TYPES),
+         "lblAnimalType", nullptr, f::AnimalType, AnimalTypes::All),
     label("lblAge", "Age", 1, "fraDescriptionVariables", labelAt(DESC_BOX, row(1), 2520), 10037),
     numBox("txtAge", 1, "fraDescriptionVariables", boxAt(DESC_BOX, row(1)), 10990, "lblAge", f::Age,
            {true, "0", {0, 286}}),
@@ -209,7 +209,7 @@ constexpr InputControl CONTROLS[] = {
           10999, true, f::MWFromBreed),
     label("lblBreed", "Animal Breed", 2, "fraAnimal", labelAt(LEFT_BOX, row(2), 2400), 10063),
     list("lstBreed", K::ListBox, 2, "fraAnimal", {LEFT_BOX, row(2), 2640, 1620}, 10062, "lblBreed", nullptr,
-         f::Breed, BREEDS),
+         f::Breed, BREED_NAMES),
     label("lblCalfBirthWeight", "Calf Birth Weight", 2, "fraAnimal", labelAt(LEFT_BOX, 3060, 2400), 10064),
     numBox("txtCalfBirthWeight", 2, "fraAnimal", boxAt(LEFT_BOX, 3060), 11000, "lblCalfBirthWeight",
            f::CalfBirthWeight, {false, "0"}),

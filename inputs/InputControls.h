@@ -52,7 +52,7 @@ struct InputControl {
     const char* accessibleName = nullptr;
     std::optional<StateField> field = std::nullopt;
     NumericBoxDesign box = {};
-    std::span<const char* const> items = {};
+    std::span<const std::string_view> items = {};
 };
 
 // Every control of the window, tab by tab.

@@ -33,8 +33,8 @@ QString qText(const char* text) {
 
 QStringList itemsOf(const InputControl& row) {
     QStringList items;
-    for (const char* item : row.items)
-        items << qText(item);
+    for (const std::string_view item : row.items)
+        items << QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
     return items;
 }
 

@@ -6,6 +6,7 @@
 #include "common/NumberParse.h"
 #include "model/Model.h"
 #include "numbox/OrvNumTextboxInterface.h"
+#include "state/BreedTable.h"
 #include "state/FieldBinder.h"
 #include "state/SimulationState.h"
 #include "state/Units.h"
@@ -16,32 +17,11 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include <string_view>
-
 namespace kestrav::inputs {
 
 namespace {
 
 constexpr double CRUDE_TO_TRUE_PROTEIN = 0.93;
-
-struct MilkComposition {
-    std::string_view breed;
-    double fat;
-    double trueProtein;
-    double lactose;
-};
-
-// Typical milk of each breed, in percent.
-constexpr MilkComposition BREED_MILK[] = {
-    {"Ayrshire", 3.7, 3.4, 4.85}, {"Brown Swiss", 3.6, 3.3, 4.85}, {"Guernsey", 4.2, 3.6, 4.85},
-    {"Holstein", 3.5, 3.2, 4.85}, {"Jersey", 4.2, 3.6, 4.85},      {"Milking Shorthorn", 3.6, 3.3, 4.75},
-};
-
-const MilkComposition* milkOf(std::string_view breed) {
-    for (const MilkComposition& row : BREED_MILK)
-        if (row.breed == breed) return &row;
-    return nullptr;
-}
 
 bool ticked(const QCheckBox* box) {
     return widgets::checkValue(box) == 1;
@@ -172,12 +152,13 @@ void frmInputs::lstBreed_Click() {
         showStored(txtCalfBirthWeight);
     }
     if (s.AnimalType != AnimalTypes::LactatingCow) return;
-    const MilkComposition* milk = milkOf(breed);
+    // With no breed selected there is no typical milk: the boxes keep what they show.
+    const BreedRecord* milk = findBreed(breed);
     if (!milk) return;
-    showWithBoxUnit(txtMilkFat, milk->fat, "0.0");
+    showWithBoxUnit(txtMilkFat, milk->milkFat, "0.0");
     optMilkTrueProtein->setChecked(true);
-    showWithBoxUnit(txtMilkProtein, milk->trueProtein, "0.0");
-    showWithBoxUnit(txtLactose, milk->lactose, "0.00");
+    showWithBoxUnit(txtMilkProtein, milk->milkTrueProtein, "0.0");
+    showWithBoxUnit(txtLactose, milk->milkLactose, "0.00");
     // The breed's milk reaches the state when the tab is written back.
     for (Box* box : {txtMilkFat, txtMilkProtein, txtLactose})
         forgetFilledValue(box);

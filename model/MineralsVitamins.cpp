@@ -1,5 +1,6 @@
 #include "model/Checked.h"
 #include "model/Model.h"
+#include "state/BreedTable.h"
 #include "state/Vocabulary.h"
 
 #include <array>
@@ -63,9 +64,8 @@ double accretionOnDay(double scale, double rate, double slowing, double d) {
 
 // Ca lactation coefficient, g per kg of milk.
 double calciumPerKgMilk(const std::string& breed) {
-    if (breed == "Holstein" || breed == "Milking Shorthorn") return 1.22;
-    if (breed == "Jersey") return 1.45;
-    return 1.37;
+    const BreedRecord* record = findBreed(breed);
+    return record ? record->calciumPerKgMilk : OTHER_BREED_CALCIUM_PER_KG_MILK;
 }
 
 // Names every record and clears its factorial requirement parts.

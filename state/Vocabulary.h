@@ -33,9 +33,6 @@ inline constexpr std::array<std::string_view, 11> All = {
     ByProductOther,    VitaminMineral,  CalfMilk,     CalfStarter, CalfVitaminMineral};
 } // namespace FeedCategories
 
-inline constexpr std::array<std::string_view, 6> Breeds = {"Ayrshire", "Brown Swiss", "Guernsey",
-                                                           "Holstein", "Jersey",      "Milking Shorthorn"};
-
 // A calf feed by its exact category name (the selection dialog, the calf model, the feeds window).
 bool isCalfFeedCategory(std::string_view category);
 // A calf feed by the text its category contains (the feed energy and mineral model steps). For

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/NumberText.h"
+#include "state/BreedTable.h"
 #include "state/SimulationState.h"
 #include "state/Vocabulary.h"
 
@@ -47,7 +48,7 @@ class RandomSimulation {
         s.CalfTemperature = within(-35, 50);
         s.MatureWeight = within(0, 1500);
         s.MWFromBreed = chance(0.5);
-        s.Breed = std::string(pick(Breeds));
+        s.Breed = std::string(pick(BREED_NAMES));
         s.CalfBirthWeight = within(11.4f, 79.6f);
         s.CBWFromMW = chance(0.5);
         s.MilkProduction = lactating ? within(0, 100) : 0;
