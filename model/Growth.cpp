@@ -68,7 +68,8 @@ void CalcGrowth(SimulationState& s) {
     ModelResults& r = s.Results;
     const bool heifer = isReplacementHeifer(s);
 
-    // An unknown breed without a stored mature weight leaves 0 here: the division below reports it.
+    // An unknown breed without a stored mature weight leaves 0 here, which a run refuses beforehand;
+    // called alone, the division below reports it.
     const double matureWeight = s.MatureWeight > 0 ? s.MatureWeight : MatureWeightByBreed(s.Breed);
     r.SRWScale = storeFloat(divide(478, 0.96 * matureWeight));
     r.EQSBW = storeFloat((static_cast<double>(r.SBW) - r.ConceptusWeight) * r.SRWScale);

@@ -7,6 +7,7 @@
 
 #include "common/NumberText.h"
 #include "common/RuntimeError.h"
+#include "state/BreedTable.h"
 #include "state/FeedFields.h"
 #include "state/FieldBinder.h"
 #include "state/InputFields.h"
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,23 +34,32 @@ std::string withUnit(const std::string& number, std::string_view unit) {
                                                      withUnit(high, unit) + ".");
 }
 
-// "Lactating Cow, Dry Cow, Replacement Heifer or Young Calf".
-std::string animalTypeList() {
+// Refuses a text that none of `names` is: "Animal Type is young calf; it must be Lactating Cow,
+// Dry Cow, Replacement Heifer or Young Calf."
+[[noreturn]] void refuseName(const InputField& field, const std::string& value,
+                             std::span<const std::string_view> names) {
     std::string list;
-    for (const std::string_view type : AnimalTypes::All) {
-        if (!list.empty()) list += type == AnimalTypes::All.back() ? " or " : ", ";
-        list += type;
+    for (const std::string_view name : names) {
+        if (!list.empty()) list += name == names.back() ? " or " : ", ";
+        list += name;
     }
-    return list;
+    throw RuntimeError(ErrorNumber::InvalidCall,
+                       std::string(field.caption) + " is " + value + "; it must be " + list + ".");
 }
 
 // A text that names no animal type (only a hand-edited file holds one) would take none of the
 // branches the model has for each type.
 void checkAnimalType(const SimulationState& s) {
-    if (isAnimalType(s.AnimalType)) return;
-    throw RuntimeError(ErrorNumber::InvalidCall,
-                       std::string(inputField(&SimulationState::AnimalType).caption) + " is " + s.AnimalType +
-                           "; it must be " + animalTypeList() + ".");
+    if (!isAnimalType(s.AnimalType))
+        refuseName(inputField(&SimulationState::AnimalType), s.AnimalType, AnimalTypes::All);
+}
+
+// A run without a stored mature weight takes the breed's, and a breed the table does not name has
+// none: the growth step would divide by zero.
+void checkBreedForMatureWeight(const SimulationState& s) {
+    const InputField& breed = inputField(&SimulationState::Breed);
+    if (s.MatureWeight > 0 || !runComputesWith(s, breed) || findBreed(s.Breed)) return;
+    refuseName(breed, s.Breed, BREED_NAMES);
 }
 
 // An input's value in display units as its box shows it; empty where no box could hold it.
@@ -126,6 +137,7 @@ void checkIntake(const std::string& what, float amount) {
 void CheckInputs(const SimulationState& s) {
     checkAnimalType(s);
     checkAnimalInputs(s);
+    checkBreedForMatureWeight(s);
     for (const FeedRecord& feed : s.Feeds) {
         checkFeed(feed);
         checkIntake("Quantity of " + feed.FeedName, feed.Amount);

@@ -14,9 +14,11 @@ void RunComputations(SimulationState& s);
 
 // Refuses (RuntimeError 5, naming the value and what it must be) a text that names no animal
 // type, an animal input that the run computes with (INPUT_FIELDS: usedBy, alsoComputedFor,
-// computedWhile) outside its limits in the inputs window, a feed value that a run reads outside
-// its edit limits in the composition grid (FEED_FIELDS), and a feed's amount or the total intake
-// outside what the ration window takes (0 to MAX_TOTAL_INTAKE); runs first in every run.
+// computedWhile) outside its limits in the inputs window, a breed that BREED_TABLE does not name
+// where the run takes the mature weight from it (a grown animal without one stored), a feed value
+// that a run reads outside its edit limits in the composition grid (FEED_FIELDS), and a feed's
+// amount or the total intake outside what the ration window takes (0 to MAX_TOTAL_INTAKE); runs
+// first in every run.
 void CheckInputs(const SimulationState& s);
 
 // The topic procedures, in the order a run calls them. Each reads the state and the results of

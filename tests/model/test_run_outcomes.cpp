@@ -300,6 +300,13 @@ TEST(RunComputations, AnInputOutsideItsLimitsIsRefusedByName) {
          "Milk Production is 100.5 kg/day; it must be between 0 and 100 kg/day."},
         {"a type compared exactly", [](SimulationState& s) { s.AnimalType = "young calf"; },
          "Animal Type is young calf; it must be Lactating Cow, Dry Cow, Replacement Heifer or Young Calf."},
+        {"a breed to take the mature weight from, compared exactly",
+         [](SimulationState& s) {
+             s.MatureWeight = 0;
+             s.Breed = "holstein";
+         },
+         "Animal Breed is holstein; it must be Ayrshire, Brown Swiss, Guernsey, Holstein, Jersey or "
+         "Milking Shorthorn."},
         {"a dry cow's desired gain", asDryCow([](SimulationState& s) { s.DesiredADG = -1; }),
          "Desired ADG is -1 grams; it must be between 0 and 10000 grams."},
         {"a dry cow's milk", asDryCow([](SimulationState& s) { s.MilkProduction = 3.4e38f; }),
@@ -361,6 +368,13 @@ TEST(RunComputations, AnInputOutsideItsLimitsIsRefusedByName) {
         {"a gain the model's target replaces", asDryCow([](SimulationState& s) {
              s.UseTargetADG = true;
              s.DesiredADG = -1;
+         }),
+         nullptr},
+        // Its milk takes the calcium of any breed the table does not name.
+        {"a breed beside a stored mature weight", [](SimulationState& s) { s.Breed = "Angus"; }, nullptr},
+        {"a calf's breed, which its run never reads", asYoungCalf([](SimulationState& s) {
+             s.MatureWeight = 0;
+             s.Breed = "Angus";
          }),
          nullptr},
         {"the milk of a calf, which its run never reads",

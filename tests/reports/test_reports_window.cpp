@@ -500,7 +500,7 @@ TEST_F(ReportsWindowTest, OpeningRunsTheModelAndReportsAFault) {
     openReports();
     EXPECT_GT(state().Results.PredictedDMI, 0);
 
-    // No mature weight and a breed the model does not know: the growth step divides by zero.
+    // No mature weight and a breed the model does not know: the run is refused by name.
     state().MatureWeight = 0;
     state().Breed = "Unknown";
     state().Results = ModelResults{};
@@ -508,7 +508,7 @@ TEST_F(ReportsWindowTest, OpeningRunsTheModelAndReportsAFault) {
     m_messages.expect("Error");
     openReports();
     EXPECT_EQ(m_messages.shown().back().icon, MessageIcon::Critical);
-    EXPECT_NE(m_messages.shown().back().text.find("Division by zero"), std::string::npos);
+    EXPECT_NE(m_messages.shown().back().text.find("Animal Breed is Unknown; it must be "), std::string::npos);
     EXPECT_EQ(state().CurrentForm, "Reports");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
