@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace kestrav::testing {
 namespace {
 
@@ -189,6 +191,27 @@ TEST_F(FeedValuesGridTest, ValuesShowInTheLibrarysUnitsAndForms) {
     EXPECT_EQ(bare[66], "0.00");
     EXPECT_EQ(bare[68], "2.50");
     EXPECT_EQ(bare[69], "1.00");
+}
+
+// Texts that another program wrote with line breaks or bytes that are not text show as the lists
+// show the names: on one line, each such byte a "?".
+TEST_F(FeedValuesGridTest, OddTextsShowAsTheListsShowThem) {
+    plant({{"A\r\nB", "Energy Source", true, {{"IFN", std::string("4-\r\n1")}}},
+           {"X\xFF",
+            "Energy Source",
+            true,
+            {{"IFN", std::string("4-\xFF")}, {"Forage Description", std::string("Dry\n")}}}});
+    openDialog();
+    click(2, "A B");
+    click(2, "X?");
+    ASSERT_EQ(values().Rows(), 3);
+    std::vector<std::vector<std::string>> shown;
+    for (int r = 1; r < values().Rows(); ++r) {
+        const std::vector<std::string> row = rowTexts(r);
+        shown.push_back({row[0], row[1], row[4]});
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{{"A B", "4- 1", "0.00"}, {"X?", "4-?", "Dry "}}));
 }
 
 // The grid takes the free space between the lists and the buttons: five feeds show whole, with the
