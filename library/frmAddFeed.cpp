@@ -169,8 +169,10 @@ void frmAddFeed::buildControls() {
     grdFeedValues->setObjectName(QStringLiteral("grdFeedValues"));
     grdFeedValues->setAccessibleName(QStringLiteral("Values of the Selected Feeds"));
     grdFeedValues->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The column names stay at the top and the feed names at the left while the values scroll, so
+    // that every value can be told by its row and column.
     grdFeedValues->setFixedRows(1);
-    grdFeedValues->setFixedCols(0);
+    grdFeedValues->setFixedCols(1);
     // The header row, whose height the layout keeps room for.
     grdFeedValues->setRows(1);
     grdFeedValues->setCols(FEED_VALUE_COLUMN_COUNT);
