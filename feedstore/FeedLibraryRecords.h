@@ -26,7 +26,7 @@ struct FeedRecordSearch {
 
 // Moves to the record a ration feed stands for: while the feed keeps the name it was read with, the
 // record it remembers (FeedRecord::libraryRecordName), else a record whose name reads as the feed's
-// name (feedLibraryText). The position is on the record only for One; past the last for None.
+// name (feedLibraryText). The position is on the record for One, past the last record otherwise.
 // Like FeedLibrary::findFeedName, it fails on an empty table.
 FeedRecordSearch findFeedRecord(FeedLibrary& library, const FeedRecord& feed);
 

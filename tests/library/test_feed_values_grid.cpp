@@ -407,5 +407,24 @@ TEST_F(FeedValuesGridTest, CtrlTabLeavesTheValuesGrid) {
     EXPECT_EQ(QApplication::focusWidget(), dialog().lstCategory[0]);
 }
 
+// A name too long to stay beside the values scrolls with them: the last column can still be brought
+// whole into view, and so can the whole name.
+TEST_F(FeedValuesGridTest, AVeryLongNameScrollsWithTheValues) {
+    const std::string name(300, 'W');
+    plant({{name, "Energy Source", true}});
+    openDialogOn(QSize(1024, 768));
+    click(2, name);
+    ASSERT_GT(values().columnWidth(0), values().viewport()->width());
+    values().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&values(), Qt::Key_End);
+    const int last = values().Cols() - 1;
+    EXPECT_EQ(values().Col(), last);
+    EXPECT_GE(values().columnViewportPosition(last), 0);
+    EXPECT_LE(values().columnViewportPosition(last) + values().columnWidth(last),
+              values().viewport()->width());
+    QTest::keyClick(&values(), Qt::Key_Home);
+    EXPECT_EQ(values().columnViewportPosition(0), 0);
+}
+
 } // namespace
 } // namespace kestrav::testing
