@@ -11,6 +11,7 @@ using feedstore::FeedLibrary;
 using feedstore::FeedLibraryOpening;
 using feedstore::feedLibraryPath;
 using feedstore::FeedLibraryValue;
+using feedstore::FeedRecordMatch;
 using feedstore::OPEN_FOR_READING;
 using feedstore::OPEN_FOR_WRITING;
 
@@ -19,8 +20,10 @@ namespace {
 class FeedLibraryFileStore : public FeedLibraryStore {
   public:
     explicit FeedLibraryFileStore(FeedLibrary library) : m_library(std::move(library)) {}
-    bool findFeedName(std::string_view feedName) override {
-        return feedstore::findFeedRecord(m_library, feedName);
+    FeedRecordMatch findFeedRecord(const FeedRecord& feed) override {
+        const feedstore::FeedRecordSearch search = feedstore::findFeedRecord(m_library, feed);
+        m_keepRecordName = search.keepsRecordName;
+        return search.match;
     }
     bool isUserRecord() const override {
         const FeedLibraryValue readOnly = m_library.field("Read Only");
@@ -33,14 +36,20 @@ class FeedLibraryFileStore : public FeedLibraryStore {
     }
     void replaceRecord(FeedRecord& feed) override {
         m_library.edit();
-        feedstore::writeFeedLibraryRecord(m_library, feed);
+        feedstore::writeFeedLibraryRecord(m_library, feed, m_keepRecordName);
     }
     void removeRecord() override { m_library.remove(); }
     void close() override { m_library.close(); }
 
   private:
     FeedLibrary m_library;
+    bool m_keepRecordName = false;
 };
+
+// The feed stands for more than one record: which one the user means cannot be told.
+const UpkeepMessage NAME_NOT_UNIQUE{"Feed Name Not Unique", MessageIcon::Critical, MessageButtons::Ok,
+                                    "More than one feed in the Feed Library reads as this name.  "
+                                    "Nothing was changed."};
 
 } // namespace
 
@@ -59,9 +68,15 @@ void FeedLibraryUpkeep::proveLibraryOpens() {
 
 // The library stays open, exclusively, while the questions wait; every way out closes it.
 FeedLibraryUpkeep::SaveOutcome FeedLibraryUpkeep::saveFeed(const ShownFeed& shownFeed) {
-    const std::string name = shownFeed().FeedName;
+    // What the window holds is stored into the feed before the library opens.
+    const FeedRecord& feed = shownFeed();
     const std::unique_ptr<FeedLibraryStore> store = m_open(OPEN_FOR_WRITING);
-    if (!store->findFeedName(name)) {
+    const FeedRecordMatch match = store->findFeedRecord(feed);
+    if (match == FeedRecordMatch::Several) {
+        m_show(NAME_NOT_UNIQUE);
+        return SaveOutcome::Unchanged;
+    }
+    if (match == FeedRecordMatch::None) {
         SaveOutcome outcome = SaveOutcome::Unchanged;
         if (m_show({"Create New Feed?", MessageIcon::Question, MessageButtons::YesNo,
                     "You are about to create a new feed in the Feed Library.  Continue?"})) {
@@ -85,9 +100,14 @@ FeedLibraryUpkeep::SaveOutcome FeedLibraryUpkeep::saveFeed(const ShownFeed& show
     return SaveOutcome::Unchanged;
 }
 
-bool FeedLibraryUpkeep::removeFeed(const std::string& feedName) {
+bool FeedLibraryUpkeep::removeFeed(const FeedRecord& feed) {
     const std::unique_ptr<FeedLibraryStore> store = m_open(OPEN_FOR_WRITING);
-    if (!store->findFeedName(feedName)) {
+    const FeedRecordMatch match = store->findFeedRecord(feed);
+    if (match == FeedRecordMatch::Several) {
+        m_show(NAME_NOT_UNIQUE);
+        return false;
+    }
+    if (match == FeedRecordMatch::None) {
         m_show({"Record Not Present", MessageIcon::None, MessageButtons::Ok,
                 "This feed does not exist in the Feed Library."});
         return false;

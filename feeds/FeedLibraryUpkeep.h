@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feedstore/FeedLibrary.h"
+#include "feedstore/FeedLibraryRecords.h"
 #include "state/FeedRecord.h"
 #include "state/FileMessages.h"
 
@@ -19,14 +20,14 @@ namespace kestrav::feeds {
 class FeedLibraryStore {
   public:
     virtual ~FeedLibraryStore() = default;
-    // Moves to the record a ration feed of this name stands for: the first of exactly this name,
-    // or else the one it was read from (see feedstore::findFeedRecord); false without one.
-    virtual bool findFeedName(std::string_view feedName) = 0;
+    // Moves to the record the ration feed stands for, when it stands for exactly one (see
+    // feedstore::findFeedRecord).
+    virtual feedstore::FeedRecordMatch findFeedRecord(const FeedRecord& feed) = 0;
     // The record found is the user's own ("Read Only" False exactly); a default feed or an
     // unknown flag protects it.
     virtual bool isUserRecord() const = 0;
     // Writes the feed as a new record, or over the record found, and stores it; the feed becomes
-    // the user's own.
+    // the user's own and remembers the record.
     virtual void addRecord(FeedRecord& feed) = 0;
     virtual void replaceRecord(FeedRecord& feed) = 0;
     // Deletes the record found.
@@ -64,15 +65,19 @@ class FeedLibraryUpkeep {
     // Opens the library for reading and closes it again: raises the error of one that does not.
     void proveLibraryOpens();
 
+    // Both commands act on exactly the record the feed stands for: the one it came from while it
+    // keeps its name, else the one record that reads as its name. Where several do, they say so
+    // and change nothing.
+
     enum class SaveOutcome { Unchanged, Added, Replaced };
-    // Saves the shown feed under its name, after the questions: a new name makes a new record,
-    // the name of the user's own record replaces it, and the name of a default feed is refused.
-    // Replaced: the window shows the feed again.
+    // Saves the shown feed after the questions: a feed that stands for no record makes a new one,
+    // the user's own record is replaced, and a default feed is refused. Replaced: the window shows
+    // the feed again.
     SaveOutcome saveFeed(const ShownFeed& shownFeed);
 
-    // Removes the user's own record named `feedName` after a confirmation; true when the user
-    // wants the feed out of the ration as well.
-    bool removeFeed(const std::string& feedName);
+    // Removes the user's own record that the feed stands for after a confirmation; true when the
+    // user wants the feed out of the ration as well.
+    bool removeFeed(const FeedRecord& feed);
 
   private:
     OpenFeedLibraryStore m_open;

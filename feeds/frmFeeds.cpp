@@ -582,8 +582,8 @@ void frmFeeds::cmdRemoveFromLibrary_Click() {
     if (s.CurrentFeed < 1 || s.CurrentFeed > s.NumFeeds) return;
     bool removeFromRation = false;
     runLibraryCommand("Error", [&] {
-        // The name held in the ration: a name edited in the grid is already there.
-        removeFromRation = libraryUpkeep().removeFeed(s.feed(s.CurrentFeed).FeedName);
+        // The feed as the ration holds it: a name edited in the grid is already there.
+        removeFromRation = libraryUpkeep().removeFeed(s.feed(s.CurrentFeed));
     });
     // As the user's own press of the button, with that command's question for the last feed.
     if (removeFromRation) cmdRemoveFeed->click();

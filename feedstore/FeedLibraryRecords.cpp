@@ -6,8 +6,10 @@
 #include "state/FeedRecordRules.h"
 #include "state/Vocabulary.h"
 
+#include <optional>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace kestrav::feedstore {
 
@@ -51,6 +53,16 @@ void writeColumn(FeedLibrary& library, const FeedRecord& feed, const FeedField& 
         field.member);
 }
 
+// The current record's "Feed Name" exactly as stored; none for a Null or unreadable one.
+std::optional<std::string> storedFeedName(const FeedLibrary& library) {
+    try {
+        FeedLibraryValue value = library.field("Feed Name");
+        if (auto* name = std::get_if<std::string>(&value)) return std::move(*name);
+    } catch (const RuntimeError&) {
+    }
+    return std::nullopt;
+}
+
 void readColumns(const FeedLibrary& library, FeedRecord& feed, FeedKinds kinds) {
     for (const FeedField& field : FEED_FIELDS)
         if (field.libraryKinds == kinds && field.readFromLibrary) readColumn(library, feed, field);
@@ -77,15 +89,28 @@ std::string feedLibraryText(std::string_view stored) {
     return oneLine(wellFormedText(stored));
 }
 
-bool findFeedRecord(FeedLibrary& library, std::string_view feedName) {
-    if (library.findFeedName(feedName)) return true;
-    // The name is read as the feed was read from the record.
-    for (library.moveFirst(); !library.eof(); library.moveNext()) {
-        std::string name;
-        readValue(library, "Feed Name", name);
-        if (name == feedName) return true;
+FeedRecordSearch findFeedRecord(FeedLibrary& library, const FeedRecord& feed) {
+    const std::optional<std::string>& remembered = feed.libraryRecordName;
+    const bool standsForRemembered = remembered && feedLibraryText(*remembered) == feed.FeedName;
+    std::size_t matches = 0, readAsName = 0, found = 0, index = 0;
+    for (library.moveFirst(); !library.eof(); library.moveNext(), ++index) {
+        const std::optional<std::string> stored = storedFeedName(library);
+        // A Null name reads as empty, as the feed read from the record holds it.
+        const bool readsAsName = feedLibraryText(stored.value_or(std::string())) == feed.FeedName;
+        if (readsAsName) ++readAsName;
+        if (standsForRemembered ? stored == remembered : readsAsName) {
+            if (matches++ == 0) found = index;
+        }
     }
-    return false;
+    FeedRecordSearch search;
+    search.keepsRecordName = readAsName > 1;
+    if (matches > 1) search.match = FeedRecordMatch::Several;
+    if (matches != 1) return search;
+    search.match = FeedRecordMatch::One;
+    library.moveFirst();
+    for (std::size_t i = 0; i < found; ++i)
+        library.moveNext();
+    return search;
 }
 
 FeedRecord readFeedLibraryRecord(const FeedLibrary& library) {
@@ -106,12 +131,19 @@ FeedRecord readFeedLibraryRecord(const FeedLibrary& library) {
     return feed;
 }
 
-void writeFeedLibraryRecord(FeedLibrary& library, FeedRecord& feed) {
+void rememberFeedLibraryRecord(const FeedLibrary& library, FeedRecord& feed) {
+    feed.libraryRecordName = storedFeedName(library);
+}
+
+void writeFeedLibraryRecord(FeedLibrary& library, FeedRecord& feed, bool keepRecordName) {
     feed.ReadOnly = false;
     const bool calf = isCalfFeedCategory(feed.Category);
     for (const FeedField& field : FEED_FIELDS)
-        if (keptInLibraryFor(field, calf)) writeColumn(library, feed, field);
+        if (keptInLibraryFor(field, calf) && !(keepRecordName && field.libraryColumn == "Feed Name"))
+            writeColumn(library, feed, field);
+    const std::optional<std::string> written = storedFeedName(library);
     library.update();
+    feed.libraryRecordName = written;
 }
 
 } // namespace kestrav::feedstore

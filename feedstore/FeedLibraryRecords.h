@@ -14,11 +14,21 @@ namespace kestrav::feedstore {
 // them, which a feed's name or number never holds), of well-formed text (see wellFormedText).
 std::string feedLibraryText(std::string_view stored);
 
-// Moves to the record that a ration feed of this name stands for: the first record of exactly this
-// name, or else the first whose name the program takes in as this name (one that held a line break
-// or bytes that are not text, as the dialog listed it). False without one, the position then past
-// the last record; like FeedLibrary::findFeedName, it fails on an empty table.
-bool findFeedRecord(FeedLibrary& library, std::string_view feedName);
+// How many records of the library a ration feed stands for.
+enum class FeedRecordMatch { None, One, Several };
+
+struct FeedRecordSearch {
+    FeedRecordMatch match = FeedRecordMatch::None;
+    // More than one record reads as the feed's name: the one found keeps its own stored name when
+    // the feed is written over it, rather than taking a name that another record reads as too.
+    bool keepsRecordName = false;
+};
+
+// Moves to the record a ration feed stands for: while the feed keeps the name it was read with, the
+// record it remembers (FeedRecord::libraryRecordName), else a record whose name reads as the feed's
+// name (feedLibraryText). The position is on the record for One, past the last record otherwise.
+// Like FeedLibrary::findFeedName, it fails on an empty table.
+FeedRecordSearch findFeedRecord(FeedLibrary& library, const FeedRecord& feed);
 
 // A new ration feed from the current record of the library, as the feed selection dialog adds it:
 // a calf feed takes the calf fields and its ash from "cAsh (%DM)", an ordinary feed the ordinary
@@ -27,9 +37,13 @@ bool findFeedRecord(FeedLibrary& library, std::string_view feedName);
 // the composition, "Concentrate" passage for vitamins and minerals.
 FeedRecord readFeedLibraryRecord(const FeedLibrary& library);
 
+// The feed remembers the current record as the one it was added from.
+void rememberFeedLibraryRecord(const FeedLibrary& library, FeedRecord& feed);
+
 // Writes a ration feed into the record the caller has started with addNew or edit, and stores
 // it. Only the fields of the feed's kind (calf or ordinary) and the common ones are written, so a
-// replaced record keeps the other kind's values. The record and the feed become "Read Only" False.
-void writeFeedLibraryRecord(FeedLibrary& library, FeedRecord& feed);
+// replaced record keeps the other kind's values. The record and the feed become "Read Only" False,
+// and the feed remembers the record. With `keepRecordName` the record keeps the "Feed Name" it has.
+void writeFeedLibraryRecord(FeedLibrary& library, FeedRecord& feed, bool keepRecordName = false);
 
 } // namespace kestrav::feedstore

@@ -19,6 +19,7 @@ std::vector<LibraryFeed> readLibraryFeeds(feedstore::FeedLibrary& library) {
         record.values = readFeedValueRowOrEmpty(library, [] { return true; });
         try {
             record.feed = readFeedLibraryRecord(library);
+            rememberFeedLibraryRecord(library, *record.feed);
         } catch (const RuntimeError& error) {
             record.readError = error;
         }

@@ -2,6 +2,7 @@
 
 #include "common/NumberParse.h"
 #include "common/NumberText.h"
+#include "feedstore/FeedLibraryRecords.h"
 #include "state/FeedFields.h"
 #include "state/Vocabulary.h"
 
@@ -11,11 +12,12 @@ namespace kestrav::library {
 
 namespace {
 
-// The library value as an entry; a value that cannot be read leaves the entry empty.
+// The library value as an entry, a text as the lists show it; a value that cannot be read leaves
+// the entry empty.
 std::string entryOf(const feedstore::FeedLibrary& library, std::string_view column) {
     try {
         const feedstore::FeedLibraryValue value = library.field(column);
-        if (const auto* text = std::get_if<std::string>(&value)) return *text;
+        if (const auto* text = std::get_if<std::string>(&value)) return feedstore::feedLibraryText(*text);
         if (const auto* number = std::get_if<float>(&value)) return generalText(*number);
         if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "True" : "False";
     } catch (const RuntimeError&) {

@@ -23,7 +23,8 @@ struct FeedValueColumn {
 
 extern const std::array<FeedValueColumn, FEED_VALUE_COLUMN_COUNT> FEED_VALUE_COLUMNS;
 
-// One row of entries before formatting: a text value as it is, a number as its decimal text, and
+// One row of entries before formatting: a text value as the category lists show a name (one line
+// of well-formed text, see feedstore::feedLibraryText), a number as its decimal text, and
 // an empty entry for a Null value or one that cannot be read.
 using FeedValueRow = std::array<std::string, FEED_VALUE_COLUMN_COUNT>;
 

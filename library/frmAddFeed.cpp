@@ -169,8 +169,10 @@ void frmAddFeed::buildControls() {
     grdFeedValues->setObjectName(QStringLiteral("grdFeedValues"));
     grdFeedValues->setAccessibleName(QStringLiteral("Values of the Selected Feeds"));
     grdFeedValues->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The column names stay at the top while the values scroll, and so do the feed names at the
+    // left (see keepFeedNamesInPlace), so that every value can be told by its row and column.
     grdFeedValues->setFixedRows(1);
-    grdFeedValues->setFixedCols(0);
+    grdFeedValues->setFixedCols(1);
     // The header row, whose height the layout keeps room for.
     grdFeedValues->setRows(1);
     grdFeedValues->setCols(FEED_VALUE_COLUMN_COUNT);
@@ -379,7 +381,17 @@ void frmAddFeed::FillFeedValuesGrid() {
     grdFeedValues->setFontSize(static_cast<float>(std::min<qreal>(listFontSize, GRID_FONT_LIMIT)));
     grdFeedValues->AutoSizeColumns(0, grdFeedValues->Cols() - 1, false, COLUMN_EXTRA_SPACE);
     fitValuesGridHeight();
+    keepFeedNamesInPlace();
     grdFeedValues->setRedraw(true);
+}
+
+// A name column wider than half the view would leave the values too little room beside it: it then
+// scrolls with them, so that every name and every value can still be shown whole.
+void frmAddFeed::keepFeedNamesInPlace() {
+    widgets::Grid& grid = *grdFeedValues;
+    const int bar = grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    const int view = grid.width() - 2 * grid.frameWidth() - bar;
+    grid.setFixedCols(2 * grid.columnWidth(0) <= view ? 1 : 0);
 }
 
 // The grid takes the free space above the buttons: every selected feed shows, with the horizontal

@@ -66,6 +66,7 @@ class frmAddFeed : public QWidget {
     void layOutControls();
     void FillFeedValuesGrid();
     void fitValuesGridHeight();
+    void keepFeedNamesInPlace();
     void closeLibrary();
     // Refuses a calf feed chosen for another animal type: the items are unselected at once, the
     // message follows once the list has finished with the key or click.

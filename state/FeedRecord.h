@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace kestrav {
@@ -41,6 +42,11 @@ struct FeedRecord {
     // Written by every model run, never stored.
     float TDNp = 0;                                               // % DM at production intake
     float DEp = 0, ME1x = 0, MEp = 0, NElp = 0, NEg = 0, NEm = 0; // Mcal/kg DM
+    // The feed library record the feed was added from or last saved in: its "Feed Name" exactly as
+    // stored (another program may have written it with a line break or bytes that are not text, so
+    // that it reads like another record's name). Held in memory only, never in a file; none for a
+    // feed loaded from a file. The feed stands for that record while it keeps the name read from it.
+    std::optional<std::string> libraryRecordName;
 
     bool operator==(const FeedRecord&) const = default;
 };

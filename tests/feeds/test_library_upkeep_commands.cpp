@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,9 +25,11 @@ using feedstore::FeedLibraryOpening;
 using Outcome = FeedLibraryUpkeep::SaveOutcome;
 using Log = std::vector<std::string>;
 
-// The library as a map of names to "the user's own record", and a log of what the commands did.
+// The library as a map of names to "the user's own record", the names that several records read
+// as, and a log of what the commands did.
 struct FakeLibrary {
     std::map<std::string, bool> records;
+    std::set<std::string> readBySeveral;
     Log log;
     // Raised by opening, or by the next write.
     std::optional<ErrorNumber> openFails;
@@ -39,9 +42,11 @@ class FakeStore : public FeedLibraryStore {
   public:
     explicit FakeStore(FakeLibrary& library) : m_library(library) {}
     ~FakeStore() override { m_library.log.push_back("released"); }
-    bool findFeedName(std::string_view name) override {
-        m_found = std::string(name);
-        return m_library.records.count(m_found) > 0;
+    feedstore::FeedRecordMatch findFeedRecord(const FeedRecord& feed) override {
+        m_found = feed.FeedName;
+        if (m_library.readBySeveral.count(m_found) > 0) return feedstore::FeedRecordMatch::Several;
+        return m_library.records.count(m_found) > 0 ? feedstore::FeedRecordMatch::One
+                                                    : feedstore::FeedRecordMatch::None;
     }
     bool isUserRecord() const override { return m_library.records.at(m_found); }
     void addRecord(FeedRecord& feed) override { write("add", feed); }
@@ -77,8 +82,11 @@ template <class Result> struct UpkeepCase {
 
 class UpkeepCommands : public ::testing::Test {
   protected:
-    // A default feed and one of the user's own.
-    void SetUp() override { m_library.records = {{"Default Hay", false}, {"My Hay", true}}; }
+    // A default feed, one of the user's own, and a name that two records read as.
+    void SetUp() override {
+        m_library.records = {{"Default Hay", false}, {"My Hay", true}};
+        m_library.readBySeveral = {"Twin Hay"};
+    }
     FeedLibraryUpkeep upkeep() {
         return FeedLibraryUpkeep(
             [this](FeedLibraryOpening how) -> std::unique_ptr<FeedLibraryStore> {
@@ -107,6 +115,11 @@ class UpkeepCommands : public ::testing::Test {
             ++m_feedTaken;
             return m_feed;
         });
+    }
+    static FeedRecord named(const std::string& name) {
+        FeedRecord feed;
+        feed.FeedName = name;
+        return feed;
     }
     std::vector<std::string> titles() const {
         std::vector<std::string> t;
@@ -155,6 +168,12 @@ TEST_F(UpkeepCommands, SavingAsksByWhatTheLibraryHoldsUnderTheName) {
          Outcome::Unchanged,
          {"open for writing", "released"},
          {"Feed Already Exists"}},
+        {"name read by several records",
+         "Twin Hay",
+         {true},
+         Outcome::Unchanged,
+         {"open for writing", "released"},
+         {"Feed Name Not Unique"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,6 +201,8 @@ TEST_F(UpkeepCommands, TheSaveMessagesReadAsTheProgramShowsThem) {
     save();
     m_feed.FeedName = "My Hay";
     save();
+    m_feed.FeedName = "Twin Hay";
+    save();
     EXPECT_EQ(m_shown, (std::vector<UpkeepMessage>{
                            {"Feed Already Exists", MessageIcon::Critical, MessageButtons::Ok,
                             "A feed with this name already exists and cannot be altered.\r"
@@ -189,7 +210,10 @@ TEST_F(UpkeepCommands, TheSaveMessagesReadAsTheProgramShowsThem) {
                            {"Create New Feed?", MessageIcon::Question, MessageButtons::YesNo,
                             "You are about to create a new feed in the Feed Library.  Continue?"},
                            {"Replace Feed Record?", MessageIcon::Question, MessageButtons::YesNo,
-                            "A feed with this name already exists.  Replace it?"}}));
+                            "A feed with this name already exists.  Replace it?"},
+                           {"Feed Name Not Unique", MessageIcon::Critical, MessageButtons::Ok,
+                            "More than one feed in the Feed Library reads as this name.  "
+                            "Nothing was changed."}}));
 }
 
 TEST_F(UpkeepCommands, RemovingDeletesOnlyTheUsersOwnRecordAfterConfirmation) {
@@ -203,6 +227,12 @@ TEST_F(UpkeepCommands, RemovingDeletesOnlyTheUsersOwnRecordAfterConfirmation) {
          {"open for writing", "released"},
          {"Cannot Delete Record"}},
         {"cancelled", "My Hay", {false}, false, {"open for writing", "released"}, {"Confirm Delete"}},
+        {"name read by several records",
+         "Twin Hay",
+         {true, true},
+         false,
+         {"open for writing", "released"},
+         {"Feed Name Not Unique"}},
         {"removed, kept in the ration",
          "My Hay",
          {true, false},
@@ -219,7 +249,7 @@ TEST_F(UpkeepCommands, RemovingDeletesOnlyTheUsersOwnRecordAfterConfirmation) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startCase(c.answers);
-        EXPECT_EQ(upkeep().removeFeed(c.feedName), c.result);
+        EXPECT_EQ(upkeep().removeFeed(named(c.feedName)), c.result);
         EXPECT_EQ(m_library.log, c.log);
         EXPECT_EQ(titles(), c.titles);
         EXPECT_EQ(m_library.records.count("Default Hay"), 1u);
@@ -235,7 +265,7 @@ TEST_F(UpkeepCommands, AFaultReachesTheCallerAndTheStoreIsLetGo) {
     EXPECT_EQ(errorOf([&] { upkeep().proveLibraryOpens(); }),
               static_cast<int>(ErrorNumber::FeedLibraryNotFound));
     EXPECT_EQ(errorOf([&] { save(); }), static_cast<int>(ErrorNumber::FeedLibraryNotFound));
-    EXPECT_EQ(errorOf([&] { upkeep().removeFeed("My Hay"); }),
+    EXPECT_EQ(errorOf([&] { upkeep().removeFeed(named("My Hay")); }),
               static_cast<int>(ErrorNumber::FeedLibraryNotFound));
     EXPECT_TRUE(m_shown.empty());
     EXPECT_TRUE(m_library.log.empty());

@@ -1,5 +1,5 @@
 // Texts of a library that another program edited: line breaks, bytes that are not text and NUL
-// bytes, as a feed read from such a record holds them, and the record found again by that feed's name.
+// bytes, as a feed read from such a record holds them, and the record found again for that feed.
 #include "FeedLibraryFixtures.h"
 
 #include "feedstore/FeedLibrary.h"
@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 using namespace kestrav;
 using namespace kestrav::feedstore;
@@ -64,29 +66,75 @@ TEST_F(LibraryTexts, AFeedReadFromARecordHoldsEachTextOnOneLineOfText) {
     }
 }
 
-// The feed's name finds the record it was read from; a record of exactly that name comes first.
-TEST_F(LibraryTexts, AFeedsNameFindsTheRecordItWasReadFrom) {
+// A feed added from a record, or read from a file, by the name and the record it remembers.
+FeedRecord feedNamed(const std::string& name, std::optional<std::string> remembered = std::nullopt) {
+    FeedRecord feed;
+    feed.FeedName = name;
+    feed.libraryRecordName = std::move(remembered);
+    return feed;
+}
+
+// A feed's name finds the one record that reads as it; a record of exactly that name is no better
+// than one that only reads as it.
+TEST_F(LibraryTexts, AFeedsNameFindsTheOneRecordThatReadsAsIt) {
     addNamed(m_library, "Hay");
     for (const StoredText& text : STORED_TEXTS)
         addNamed(m_library, text.stored);
     for (const StoredText& text : STORED_TEXTS) {
         SCOPED_TRACE(text.name);
-        ASSERT_TRUE(findFeedRecord(m_library, text.read));
+        const FeedRecordSearch search = findFeedRecord(m_library, feedNamed(text.read));
+        ASSERT_EQ(search.match, FeedRecordMatch::One);
+        EXPECT_FALSE(search.keepsRecordName);
         EXPECT_EQ(textOf(m_library.field("Feed Name")), text.stored);
     }
 
     addNamed(m_library, "LF Name");
-    ASSERT_TRUE(findFeedRecord(m_library, "LF Name"));
-    EXPECT_EQ(textOf(m_library.field("Feed Name")), "LF Name");
+    const FeedRecordSearch twins = findFeedRecord(m_library, feedNamed("LF Name"));
+    EXPECT_EQ(twins.match, FeedRecordMatch::Several);
+    EXPECT_TRUE(twins.keepsRecordName);
+    ASSERT_TRUE(m_library.findFeedName("LF Name"));
     m_library.remove();
-    ASSERT_TRUE(findFeedRecord(m_library, "LF Name"));
+    ASSERT_EQ(findFeedRecord(m_library, feedNamed("LF Name")).match, FeedRecordMatch::One);
     EXPECT_EQ(textOf(m_library.field("Feed Name")), "LF\nName");
 
     // A name that no record is read as finds nothing.
     for (const std::string missing : {"LF", "LFName", "Over\xEF\xBF\xBD\xEF\xBF\xBDlong", "Nul", ""}) {
         SCOPED_TRACE(missing);
-        EXPECT_FALSE(findFeedRecord(m_library, missing));
+        EXPECT_EQ(findFeedRecord(m_library, feedNamed(missing)).match, FeedRecordMatch::None);
         EXPECT_TRUE(m_library.eof());
+    }
+}
+
+// A feed that keeps the name it was read with finds the record it remembers, and only that one,
+// among records that read alike; renamed, it finds records by its new name.
+TEST_F(LibraryTexts, AFeedFindsTheRecordItRemembersWhileItKeepsItsName) {
+    for (const char* stored : {"A B", "A\nB", "X\xFE", "X\xFF", "X?"})
+        addNamed(m_library, stored);
+    struct Case {
+        const char* name;
+        FeedRecord feed;
+        FeedRecordMatch match;
+        std::string found;
+    };
+    const Case cases[] = {
+        {"line break", feedNamed("A B", "A\nB"), FeedRecordMatch::One, "A\nB"},
+        {"plain twin", feedNamed("A B", "A B"), FeedRecordMatch::One, "A B"},
+        {"not text", feedNamed("X?", "X\xFE"), FeedRecordMatch::One, "X\xFE"},
+        {"other bytes", feedNamed("X?", "X\xFF"), FeedRecordMatch::One, "X\xFF"},
+        {"question mark", feedNamed("X?", "X?"), FeedRecordMatch::One, "X?"},
+        {"renamed: by its new name", feedNamed("Hay", "A\nB"), FeedRecordMatch::None, ""},
+        {"renamed to a look-alike", feedNamed("X?", "A\nB"), FeedRecordMatch::Several, ""},
+        {"remembered record gone", feedNamed("A B", "A\r\nB"), FeedRecordMatch::None, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FeedRecordSearch search = findFeedRecord(m_library, c.feed);
+        EXPECT_EQ(search.match, c.match);
+        // Every name here but the new one is read by two or three records.
+        EXPECT_EQ(search.keepsRecordName, c.feed.FeedName != "Hay");
+        if (c.match == FeedRecordMatch::One) {
+            EXPECT_EQ(textOf(m_library.field("Feed Name")), c.found);
+        }
     }
 }
 

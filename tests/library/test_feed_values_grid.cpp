@@ -10,6 +10,9 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <algorithm>
+#include <functional>
+
 namespace kestrav::testing {
 namespace {
 
@@ -26,6 +29,28 @@ class FeedValuesGridTest : public FeedSelectionTest {
         newSessionOnScreen(screen);
         openDialog();
         EXPECT_EQ(m_session->mainWindow().size(), screen * 0.8);
+    }
+    // Selects the first 20 feeds of the lists other than the calf feeds, at once.
+    void chooseTwentyFeeds() {
+        int chosen = 0;
+        for (int i = 0; i < 8 && chosen < 20; ++i)
+            for (int row = 0; row < list(i).count() && chosen < 20; ++row, ++chosen)
+                list(i).item(row)->setSelected(true);
+        QApplication::processEvents();
+        ASSERT_EQ(values().Rows(), 21);
+    }
+    // The cells of row `row`, or of column `col`, where the grid shows them now.
+    std::vector<ShownCell> cellsOfRow(int row) {
+        std::vector<ShownCell> cells;
+        for (int c = 0; c < values().Cols(); ++c)
+            cells.push_back({row, c, values().visualRect(values().model()->index(row, c))});
+        return cells;
+    }
+    std::vector<ShownCell> cellsOfColumn(int col) {
+        std::vector<ShownCell> cells;
+        for (int r = 0; r < values().Rows(); ++r)
+            cells.push_back({r, col, values().visualRect(values().model()->index(r, col))});
+        return cells;
     }
     std::vector<int> notApplicableColumns(int row) {
         std::vector<int> columns;
@@ -191,6 +216,27 @@ TEST_F(FeedValuesGridTest, ValuesShowInTheLibrarysUnitsAndForms) {
     EXPECT_EQ(bare[69], "1.00");
 }
 
+// Texts that another program wrote with line breaks or bytes that are not text show as the lists
+// show the names: on one line, each such byte a "?".
+TEST_F(FeedValuesGridTest, OddTextsShowAsTheListsShowThem) {
+    plant({{"A\r\nB", "Energy Source", true, {{"IFN", std::string("4-\r\n1")}}},
+           {"X\xFF",
+            "Energy Source",
+            true,
+            {{"IFN", std::string("4-\xFF")}, {"Forage Description", std::string("Dry\n")}}}});
+    openDialog();
+    click(2, "A B");
+    click(2, "X?");
+    ASSERT_EQ(values().Rows(), 3);
+    std::vector<std::vector<std::string>> shown;
+    for (int r = 1; r < values().Rows(); ++r) {
+        const std::vector<std::string> row = rowTexts(r);
+        shown.push_back({row[0], row[1], row[4]});
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{{"A B", "4- 1", "0.00"}, {"X?", "4-?", "Dry "}}));
+}
+
 // The grid takes the free space between the lists and the buttons: five feeds show whole, with the
 // scroll bar of the wide columns; more scroll, and the grid never reaches the buttons.
 TEST_F(FeedValuesGridTest, TheGridTakesTheRoomAboveTheButtons) {
@@ -277,12 +323,7 @@ TEST_F(FeedValuesGridTest, TheColumnNamesStayAtTheTopWhileTwentyFeedsScroll) {
     for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
         SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
         openDialogOn(screen);
-        int chosen = 0;
-        for (int i = 0; i < 8 && chosen < 20; ++i)
-            for (int row = 0; row < list(i).count() && chosen < 20; ++row, ++chosen)
-                list(i).item(row)->setSelected(true);
-        QApplication::processEvents();
-        ASSERT_EQ(values().Rows(), 21);
+        ASSERT_NO_FATAL_FAILURE(chooseTwentyFeeds());
         ASSERT_TRUE(values().verticalScrollBar()->isVisible());
         ASSERT_NO_FATAL_FAILURE(expectWheelToTheEndUnderTheFixedRows(values()));
 
@@ -292,10 +333,11 @@ TEST_F(FeedValuesGridTest, TheColumnNamesStayAtTheTopWhileTwentyFeedsScroll) {
         QTest::keyClick(&values(), Qt::Key_Home, Qt::ControlModifier);
         EXPECT_EQ(values().Row(), 1);
         EXPECT_EQ(values().verticalScrollBar()->value(), 0);
+        const std::vector<ShownCell> columnNames = cellsOfRow(0);
         QTest::keyClick(&values(), Qt::Key_End, Qt::ControlModifier);
         EXPECT_EQ(values().Row(), 20);
         expectWholeBesideFixedCells(values(), values().Row(), values().Col());
-        expectInPlace(values(), frozenCells(values(), Qt::Vertical));
+        expectFixedAlong(values(), columnNames, Qt::Vertical);
 
         const int row = values().Row();
         const int col = values().Col();
@@ -305,6 +347,46 @@ TEST_F(FeedValuesGridTest, TheColumnNamesStayAtTheTopWhileTwentyFeedsScroll) {
         EXPECT_EQ(values().Col(), col);
         EXPECT_EQ(dialog().NumSelected(), 20);
         EXPECT_EQ(dialog().cmdAddFeed->text(), caption);
+        dialog().cmdCancel->click();
+    }
+}
+
+// With 20 feeds chosen, on both screens, the values scroll sideways to the last column by the keys
+// and by the wheel while the feed names stay at the left, each in its row.
+TEST_F(FeedValuesGridTest, TheFeedNamesStayAtTheLeftWhileTheValuesScrollSideways) {
+    struct Way {
+        const char* name;
+        std::function<void(widgets::Grid&)> scroll;
+    };
+    const Way ways[] = {
+        {"End", [](widgets::Grid& g) { QTest::keyClick(&g, Qt::Key_End); }},
+        {"Ctrl+End", [](widgets::Grid& g) { QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier); }},
+        {"wheel", [](widgets::Grid& g) { ASSERT_TRUE(wheelToEnd(g, Qt::Horizontal)); }},
+    };
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024)}) {
+        SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+        openDialogOn(screen);
+        ASSERT_NO_FATAL_FAILURE(chooseTwentyFeeds());
+        values().setFocus(Qt::TabFocusReason);
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.name);
+            QTest::keyClick(&values(), Qt::Key_Home, Qt::ControlModifier);
+            ASSERT_EQ(values().horizontalScrollBar()->value(), 0);
+            const std::vector<ShownCell> names = cellsOfColumn(0);
+
+            ASSERT_NO_FATAL_FAILURE(way.scroll(values()));
+            QApplication::processEvents();
+
+            const QScrollBar* across = values().horizontalScrollBar();
+            EXPECT_EQ(across->value(), across->maximum());
+            const int last = values().Cols() - 1;
+            EXPECT_LE(values().columnViewportPosition(last) + values().columnWidth(last),
+                      values().viewport()->width());
+            expectFixedAlong(values(), names, Qt::Horizontal);
+            for (int r = 1; r < values().Rows(); ++r)
+                EXPECT_EQ(values().CellText(r, 0).toStdString(),
+                          selectedTexts()[static_cast<std::size_t>(r - 1)]);
+        }
         dialog().cmdCancel->click();
     }
 }
@@ -323,6 +405,25 @@ TEST_F(FeedValuesGridTest, CtrlTabLeavesTheValuesGrid) {
     values().setFocus(Qt::TabFocusReason);
     QTest::keyClick(&values(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), dialog().lstCategory[0]);
+}
+
+// A name too long to stay beside the values scrolls with them: the last column can still be brought
+// whole into view, and so can the whole name.
+TEST_F(FeedValuesGridTest, AVeryLongNameScrollsWithTheValues) {
+    const std::string name(300, 'W');
+    plant({{name, "Energy Source", true}});
+    openDialogOn(QSize(1024, 768));
+    click(2, name);
+    ASSERT_GT(values().columnWidth(0), values().viewport()->width());
+    values().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&values(), Qt::Key_End);
+    const int last = values().Cols() - 1;
+    EXPECT_EQ(values().Col(), last);
+    EXPECT_GE(values().columnViewportPosition(last), 0);
+    EXPECT_LE(values().columnViewportPosition(last) + values().columnWidth(last),
+              values().viewport()->width());
+    QTest::keyClick(&values(), Qt::Key_Home);
+    EXPECT_EQ(values().columnViewportPosition(0), 0);
 }
 
 } // namespace

@@ -96,6 +96,34 @@ inline void expectInPlace(const widgets::Grid& grid, const std::vector<ShownCell
     }
 }
 
+// The cells of the fixed rows (`fixed` vertical) or columns (horizontal) keep their place on that axis
+// while the grid scrolls either way; each that shows whole in the viewport, clear of the other axis's
+// fixed cells, is the cell found there, and some do.
+inline void expectFixedAlong(const widgets::Grid& grid, const std::vector<ShownCell>& before,
+                             Qt::Orientation fixed) {
+    const QRect view = grid.viewport()->rect();
+    int shown = 0;
+    for (const ShownCell& cell : before) {
+        SCOPED_TRACE("cell " + std::to_string(cell.row) + "," + std::to_string(cell.col));
+        const QModelIndex index = grid.model()->index(cell.row, cell.col);
+        const QRect now = grid.visualRect(index);
+        bool underOtherFixed = false;
+        if (fixed == Qt::Vertical) {
+            EXPECT_EQ(now.top(), cell.rect.top());
+            EXPECT_EQ(now.height(), cell.rect.height());
+            underOtherFixed = cell.col >= grid.FixedCols() && now.left() < fixedLength(grid, Qt::Horizontal);
+        } else {
+            EXPECT_EQ(now.left(), cell.rect.left());
+            EXPECT_EQ(now.width(), cell.rect.width());
+            underOtherFixed = cell.row >= grid.FixedRows() && now.top() < fixedLength(grid, Qt::Vertical);
+        }
+        if (!view.contains(now) || underOtherFixed) continue;
+        ++shown;
+        EXPECT_EQ(grid.indexAt(now.center()), index);
+    }
+    EXPECT_GT(shown, 0) << "none of the cells shows";
+}
+
 // The cell shows whole beside the fixed cells, inside the viewport.
 inline void expectWholeBesideFixedCells(const widgets::Grid& grid, int row, int col) {
     SCOPED_TRACE("cell " + std::to_string(row) + "," + std::to_string(col));
