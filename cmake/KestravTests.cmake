@@ -3,9 +3,14 @@
 # A GoogleTest executable of a tests/<folder>/ registered with CTest. Its sources are the folder's
 # test_*.cpp unless SOURCES names them. A GUI test uses the shared GUI test main (a QApplication on
 # the offscreen platform, a temporary HOME, a fixed locale) and the scripted message boxes and file dialogs; the others use GoogleTest's main. Every
-# test runs on the offscreen platform, also those that start a tool that draws. TIMEOUT turns a test
-# that hangs into a failure.
-#
+# test runs on the offscreen platform, also those that start a tool that draws. Every test has a time
+# limit, KESTRAV_TEST_TIMEOUT seconds unless TIMEOUT gives its own: a test that hangs (on a window
+# that never closes, say) fails, named, rather than holding up the whole run.
+
+# Seconds for one test in either build: the slowest take well under half a minute, with the
+# sanitizers too, on a busy machine; one still running after this has hung.
+set(KESTRAV_TEST_TIMEOUT 300)
+
 # Tests carry line tables only (-g1): enough for a failure's stack, and their compile takes a good
 # deal less than with full debug information. The test executables that draw windows share their own
 # precompiled headers, built with the same option.
@@ -36,9 +41,9 @@ function(kestrav_add_test target)
   else()
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
-  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-  if(arg_TIMEOUT)
-    list(APPEND properties TIMEOUT ${arg_TIMEOUT})
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT ${KESTRAV_TEST_TIMEOUT})
   endif()
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${arg_TIMEOUT})
 endfunction()

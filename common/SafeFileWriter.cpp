@@ -79,7 +79,7 @@ class TemporaryFile {
         if (::stat(m_target.c_str(), &old) == 0) {
             keepOwner(old);
             // After the change of owner, which may clear the set-user and set-group bits.
-            ::fchmod(m_fd, old.st_mode & 07777);
+            ::fchmod(m_fd, keptMode(old));
         }
         if (::fsync(m_fd) != 0 && errno != EINVAL) throwFileError(errno, FileAccess::Write);
         const int fd = m_fd;
@@ -100,6 +100,18 @@ class TemporaryFile {
             ::fchown(m_fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
             // Neither is allowed: the file is the saving user's, as a new file would be.
         }
+    }
+
+    // The old file's mode, less a set-user or set-group bit whose owner or group the new file could
+    // not keep: another user's program that anyone may write must not become one that runs as
+    // whoever saved over it.
+    mode_t keptMode(const struct stat& old) const {
+        mode_t mode = old.st_mode & 07777;
+        struct stat now {};
+        if (::fstat(m_fd, &now) != 0) return mode & ~(S_ISUID | S_ISGID);
+        if (now.st_uid != old.st_uid) mode &= ~S_ISUID;
+        if (now.st_gid != old.st_gid) mode &= ~S_ISGID;
+        return mode;
     }
 
     std::string m_target;

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace kestrav;
@@ -418,7 +419,10 @@ TEST_F(BatchWindowTest, AClickedFolderStaysHighlightedWhereItWasClicked) {
         if (shown->child(i)->text(0) == "herd 130") herd = shown->child(i);
     ASSERT_NE(herd, nullptr);
     tree->scrollToItem(herd, QAbstractItemView::PositionAtBottom);
-    const QPoint at = tree->visualItemRect(herd).center();
+    // Deep in a long path the item is wider than the view: the click goes to its visible part.
+    const QRect visible = tree->visualItemRect(herd).intersected(tree->viewport()->rect());
+    ASSERT_FALSE(visible.isEmpty());
+    const QPoint at(visible.left() + std::min(10, visible.width() / 2), visible.center().y());
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
 

@@ -14,7 +14,9 @@
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using namespace kestrav;
@@ -42,6 +44,18 @@ class FilesTest : public ::testing::Test {
         s << in.rdbuf();
         return s.str();
     }
+    static std::pair<uid_t, gid_t> ownerOf(const std::string& p) {
+        struct stat status {};
+        EXPECT_EQ(::stat(p.c_str(), &status), 0);
+        return {status.st_uid, status.st_gid};
+    }
+    static unsigned modeOf(const std::string& p) {
+        return static_cast<unsigned>(fs::status(p).permissions() & fs::perms::mask);
+    }
+
+    // The unprivileged user of exitCodeAsUnprivilegedUser.
+    static constexpr uid_t NOBODY = 65534;
+    static constexpr gid_t NOGROUP = 65534;
 
     fs::path m_dir;
 };
@@ -286,9 +300,6 @@ TEST_F(FilesTest, SaveOverWhatIsNoRegularFileIsRefusedAndLeftAlone) {
 // A new file gets the mode a direct write would give it (0666 less the umask); a replaced file
 // keeps its own mode whatever the umask.
 TEST_F(FilesTest, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirMode) {
-    const auto modeOf = [](const std::string& p) {
-        return static_cast<unsigned>(fs::status(p).permissions() & fs::perms::mask);
-    };
     const mode_t saved = ::umask(077);
     for (const auto& [writer, write] : WRITERS) {
         SCOPED_TRACE(writer);
@@ -318,13 +329,6 @@ TEST_F(FilesTest, NewFilesFollowTheUmaskAndReplacedFilesKeepTheirMode) {
 // and then owns it, as a new file.
 TEST_F(FilesTest, ReplacedFilesKeepTheirOwnerAndGroupWhereAllowed) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
-    constexpr uid_t NOBODY = 65534;
-    constexpr gid_t NOGROUP = 65534;
-    const auto ownerOf = [](const std::string& p) {
-        struct stat status {};
-        EXPECT_EQ(::stat(p.c_str(), &status), 0);
-        return std::pair{status.st_uid, status.st_gid};
-    };
     const std::pair<uid_t, gid_t> owners[] = {{NOBODY, NOGROUP}, {0, NOGROUP}, {NOBODY, 0}};
     for (const auto& [writer, write] : WRITERS) {
         SCOPED_TRACE(writer);
@@ -352,6 +356,46 @@ TEST_F(FilesTest, ReplacedFilesKeepTheirOwnerAndGroupWhereAllowed) {
     EXPECT_EQ(contents(path("roots.orv")), "new");
     EXPECT_EQ(ownerOf(path("roots.orv")), (std::pair{NOBODY, NOGROUP}));
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 2);
+}
+
+// A user who saves over a file whose owner or group they may not keep never ends up with a set-user
+// or set-group program of their own: each bit goes with the owner or group the save loses, and stays
+// with the one it keeps. "nobody" saves, in a folder anyone may write, over files anyone may write.
+TEST_F(FilesTest, SetIdBitsGoWithTheOwnerOrGroupASaveCannotKeep) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
+    struct Case {
+        uid_t uid;
+        gid_t gid;
+        unsigned mode;
+        unsigned saved;
+    };
+    const Case cases[] = {
+        {0, 0, 04777, 0777},            // root's set-user file: the owner is lost
+        {0, 0, 02777, 0777},            // root's set-group file: the group is lost
+        {0, 0, 06777, 0777},            // both lost
+        {0, NOGROUP, 06777, 02777},     // root's file in the saving user's group: the group is kept
+        {NOBODY, 0, 06777, 04777},      // the saving user's file in root's group: the owner is kept
+        {NOBODY, NOGROUP, 06777, 06777} // the saving user's own file: both kept
+    };
+    fs::permissions(m_dir, fs::perms::all);
+    for (const auto& [writer, write] : WRITERS) {
+        SCOPED_TRACE(writer);
+        for (const Case& c : cases) {
+            std::ostringstream trace;
+            trace << c.uid << ":" << c.gid << " " << std::oct << c.mode;
+            SCOPED_TRACE(trace.str());
+            writeFileSafely(path("shared.orv"), "old");
+            ASSERT_EQ(::chown(path("shared.orv").c_str(), c.uid, c.gid), 0);
+            fs::permissions(path("shared.orv"), static_cast<fs::perms>(c.mode));
+            const int code =
+                exitCodeAsUnprivilegedUser([&] { return errorOf([&] { write(path("shared.orv")); }); });
+            if (code < 0) GTEST_SKIP() << "cannot run a child process as an unprivileged user";
+            EXPECT_EQ(code, 0);
+            EXPECT_EQ(contents(path("shared.orv")), "new\r\n");
+            EXPECT_EQ(ownerOf(path("shared.orv")), (std::pair{NOBODY, NOGROUP}));
+            EXPECT_EQ(modeOf(path("shared.orv")), c.saved) << std::oct << modeOf(path("shared.orv"));
+        }
+    }
 }
 
 } // namespace
