@@ -19,10 +19,10 @@ class FeedsByHandTest : public FeedsWindowTest {
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     }
-    std::vector<QString> valueColumn() {
-        std::vector<QString> texts;
+    std::vector<std::string> valueColumn() {
+        std::vector<std::string> texts;
         for (int r = 0; r < grid().Rows(); ++r)
-            texts.push_back(grid().CellText(r, 1));
+            texts.push_back(grid().CellText(r, 1).toStdString());
         return texts;
     }
     void clickFeed(int position) {
@@ -178,7 +178,7 @@ TEST_F(FeedsByHandTest, AnEditThatWouldWorkOutAValueNoFloatHoldsIsRefusedByName)
     hay.NDF = 40;
     hay.Lignin = 7.5f;
     openActive({hay});
-    const std::vector<QString> before = valueColumn();
+    const std::vector<std::string> before = valueColumn();
     m_messages.expect("Value Cannot Be Worked Out");
     clickCell(rowOf("NDF (%DM)"), 1);
     typeAndEnter(QStringLiteral("1E-25"));

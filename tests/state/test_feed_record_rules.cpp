@@ -1,3 +1,4 @@
+#include "common/RuntimeError.h"
 #include "state/FeedRecordRules.h"
 
 #include <gtest/gtest.h>

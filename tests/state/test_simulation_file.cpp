@@ -20,6 +20,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 
 using namespace kestrav;
@@ -566,7 +567,7 @@ TEST_F(SimulationFileTest, AValueTheReaderRefusesFailsTheSaveAndKeepsTheOldFile)
     }
 }
 
-// Whatever number any numeric line of a simulation holds, a save either fails (the test above) or
+// Whatever numbers the numeric lines of a simulation hold, a save either fails (the test above) or
 // writes a file that loads back to the same simulation: no save ends in a file its reader refuses.
 TEST_F(SimulationFileTest, AFileTheWriterWroteAlwaysLoads) {
     const float values[] = {std::numeric_limits<float>::infinity(),
@@ -575,38 +576,42 @@ TEST_F(SimulationFileTest, AFileTheWriterWroteAlwaysLoads) {
                             FLT_MAX,
                             -FLT_MAX,
                             FLT_MIN,
+                            FLT_TRUE_MIN,
                             -0.0f,
                             1e-30f,
                             40000};
-    const SimulationState base = withFeeds(makeLactatingCow(), {numberedFeed("Soybean meal", 0.25f)});
-    // How each numeric line is set, and whether it reads back exactly (a whole number is rounded).
-    struct Line {
-        std::function<void(SimulationState&, float)> set;
-        bool exact = true;
-    };
-    std::vector<Line> lines;
+    using Set = std::function<void(SimulationState&, float)>;
+    // The lines kept as floats take each value together; a line kept as a whole number (rounded
+    // when read back) takes it alone.
+    std::vector<Set> floatLines, wholeNumberLines;
     for (const InputField& field : INPUT_FIELDS)
         if (const auto* number = std::get_if<float SimulationState::*>(&field.member))
-            lines.push_back({[member = *number](SimulationState& s, float value) { s.*member = value; },
-                             field.fileForm == FileForm::ByType});
+            (field.fileForm == FileForm::ByType ? floatLines : wholeNumberLines)
+                .push_back([member = *number](SimulationState& s, float value) { s.*member = value; });
     for (const FieldMember<FeedRecord>& field : FEED_FILE_LINES)
         if (const auto* number = std::get_if<float FeedRecord::*>(&field))
-            lines.push_back(
-                {[member = *number](SimulationState& s, float value) { s.feed(1).*member = value; }});
-    lines.push_back({[](SimulationState& s, float value) { s.TotalDMI = value; }});
-    for (const float value : values) {
-        for (std::size_t line = 0; line < lines.size(); ++line) {
-            SCOPED_TRACE(generalText(value) + " on numeric line " + std::to_string(line));
-            SimulationState s = base;
-            lines[line].set(s, value);
-            std::string bytes;
-            if (errorOf([&] { bytes = saved(s); }) != 0) continue;
-            SimulationState loaded;
-            ASSERT_TRUE(load(loaded, bytes));
-            if (lines[line].exact) {
-                EXPECT_EQ(saved(loaded), bytes);
-            }
+            floatLines.push_back(
+                [member = *number](SimulationState& s, float value) { s.feed(1).*member = value; });
+    floatLines.push_back([](SimulationState& s, float value) { s.TotalDMI = value; });
+
+    const SimulationState base = withFeeds(makeLactatingCow(), {numberedFeed("Soybean meal", 0.25f)});
+    const auto expectLoadsIfSaved = [&](std::span<const Set> lines, float value, bool exact) {
+        SimulationState s = base;
+        for (const Set& set : lines)
+            set(s, value);
+        std::string bytes;
+        if (errorOf([&] { bytes = saved(s); }) != 0) return;
+        SimulationState loaded;
+        ASSERT_TRUE(load(loaded, bytes));
+        if (exact) {
+            EXPECT_EQ(saved(loaded), bytes);
         }
+    };
+    for (const float value : values) {
+        SCOPED_TRACE(generalText(value));
+        expectLoadsIfSaved(floatLines, value, true);
+        for (const Set& line : wholeNumberLines)
+            expectLoadsIfSaved(std::span(&line, 1), value, false);
     }
     EXPECT_TRUE(m_sink.m_messages.empty());
 }
