@@ -3,6 +3,8 @@
 #include "common/NumberParse.h"
 #include "common/RuntimeError.h"
 #include "feeds/CompositionLayouts.h"
+#include "feeds/CompositionRecompute.h"
+#include "state/FeedRecordRules.h"
 #include "state/Vocabulary.h"
 
 #include <array>
@@ -108,6 +110,18 @@ bool keepsRelations(const CompositionCells& cells, int row, float value, const S
     }
 }
 
+// True when every value the edit works out again can be held; otherwise the value is named.
+bool keepsWorkable(const CompositionCells& cells, int row, const std::string& typed,
+                   const ShowEditMessage& show) {
+    try {
+        checkWorkableAfterEdit(cells, row, typed);
+        return true;
+    } catch (const UnworkableFeedValue& refused) {
+        show({"Value Cannot Be Worked Out", MessageIcon::Information, false, refused.description()});
+        return false;
+    }
+}
+
 } // namespace
 
 std::optional<float> cellNumber(std::string_view text) {
@@ -155,7 +169,7 @@ EditVerdict compositionValidateEdit(const CompositionCells& cells, int row, cons
 
     // Only the rows that hold numbers have limits; a text row takes any text.
     const CompositionRow& shown = layout[static_cast<std::size_t>(row)];
-    if (shown.format == CellFormat::Text) return {};
+    if (shown.format == CellFormat::Text) return {keepsWorkable(cells, row, typed, show), false};
     const std::optional<float> value = cellNumber(typed);
     if (!value) return {false, false};
     EditVerdict verdict;
@@ -173,6 +187,7 @@ EditVerdict compositionValidateEdit(const CompositionCells& cells, int row, cons
     // Checked even after a limit refused the value.
     if (!categoryMentionsCalfFeed(category) && !keepsRelations(cells, row, *value, show))
         verdict.accepted = false;
+    if (verdict.accepted) verdict.accepted = keepsWorkable(cells, row, typed, show);
     return verdict;
 }
 

@@ -1,6 +1,7 @@
 #include "feeds/CompositionRecompute.h"
 
 #include "common/NumberText.h"
+#include "common/RuntimeError.h"
 #include "feeds/CompositionLayouts.h"
 #include "model/FeedEnergyEquations.h"
 #include "state/FeedRecordRules.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace kestrav::feeds {
 
@@ -33,6 +35,40 @@ void writeNumber(CompositionCells& cells, int row, float value) {
     cells.setValue(row, patternText(value, "0.00"));
 }
 
+// The value of `row` as `compute` works it out; one that a float cannot hold (an arithmetic fault)
+// is named by its row and the feed.
+template <typename Compute> auto workedOut(const CompositionCells& cells, int row, Compute compute) {
+    try {
+        return compute();
+    } catch (const RuntimeError&) {
+        throw UnworkableFeedValue(cells.label(row), cells.value(OrdinaryRow::FeedName));
+    }
+}
+
+// The grid's rows as texts, to work the values out on without touching the grid.
+class CellsCopy : public CompositionCells {
+  public:
+    explicit CellsCopy(const CompositionCells& cells) {
+        for (int r = 0; r < cells.rows(); ++r)
+            m_rows.emplace_back(cells.label(r), cells.value(r));
+    }
+    int rows() const override { return static_cast<int>(m_rows.size()); }
+    std::string label(int row) const override {
+        return inside(row) ? m_rows[index(row)].first : std::string();
+    }
+    std::string value(int row) const override {
+        return inside(row) ? m_rows[index(row)].second : std::string();
+    }
+    void setValue(int row, const std::string& text) override {
+        if (inside(row)) m_rows[index(row)].second = text;
+    }
+
+  private:
+    bool inside(int row) const { return row >= 0 && row < rows(); }
+    static std::size_t index(int row) { return static_cast<std::size_t>(row); }
+    std::vector<std::pair<std::string, std::string>> m_rows;
+};
+
 void followEnergyClass(CompositionCells& cells) {
     if (cells.value(OrdinaryRow::EnergyEqClass) != "Forage")
         cells.setValue(OrdinaryRow::ForageDescription, "Concentrate");
@@ -55,9 +91,12 @@ void recomputeOrdinary(CompositionCells& cells) {
     f.CPDigest = number(cells, OrdinaryRow::CPDigest);
     f.FatDigest = number(cells, OrdinaryRow::FatDigest);
     // Computed afresh from the fibre, whatever the cell holds.
-    f.NDFDigest =
-        f.NDF > f.NDFIP ? ndfDigestibilityFromComposition(f.NDF, f.NDFIP, f.Lignin).value_or(0.0f) : 0.0f;
-    const FeedTdnDe values = feedTdnDe(f, WithoutDigestibleNdf::GeneralRow);
+    f.NDFDigest = workedOut(cells, OrdinaryRow::NDFDigest, [&f] {
+        return f.NDF > f.NDFIP ? ndfDigestibilityFromComposition(f.NDF, f.NDFIP, f.Lignin).value_or(0.0f)
+                               : 0.0f;
+    });
+    const FeedTdnDe values =
+        workedOut(cells, OrdinaryRow::TDN, [&f] { return feedTdnDe(f, WithoutDigestibleNdf::GeneralRow); });
     writeNumber(cells, OrdinaryRow::TDN, values.TDN);
     writeNumber(cells, OrdinaryRow::DE, values.DE);
     writeNumber(cells, OrdinaryRow::NDFDigest, f.NDFDigest);
@@ -98,10 +137,13 @@ void afterCalfEdit(CompositionCells& cells, int row, const ShowEditMessage& show
                                                                  {CalfRow::ME, CalfEnergy::ME},
                                                                  {CalfRow::NEg, CalfEnergy::NEg}}};
     const auto kept = std::find_if(KEPT.begin(), KEPT.end(), [row](const auto& k) { return k.first == row; });
-    const CalfFeedEnergies e = kept != KEPT.end() ? calfEnergiesKeeping(kept->second, number(cells, row))
-                                                  : calfEnergiesFromComposition(number(cells, CalfRow::CP),
-                                                                                number(cells, CalfRow::Fat),
-                                                                                number(cells, CalfRow::Ash));
+    // GE is the largest of the five: it is the one that could not be held.
+    const CalfFeedEnergies e = workedOut(cells, CalfRow::GE, [&] {
+        return kept != KEPT.end()
+                   ? calfEnergiesKeeping(kept->second, number(cells, row))
+                   : calfEnergiesFromComposition(number(cells, CalfRow::CP), number(cells, CalfRow::Fat),
+                                                 number(cells, CalfRow::Ash));
+    });
     // The values stay computed from a zero; the user is told they will be wrong.
     if (number(cells, row) == 0) {
         if (row == CalfRow::CP)
@@ -129,6 +171,12 @@ void compositionAfterEdit(CompositionCells& cells, int row, const ShowEditMessag
         afterCalfEdit(cells, row, show);
     else
         afterOrdinaryEdit(cells, row, show);
+}
+
+void checkWorkableAfterEdit(const CompositionCells& cells, int row, const std::string& typed) {
+    CellsCopy trial(cells);
+    trial.setValue(row, typed);
+    compositionAfterEdit(trial, row, [](const EditMessage&) {});
 }
 
 bool changesCalfDigestibleProtein(const CompositionCells& cells, int row) {

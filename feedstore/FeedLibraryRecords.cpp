@@ -78,8 +78,16 @@ void applyOrdinaryFeedRules(FeedRecord& feed) {
     applyBioavailabilityDefaults(feed);
     feed.NFCDigest = zeroMeansOne(feed.NFCDigest);
     feed.CPDigest = zeroMeansOne(feed.CPDigest);
-    if (feed.NDFDigest == 0)
-        feed.NDFDigest = ndfDigestibilityFromComposition(feed.NDF, feed.NDFIP, feed.Lignin).value_or(0.0f);
+    if (feed.NDFDigest == 0) {
+        try {
+            feed.NDFDigest =
+                ndfDigestibilityFromComposition(feed.NDF, feed.NDFIP, feed.Lignin).value_or(0.0f);
+        } catch (const RuntimeError&) {
+            // Left at 0 the feed would not be what the library describes; beyond the float range it
+            // would make an infinity that no simulation file holds.
+            throw UnworkableFeedValue(std::string(ndfDigestibilityLabel()), feed.FeedName);
+        }
+    }
     feed.FatDigest = zeroMeansOne(feed.FatDigest);
 }
 

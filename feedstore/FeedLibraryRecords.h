@@ -34,7 +34,8 @@ FeedRecordSearch findFeedRecord(FeedLibrary& library, const FeedRecord& feed);
 // a calf feed takes the calf fields and its ash from "cAsh (%DM)", an ordinary feed the ordinary
 // fields. A Null, unreadable or missing value leaves its field at 0, empty or False, and then the
 // defaults apply: "IFN" "None", bioavailabilities and digestibilities 1, NDF digestibility from
-// the composition, "Concentrate" passage for vitamins and minerals.
+// the composition, "Concentrate" passage for vitamins and minerals. An NDF digestibility that its
+// composition gives beyond the float range raises UnworkableFeedValue: the feed cannot be added.
 FeedRecord readFeedLibraryRecord(const FeedLibrary& library);
 
 // The feed remembers the current record as the one it was added from.

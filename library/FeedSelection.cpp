@@ -20,6 +20,8 @@ std::vector<LibraryFeed> readLibraryFeeds(feedstore::FeedLibrary& library) {
         try {
             record.feed = readFeedLibraryRecord(library);
             rememberFeedLibraryRecord(library, *record.feed);
+        } catch (const UnworkableFeedValue& refused) {
+            record.unworkable = refused;
         } catch (const RuntimeError& error) {
             record.readError = error;
         }
@@ -69,12 +71,19 @@ bool FeedSelection::addTo(SimulationState& s, FileMessageSink& messages) {
     for (std::size_t i = 0; i < count; ++i) {
         const LibraryFeed& record = m_records[static_cast<std::size_t>(chosen[i].record)];
         if (record.readError) throw *record.readError;
+        const bool last = i == count - 1;
+        if (const std::optional<UnworkableFeedValue>& refused = record.unworkable) {
+            messages.show({"Feed Not Added", MessageIcon::Critical,
+                           refused->label() + " of " + refused->feedName() +
+                               " cannot be worked out from the feed library's values.\r'" +
+                               refused->feedName() + "' was not added."});
+            continue;
+        }
         if (!record.feed) continue;
         FeedRecord feed = *record.feed;
         bool duplicate = false;
         for (int j = 1; j <= s.NumFeeds; ++j)
             if (s.feed(j).FeedName == feed.FeedName) duplicate = true;
-        const bool last = i == count - 1;
         if (duplicate) {
             messages.show({"Feed Already Selected", MessageIcon::Critical,
                            "'" + feed.FeedName + "'  is already in the ration."});

@@ -5,6 +5,7 @@
 #include "library/FeedValuesTable.h"
 #include "library/LibraryRecordReading.h"
 #include "state/FeedRecord.h"
+#include "state/FeedRecordRules.h"
 #include "state/FileMessages.h"
 #include "state/SimulationState.h"
 
@@ -29,6 +30,8 @@ struct LibraryFeed {
     // The ration feed it adds, or the error of a record that cannot be read, raised when it is added.
     std::optional<FeedRecord> feed;
     std::optional<RuntimeError> readError;
+    // A value the feed would work out that no float holds: adding it is refused with a message.
+    std::optional<UnworkableFeedValue> unworkable;
 };
 
 // Every record of the library in stored order; a listed record is read whole, the others only as
@@ -70,7 +73,8 @@ class FeedSelection {
 
     // Appends the selected feeds to the ration in selection order. A feed of a name already in the
     // ration is skipped with a message; when it is the last one, the dialog stays open (false). A
-    // full ration takes no more, with a message. True: the dialog is done.
+    // feed with a value that cannot be worked out is skipped with a message naming it. A full ration
+    // takes no more, with a message. True: the dialog is done.
     bool addTo(SimulationState& s, FileMessageSink& messages);
     // Feeds appended by this dialog so far.
     int appended() const { return m_appended; }

@@ -1,9 +1,11 @@
 #include "state/FeedRecordRules.h"
 
+#include "common/NumberParse.h"
 #include "state/FeedFields.h"
 #include "state/Vocabulary.h"
 
 #include <cmath>
+#include <utility>
 
 namespace kestrav {
 
@@ -12,10 +14,20 @@ std::optional<float> ndfDigestibilityFromComposition(float ndf, float ndfip, flo
     if (ndf == 0 || available == 0) return std::nullopt;
     const double ratio = lignin / available;
     if (ratio < 0) return std::nullopt;
-    const double value = 0.75 * (available - lignin) * (1.0 - std::pow(ratio, 0.667)) / ndf;
-    if (!std::isfinite(value)) return std::nullopt;
-    return static_cast<float>(value);
+    // Finite in double for any finite floats; the float may not hold it.
+    return toFloat(0.75 * (available - lignin) * (1.0 - std::pow(ratio, 0.667)) / ndf);
 }
+
+std::string_view ndfDigestibilityLabel() {
+    for (const FeedField& field : FEED_FIELDS)
+        if (holds(field.member, &FeedRecord::NDFDigest)) return field.grid.label;
+    return {};
+}
+
+UnworkableFeedValue::UnworkableFeedValue(std::string label, std::string feedName)
+    : RuntimeError(ErrorNumber::Overflow,
+                   label + " of " + feedName + " cannot be worked out from these values."),
+      m_label(std::move(label)), m_feedName(std::move(feedName)) {}
 
 float zeroMeansOne(float value) {
     return value == 0 ? 1.0f : value;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 // A member of a record (the simulation state or a feed) held by type, so that one table row can
@@ -41,19 +42,45 @@ template <typename Owner> std::string fileText(const Owner& owner, const FieldMe
                       field);
 }
 
+// The value a line of a simulation file gives a member of type T (errors 13 and 6 as the number
+// parsers raise).
+template <typename T> T fileValue(const std::string& line, FileForm form) {
+    if constexpr (std::is_same_v<T, std::string>)
+        return line;
+    else if constexpr (std::is_same_v<T, bool>)
+        return parseBoolean(line);
+    else if constexpr (std::is_same_v<T, float>)
+        return form == FileForm::WholeNumber ? parseInt16(line) : parseFloat(line);
+    else if constexpr (std::is_same_v<T, int16_t>)
+        return parseInt16(line);
+    else
+        return toByte(parseInt16(line));
+}
+
 // Reads a line of a simulation file into the member (errors 13 and 6 as the number parsers raise).
 template <typename Owner>
 void readFileText(Owner& owner, const FieldMember<Owner>& field, FileForm form, const std::string& line) {
-    std::visit(Overloaded{
-                   [&](std::string Owner::*m) { owner.*m = line; },
-                   [&](bool Owner::*m) { owner.*m = parseBoolean(line); },
-                   [&](float Owner::*m) {
-                       owner.*m = form == FileForm::WholeNumber ? parseInt16(line) : parseFloat(line);
-                   },
-                   [&](int16_t Owner::*m) { owner.*m = parseInt16(line); },
-                   [&](uint8_t Owner::*m) { owner.*m = toByte(parseInt16(line)); },
-               },
-               field);
+    std::visit(
+        [&](auto m) {
+            using T = std::remove_reference_t<decltype(owner.*m)>;
+            owner.*m = fileValue<T>(line, form);
+        },
+        field);
+}
+
+// The member's line as readFileText reads it back; raises the error that reading would raise
+// instead (a float that is not finite, a whole number beyond 16 bits), so no file is written that
+// its reader refuses.
+template <typename Owner>
+std::string readableFileText(const Owner& owner, const FieldMember<Owner>& field, FileForm form) {
+    std::string text = fileText(owner, field);
+    std::visit(
+        [&](auto m) {
+            using T = std::remove_cvref_t<decltype(owner.*m)>;
+            if constexpr (!std::is_same_v<T, std::string>) (void)fileValue<T>(text, form);
+        },
+        field);
+    return text;
 }
 
 // Moves the member's value from one record to another.

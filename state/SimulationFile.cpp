@@ -144,6 +144,27 @@ bool loadSimulation(SimulationState& s, FileMessageSink& sink, const std::string
     return false;
 }
 
+// A feed field's name in a message: its grid label where it has one.
+std::string feedLineName(std::size_t line, const FeedRecord& feed) {
+    for (const FeedField& field : FEED_FIELDS) {
+        if (field.fileLine != static_cast<int>(line)) continue;
+        const std::string_view label = !field.grid.label.empty() ? field.grid.label : field.calfGrid.label;
+        return std::string(label.empty() ? field.name : label) + " of " + feed.FeedName;
+    }
+    return "Line " + std::to_string(line) + " of " + feed.FeedName;
+}
+
+// The line that `write` gives, which the reader takes back; a value the reader would refuse fails
+// the save with its error, naming the value (`said()`: "what is value"), and the old file stays.
+template <typename Write, typename Said> std::string readableLine(const Write& write, const Said& said) {
+    try {
+        return write();
+    } catch (const RuntimeError& error) {
+        throw RuntimeError(static_cast<ErrorNumber>(error.number()),
+                           said() + ", which a simulation file cannot hold.");
+    }
+}
+
 } // namespace
 
 void SaveSimulationDataFile(const SimulationState& s, const std::string& path) {
@@ -157,13 +178,27 @@ void SaveSimulationDataFile(const SimulationState& s, const std::string& path) {
     // A text that holds a line break (a feed name from another program's library, say) would
     // shift every line after it; each break is written as a blank.
     for (const InputField& field : INPUT_FIELDS)
-        out.writeLine(oneLine(fileText(s, field.member)));
+        out.writeLine(
+            readableLine([&] { return oneLine(readableFileText(s, field.member, field.fileForm)); },
+                         [&] { return std::string(field.caption) + " is " + fileText(s, field.member); }));
     // The two counts are printed numbers: a blank for the sign before, one blank after.
     out.writeLine(printedText(static_cast<double>(s.NumFeeds)) + " ");
-    for (int i = 1; i <= s.NumFeeds; ++i)
-        for (const FieldMember<FeedRecord>& field : FEED_FILE_LINES)
-            out.writeLine(oneLine(fileText(s.feed(i), field)));
-    out.writeLine(printedText(s.TotalDMI) + " ");
+    for (int i = 1; i <= s.NumFeeds; ++i) {
+        const FeedRecord& feed = s.feed(i);
+        for (std::size_t line = 1; line <= FEED_FILE_LINES.size(); ++line)
+            out.writeLine(readableLine(
+                [&] { return oneLine(readableFileText(feed, FEED_FILE_LINES[line - 1], FileForm::ByType)); },
+                [&] {
+                    return feedLineName(line, feed) + " is " + fileText(feed, FEED_FILE_LINES[line - 1]);
+                }));
+    }
+    out.writeLine(readableLine(
+        [&] {
+            const std::string total = printedText(s.TotalDMI) + " ";
+            (void)parseFloat(total);
+            return total;
+        },
+        [&] { return "Total Intake is " + generalText(s.TotalDMI); }));
     out.writeLine(LAST_LINE);
     out.commit();
 }

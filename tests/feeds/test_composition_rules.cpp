@@ -289,6 +289,49 @@ TEST_F(EditRules, FibreAndProteinRelations) {
     expectVerdicts(cases);
 }
 
+// An edit after which a value the grid works out would lie beyond the float range is refused,
+// naming the value and the feed: a tiny NDF under lignin, and (from a library record beyond the
+// grid's limits) a processing factor or an energy class that changes the energy equations.
+TEST_F(EditRules, AnEditThatWouldWorkOutAValueNoFloatHoldsIsRefusedByName) {
+    struct Case {
+        const char* name;
+        float cp;
+        float ndfip;
+        float adfip;
+        const char* row;
+        const char* typed;
+        const char* text; // "": accepted
+    };
+    const Case cases[] = {
+        {"tiny NDF", 18, 0, 2, "NDF (%DM)", "1E-25",
+         "NDF Digestibility of Hay cannot be worked out from these values."},
+        {"small NDF", 18, 0, 2, "NDF (%DM)", "1E-10", ""},
+        {"tiny NDF below NDFIP", 18, 4, 2, "NDF (%DM)", "1E-25", ""},
+        {"processing factor", 3e38f, 4, 2, "Processing Factor (PAF)", "2",
+         "TDN (%DM) of Hay cannot be worked out from these values."},
+        {"energy class", 1e37f, 4, -1e38f, "Energy Equation Class", "Forage",
+         "TDN (%DM) of Hay cannot be worked out from these values."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FeedRecord hay = makeForage("Hay");
+        hay.CP = c.cp;
+        hay.NDFIP = c.ndfip;
+        hay.ADFIP = c.adfip;
+        hay.EnergyEqClass = "Concentrate";
+        show(hay);
+        m_messages.shown.clear();
+        const bool refused = *c.text != '\0';
+        EXPECT_EQ(validate(c.row, c.typed).accepted, !refused);
+        if (refused)
+            EXPECT_EQ(m_messages.shown,
+                      (std::vector<EditMessage>{
+                          {"Value Cannot Be Worked Out", MessageIcon::Information, false, c.text}}));
+        else
+            EXPECT_TRUE(m_messages.shown.empty());
+    }
+}
+
 TEST_F(EditRules, ALimitAndARelationCanBothSpeak) {
     show(makeForage("Hay"));
     EXPECT_FALSE(validate("ADF (%DM)", "101").accepted);

@@ -12,11 +12,18 @@ namespace {
 // The feeds window as a user drives it: mouse clicks on what is shown and keys, never setters.
 class FeedsByHandTest : public FeedsWindowTest {
   protected:
-    void openThree() {
-        openWith({makeHay("A", 1.5f), makeHay("B", 2.25f), makeHay("C", 3)});
+    void openThree() { openActive({makeHay("A", 1.5f), makeHay("B", 2.25f), makeHay("C", 3)}); }
+    void openActive(std::initializer_list<FeedRecord> feeds) {
+        openWith(feeds);
         QWidget* main = window().window();
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    }
+    std::vector<std::string> valueColumn() {
+        std::vector<std::string> texts;
+        for (int r = 0; r < grid().Rows(); ++r)
+            texts.push_back(grid().CellText(r, 1).toStdString());
+        return texts;
     }
     void clickFeed(int position) {
         QListWidget* list = window().lstFeeds;
@@ -162,6 +169,34 @@ TEST_F(FeedsByHandTest, CtrlTabLeavesTheCompositionGrid) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), window().cmdSaveFeedToLibrary);
     EXPECT_EQ(valueOf("CP (%DM)").toDouble(), 9.0);
+}
+
+// An NDF so small that the NDF digestibility worked out from it under the feed's lignin lies beyond
+// the float range is refused by name: the cell keeps its value and nothing else changes.
+TEST_F(FeedsByHandTest, AnEditThatWouldWorkOutAValueNoFloatHoldsIsRefusedByName) {
+    FeedRecord hay = makeHay("Lignified Hay");
+    hay.NDF = 40;
+    hay.Lignin = 7.5f;
+    openActive({hay});
+    const std::vector<std::string> before = valueColumn();
+    m_messages.expect("Value Cannot Be Worked Out");
+    clickCell(rowOf("NDF (%DM)"), 1);
+    typeAndEnter(QStringLiteral("1E-25"));
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].text,
+              "NDF Digestibility of Lignified Hay cannot be worked out from these values.");
+    EXPECT_EQ(m_messages.shown()[0].icon, MessageIcon::Information);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(valueColumn(), before);
+    window().storeIntoState();
+    EXPECT_EQ(state().feed(1), hay);
+
+    // A workable NDF goes through and works the values out.
+    clickCell(rowOf("NDF (%DM)"), 1);
+    typeAndEnter(QStringLiteral("45"));
+    EXPECT_EQ(valueOf("NDF (%DM)"), "45");
+    EXPECT_EQ(valueOf("NDF Digestibility"), "0.44");
+    EXPECT_EQ(m_messages.shown().size(), 1u);
 }
 
 } // namespace

@@ -195,6 +195,38 @@ TEST_F(AddingFeedsTest, TheRationsLimitRefusesTheRestWithAMessage) {
     }
 }
 
+// An NDF digestibility that a library record's composition works out beyond the float range would
+// make an infinity that no simulation file holds: the feed is refused by name, the others added.
+TEST_F(AddingFeedsTest, AFeedWhoseWorkedOutValueNoFloatHoldsIsRefusedByName) {
+    plant({{"Lignified Straw",
+            "Grain Crop Forage",
+            true,
+            {{"NDF (%DM)", 1e-30f}, {"Lignin (%DM)", 7.5f}, {"NDF Digest", 0.0f}}}});
+    const std::string refusal =
+        "NDF Digestibility of Lignified Straw cannot be worked out from the feed library's values.\r"
+        "'Lignified Straw' was not added.";
+    openDialog({makeHay("Hay")});
+    m_messages.expect("Feed Not Added");
+    addFrom(1, {"Lignified Straw", "Oat Hay"});
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].text, refusal);
+    EXPECT_EQ(m_messages.shown()[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(ration(), (std::vector<std::string>{"Hay", "Oat Hay"}));
+    EXPECT_EQ(state().NewFeedIndex, 2);
+    EXPECT_FALSE(dialogOpen());
+    EXPECT_FALSE(libraryHeld());
+
+    // Alone it adds nothing.
+    pressAdd();
+    m_messages.expect("Feed Not Added");
+    addFrom(1, {"Lignified Straw"});
+    ASSERT_EQ(m_messages.shown().size(), 2u);
+    EXPECT_EQ(m_messages.shown()[1].text, refusal);
+    EXPECT_EQ(ration(), (std::vector<std::string>{"Hay", "Oat Hay"}));
+    EXPECT_FALSE(dialogOpen());
+    EXPECT_EQ(listed(), ration());
+}
+
 TEST_F(AddingFeedsTest, FeedsEnterWithTheirLibraryValuesAndDefaults) {
     plant({{"Test Starter",
             "Calf Feed - Starter",

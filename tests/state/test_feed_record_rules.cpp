@@ -1,3 +1,4 @@
+#include "common/RuntimeError.h"
 #include "state/FeedRecordRules.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,22 @@ TEST(FeedRecordRules, NdfDigestibilityThatCannotBeComputed) {
     EXPECT_FALSE(ndfDigestibilityFromComposition(0, 0, 0).has_value());
     EXPECT_FALSE(ndfDigestibilityFromComposition(10, 10, 1).has_value());
     EXPECT_FALSE(ndfDigestibilityFromComposition(40, 4, -6).has_value());
+}
+
+// A tiny NDF under much lignin works out finite in double but beyond the float: it is an overflow,
+// never an infinity nor a silent 0.
+TEST(FeedRecordRules, NdfDigestibilityBeyondTheFloatRangeIsAnOverflow) {
+    try {
+        ndfDigestibilityFromComposition(1e-30f, 0, 7.5f);
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), 6);
+    }
+    // Large but within the float range: the value itself.
+    const auto large = ndfDigestibilityFromComposition(1e-10f, 0, 3);
+    ASSERT_TRUE(large.has_value());
+    EXPECT_TRUE(std::isfinite(*large));
+    EXPECT_GT(*large, 1e16f);
 }
 
 TEST(FeedRecordRules, CalfDigestibleProtein) {

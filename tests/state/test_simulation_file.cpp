@@ -17,7 +17,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 
 using namespace kestrav;
@@ -518,6 +521,99 @@ TEST_F(SimulationFileTest, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(error, 61);
     EXPECT_EQ(fileBytes(path), crlfLines(FACTORY_DEFAULT_LINES));
     EXPECT_EQ(m_folder.entryCount(), 1u);
+}
+
+// A value the reader would refuse is never written: the save fails with the reader's error, naming
+// the value, and the old file stays as it was.
+TEST_F(SimulationFileTest, AValueTheReaderRefusesFailsTheSaveAndKeepsTheOldFile) {
+    struct Case {
+        const char* name;
+        std::function<void(SimulationState&)> spoil;
+        int error;
+        std::string description;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"infinite feed value", [inf](SimulationState& s) { s.feed(2).NDFDigest = inf; }, 13,
+         "NDF Digestibility of Corn silage is Infinity, which a simulation file cannot hold."},
+        {"feed value not a number",
+         [](SimulationState& s) { s.feed(1).TDN = std::numeric_limits<float>::quiet_NaN(); }, 13,
+         "TDN (%DM) of Soybean meal is NaN, which a simulation file cannot hold."},
+        {"infinite calf energy", [inf](SimulationState& s) { s.feed(1).cGE = -inf; }, 13,
+         "GE (Mcal/kg) of Soybean meal is -Infinity, which a simulation file cannot hold."},
+        {"infinite input", [inf](SimulationState& s) { s.BodyWeight = inf; }, 13,
+         "Body Weight is Infinity, which a simulation file cannot hold."},
+        {"whole number beyond 16 bits", [](SimulationState& s) { s.Distance = 40000; }, 6,
+         "Distance is 40000, which a simulation file cannot hold."},
+        {"infinite total", [inf](SimulationState& s) { s.TotalDMI = inf; }, 13,
+         "Total Intake is Infinity, which a simulation file cannot hold."},
+    };
+    const std::string path = m_folder.file("cow.orv");
+    SaveSimulationDataFile(makeLactatingCow(), path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulationState s = withFeeds(makeLactatingCow(),
+                                      {numberedFeed("Soybean meal", 0.25f), numberedFeed("Corn silage", 1)});
+        c.spoil(s);
+        try {
+            SaveSimulationDataFile(s, path);
+            ADD_FAILURE() << "saved";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), c.error);
+            EXPECT_EQ(e.description(), c.description);
+        }
+        EXPECT_EQ(fileBytes(path), crlfLines(FACTORY_DEFAULT_LINES));
+        EXPECT_EQ(m_folder.entryCount(), 1u);
+    }
+}
+
+// Whatever numbers the numeric lines of a simulation hold, a save either fails (the test above) or
+// writes a file that loads back to the same simulation: no save ends in a file its reader refuses.
+TEST_F(SimulationFileTest, AFileTheWriterWroteAlwaysLoads) {
+    const float values[] = {std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN(),
+                            FLT_MAX,
+                            -FLT_MAX,
+                            FLT_MIN,
+                            FLT_TRUE_MIN,
+                            -0.0f,
+                            1e-30f,
+                            40000};
+    using Set = std::function<void(SimulationState&, float)>;
+    // The lines kept as floats take each value together; a line kept as a whole number (rounded
+    // when read back) takes it alone.
+    std::vector<Set> floatLines, wholeNumberLines;
+    for (const InputField& field : INPUT_FIELDS)
+        if (const auto* number = std::get_if<float SimulationState::*>(&field.member))
+            (field.fileForm == FileForm::ByType ? floatLines : wholeNumberLines)
+                .push_back([member = *number](SimulationState& s, float value) { s.*member = value; });
+    for (const FieldMember<FeedRecord>& field : FEED_FILE_LINES)
+        if (const auto* number = std::get_if<float FeedRecord::*>(&field))
+            floatLines.push_back(
+                [member = *number](SimulationState& s, float value) { s.feed(1).*member = value; });
+    floatLines.push_back([](SimulationState& s, float value) { s.TotalDMI = value; });
+
+    const SimulationState base = withFeeds(makeLactatingCow(), {numberedFeed("Soybean meal", 0.25f)});
+    const auto expectLoadsIfSaved = [&](std::span<const Set> lines, float value, bool exact) {
+        SimulationState s = base;
+        for (const Set& set : lines)
+            set(s, value);
+        std::string bytes;
+        if (errorOf([&] { bytes = saved(s); }) != 0) return;
+        SimulationState loaded;
+        ASSERT_TRUE(load(loaded, bytes));
+        if (exact) {
+            EXPECT_EQ(saved(loaded), bytes);
+        }
+    };
+    for (const float value : values) {
+        SCOPED_TRACE(generalText(value));
+        expectLoadsIfSaved(floatLines, value, true);
+        for (const Set& line : wholeNumberLines)
+            expectLoadsIfSaved(std::span(&line, 1), value, false);
+    }
+    EXPECT_TRUE(m_sink.m_messages.empty());
 }
 
 // A Qt program takes the C library's locale from the environment; a comma locale must change
