@@ -176,7 +176,6 @@ void RationSheet::FillRationInput() {
 void RationSheet::RetrieveRation() {
     SimulationState& s = m_state;
     const float factor = s.MetricUnits ? 1.0f : LBS_TO_KG_FLOAT;
-    float total = 0;
     for (int i = 1; i <= feedCount(); ++i) {
         FeedRecord& feed = s.feed(i);
         if (showsFilledQuantity(i)) {
@@ -186,9 +185,8 @@ void RationSheet::RetrieveRation() {
             if (!s.DryMatterBasis) amount *= double(dryMatterPercent(feed)) / 100.0;
             feed.Amount = toFloat(amount);
         }
-        total += feed.Amount;
     }
-    s.TotalDMI = total;
+    s.TotalDMI = s.amountsTotal();
     runAndShow();
 }
 

@@ -112,6 +112,31 @@ TEST(InputCheck, AnyFeedValueOrTotalAHandEditedFileHoldsEndsFiniteOrIsNamed) {
     }
 }
 
+// A file's total line does not stand for the amounts: the most feeds a file holds, each at 40 kg
+// DM/day, make 10200 kg DM/day whatever the line says, and the run refuses that total by name.
+TEST(InputCheck, AFileWhoseAmountsAddUpBeyondTheLimitIsRefusedWhateverItsTotalLine) {
+    SimulationState s = loadSample("lactating-cow");
+    const FeedRecord feed = s.feed(1);
+    s.resetFeeds(0);
+    for (int i = 0; i < MAX_FEEDS; ++i) {
+        s.appendFeed(feed);
+        s.Feeds.back().Amount = 40;
+    }
+    s.TotalDMI = 25;
+    const TempFolder folder;
+    SaveSimulationDataFile(s, folder.file("many.orv"));
+    SimulationState loaded = loadSample("lactating-cow");
+    RecordingSink sink;
+    ASSERT_TRUE(LoadSimulationDataFile(loaded, folder.file("many.orv"), sink));
+    try {
+        RunComputations(loaded);
+        ADD_FAILURE() << "ran";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.description(),
+                  "Total Intake is 10200 kg DM/day; it must be between 0 and 10000 kg DM/day.");
+    }
+}
+
 // A value the composition grid works out from other rows is held to what it works out (or to a
 // wide bound where that has none), not to what may be typed: a run with it at either end finishes
 // with finite results, and a hand-edited file's value beyond is refused by name.
