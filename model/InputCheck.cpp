@@ -92,16 +92,15 @@ std::string_view gridLabel(const FeedField& field, bool calfFeed) {
     return field.grid.label.empty() ? field.calfGrid.label : field.grid.label;
 }
 
-void checkFeed(const FeedRecord& feed) {
-    // The values a run writes into an ordinary feed (its energy values, and for a calf its calf
-    // protein) are worked out before they are read; a calf feed's are its own.
-    const bool runComputesOwnValues = !categoryMentionsCalfFeed(feed.Category);
+// Only what this run reads of this feed: a value it never reads (a calf feed's fibre in a calf's
+// run, say) cannot break it, and the grid of the feed may not even show it to be mended.
+void checkFeed(const FeedRecord& feed, bool calfRun) {
     const bool calfFeed = isCalfFeedCategory(feed.Category);
     for (const FeedField& field : FEED_FIELDS) {
         const auto* member = std::get_if<float FeedRecord::*>(&field.member);
         const FeedEditLimits limits = runLimits(field);
-        if (!member || limits.high <= limits.low || !field.modelReads) continue;
-        if (field.modelWrites && runComputesOwnValues) continue;
+        if (!member || limits.high <= limits.low || !runReadsFeedField(field, feed.Category, calfRun))
+            continue;
         const float value = feed.**member;
         if (value >= static_cast<float>(limits.low) && value <= static_cast<float>(limits.high)) continue;
         refuse(std::string(gridLabel(field, calfFeed)) + " of " + feed.FeedName, generalText(value),
@@ -126,8 +125,9 @@ void checkIntake(const std::string& what, float amount) {
 void CheckInputs(const SimulationState& s) {
     checkAnimalType(s);
     checkAnimalInputs(s);
+    const bool calfRun = s.AnimalType == AnimalTypes::YoungCalf;
     for (const FeedRecord& feed : s.Feeds) {
-        checkFeed(feed);
+        checkFeed(feed, calfRun);
         checkIntake("Quantity of " + feed.FeedName, feed.Amount);
     }
     checkIntake("Total Intake", s.TotalDMI);
