@@ -10,6 +10,7 @@
 #include "state/FeedFields.h"
 #include "state/FieldBinder.h"
 #include "state/InputFields.h"
+#include "state/Units.h"
 #include "state/Vocabulary.h"
 
 #include <cmath>
@@ -108,16 +109,18 @@ void checkFeed(const FeedRecord& feed, bool calfRun) {
     }
 }
 
-constexpr std::string_view AMOUNT_UNIT = [] {
-    for (const FeedField& field : FEED_FIELDS)
-        if (holds(field.member, &FeedRecord::Amount)) return field.unit;
-    throw "no amount field";
-}();
-
-// An amount in kg DM/day: what the ration window's grid and total intake box accept.
-void checkIntake(const std::string& what, float amount) {
+// An amount in kg DM/day: what the ration window's grid and total intake box accept. A refusal
+// names it as the ration window shows amounts, in its units.
+void checkIntake(const SimulationState& s, const std::string& what, float amount) {
     if (amount >= 0 && amount <= MAX_TOTAL_INTAKE) return;
-    refuse(what, generalText(amount), generalText(0.0f), generalText(MAX_TOTAL_INTAKE), AMOUNT_UNIT);
+    const float factor = factorToDisplay(Quantity::DailyAmount, s.MetricUnits);
+    // As a float as the window would show it; one beyond a float's range in full.
+    const double shown = static_cast<double>(amount) * factor;
+    refuse(what,
+           std::fabs(shown) <= std::numeric_limits<float>::max() ? generalText(static_cast<float>(shown))
+                                                                 : generalText(shown),
+           generalText(0.0f), generalText(MAX_TOTAL_INTAKE * factor),
+           unitLabel(Quantity::DailyAmount, s.MetricUnits));
 }
 
 } // namespace
@@ -128,9 +131,9 @@ void CheckInputs(const SimulationState& s) {
     const bool calfRun = s.AnimalType == AnimalTypes::YoungCalf;
     for (const FeedRecord& feed : s.Feeds) {
         checkFeed(feed, calfRun);
-        checkIntake("Quantity of " + feed.FeedName, feed.Amount);
+        checkIntake(s, "Quantity of " + feed.FeedName, feed.Amount);
     }
-    checkIntake("Total Intake", s.TotalDMI);
+    checkIntake(s, "Total Intake", s.TotalDMI);
 }
 
 } // namespace kestrav

@@ -137,8 +137,7 @@ TEST(InputCheck, AFileWhoseAmountsAddUpBeyondTheLimitIsRefusedWhateverItsTotalLi
         RunComputations(loaded);
         ADD_FAILURE() << "ran";
     } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.description(),
-                  "Total Intake is 10200 kg DM/day; it must be between 0 and 10000 kg DM/day.");
+        EXPECT_EQ(e.description(), "Total Intake is 10200 kg/day; it must be between 0 and 10000 kg/day.");
     }
 }
 
