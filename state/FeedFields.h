@@ -258,15 +258,28 @@ constexpr FeedEditLimits runLimits(const FeedField& field) {
     return computed.high > computed.low ? computed : field.editLimits;
 }
 
-// True when a run (a young calf's or a grown animal's) reads `field` of a feed of this category as
-// it finds it. A category that mentions calf feed without being one of the three is read as both
-// kinds: the energy equations take it for a calf feed, the calf model for an ordinary one.
+// The kinds of feed a feed of this category is read as. A category that mentions calf feed
+// without being one of the three is read as both: the energy equations take it for a calf feed,
+// the calf model for an ordinary one.
+struct FeedReadKinds {
+    bool calf = false;
+    bool ordinary = false;
+};
+
+inline FeedReadKinds readKindsOf(std::string_view category) {
+    return {categoryMentionsCalfFeed(category), !isCalfFeedCategory(category)};
+}
+
+// True when a run (a young calf's or a grown animal's) reads `field` of a feed read as `kinds`, as
+// it finds it.
+constexpr bool runReadsFeedField(const FeedField& field, FeedReadKinds kinds, bool calfRun) {
+    const FeedKinds reads = calfRun ? field.modelReads.calfRun : field.modelReads.grownRun;
+    return reads == FeedKinds::All || (reads == FeedKinds::Calf && kinds.calf) ||
+           (reads == FeedKinds::Ordinary && kinds.ordinary);
+}
+
 inline bool runReadsFeedField(const FeedField& field, std::string_view category, bool calfRun) {
-    const FeedKinds kinds = calfRun ? field.modelReads.calfRun : field.modelReads.grownRun;
-    if (kinds == FeedKinds::All) return true;
-    if (kinds == FeedKinds::Calf) return categoryMentionsCalfFeed(category);
-    if (kinds == FeedKinds::Ordinary) return !isCalfFeedCategory(category);
-    return false;
+    return runReadsFeedField(field, readKindsOf(category), calfRun);
 }
 
 // True when the library keeps `field` for a feed of this kind (calf or ordinary).
