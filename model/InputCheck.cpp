@@ -136,11 +136,23 @@ constexpr bool hasRunLimits(const FeedField& field) {
     return std::holds_alternative<float FeedRecord::*>(field.member) &&
            runLimits(field).high > runLimits(field).low;
 }
+
+// Such a field with what the check compares, taken out of the table once.
+struct CheckedFeedField {
+    const FeedField* field = nullptr;
+    float FeedRecord::*member = nullptr;
+    float low = 0;
+    float high = 0;
+};
+
 constexpr auto CHECKED_FEED_FIELDS = [] {
-    std::array<const FeedField*, detail::countFeedFields(hasRunLimits)> fields{};
+    std::array<CheckedFeedField, detail::countFeedFields(hasRunLimits)> fields{};
     std::size_t n = 0;
     for (const FeedField& field : FEED_FIELDS)
-        if (hasRunLimits(field)) fields[n++] = &field;
+        if (hasRunLimits(field))
+            fields[n++] = {&field, std::get<float FeedRecord::*>(field.member),
+                           static_cast<float>(runLimits(field).low),
+                           static_cast<float>(runLimits(field).high)};
     return fields;
 }();
 
@@ -148,12 +160,14 @@ constexpr auto CHECKED_FEED_FIELDS = [] {
 // run, say) cannot break it, and the grid of the feed may not even show it to be mended.
 void checkFeed(const FeedRecord& feed, bool calfRun) {
     const FeedReadKinds kinds = readKindsOf(feed.Category);
-    for (const FeedField* field : CHECKED_FEED_FIELDS) {
-        if (!runReadsFeedField(*field, kinds, calfRun)) continue;
-        const FeedEditLimits limits = runLimits(*field);
-        const float value = feed.*std::get<float FeedRecord::*>(field->member);
-        if (value >= static_cast<float>(limits.low) && value <= static_cast<float>(limits.high)) continue;
-        refuse(std::string(gridLabel(*field, isCalfFeedCategory(feed.Category))) + " of " + feed.FeedName,
+    for (const CheckedFeedField& checked : CHECKED_FEED_FIELDS) {
+        const float value = feed.*checked.member;
+        if ((value >= checked.low && value <= checked.high) ||
+            !runReadsFeedField(*checked.field, kinds, calfRun))
+            continue;
+        const FeedEditLimits limits = runLimits(*checked.field);
+        refuse(std::string(gridLabel(*checked.field, isCalfFeedCategory(feed.Category))) + " of " +
+                   feed.FeedName,
                generalText(value), std::to_string(limits.low), std::to_string(limits.high), {});
     }
 }
