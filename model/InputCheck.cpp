@@ -11,8 +11,11 @@
 #include "state/FeedFields.h"
 #include "state/FieldBinder.h"
 #include "state/InputFields.h"
+#include "state/Units.h"
 #include "state/Vocabulary.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -69,27 +72,63 @@ std::optional<float> boxedValue(const SimulationState& s, const InputField& fiel
     return boxNumber(s, field, static_cast<float>(exact));
 }
 
+// An input's limits as its box holds them in the units in force: each as the box shows it, and the
+// range of stored values that the box stores for a number it takes (storedLimits).
+struct BoxLimits {
+    Range shown;
+    Range stored;
+};
+using BoxLimitsOfInputs = std::array<std::optional<BoxLimits>, INPUT_FIELDS.size()>;
+
+// They hang on the animal type and the unit system alone: worked out once for each, since showing
+// a limit as a box does goes through its text.
+const BoxLimitsOfInputs& boxLimitsFor(const SimulationState& s) {
+    static const auto table = [] {
+        std::array<std::array<BoxLimitsOfInputs, 2>, AnimalTypes::All.size()> limits{};
+        for (std::size_t type = 0; type < AnimalTypes::All.size(); ++type) {
+            for (const bool metric : {false, true}) {
+                SimulationState scratch;
+                scratch.AnimalType = AnimalTypes::All[type];
+                scratch.MetricUnits = metric;
+                for (std::size_t i = 0; i < INPUT_FIELDS.size(); ++i) {
+                    const InputField& field = INPUT_FIELDS[i];
+                    const std::optional<Range> shown = displayLimits(scratch, field);
+                    if (!shown) continue;
+                    limits[type][metric][i] = BoxLimits{
+                        {boxNumber(scratch, field, shown->min), boxNumber(scratch, field, shown->max)},
+                        *storedLimits(scratch, field)};
+                }
+            }
+        }
+        return limits;
+    }();
+    const auto type = std::find(AnimalTypes::All.begin(), AnimalTypes::All.end(), s.AnimalType);
+    return table[static_cast<std::size_t>(type - AnimalTypes::All.begin())][s.MetricUnits];
+}
+
 // Whether the input's box, holding its limits in the units in force, takes the value: the box
-// shows it within its limits as it shows them (a value read back from a file, where a converted
-// value keeps seven digits, is seen as the box sees it), or the box stores it for a number it
-// takes (a gain stored in whole grams comes back a little beyond a limit in pounds).
-bool boxTakes(const SimulationState& s, const InputField& field, const Range& limits) {
-    const std::optional<float> boxed = boxedValue(s, field);
-    if (boxed && *boxed >= boxNumber(s, field, limits.min) && *boxed <= boxNumber(s, field, limits.max))
-        return true;
-    const Range stored = *storedLimits(s, field);
+// stores it for a number it takes (a gain stored in whole grams comes back a little beyond a limit
+// in pounds), or it shows it within its limits as it shows them (a value read back from a file,
+// where a converted value keeps seven digits, is seen as the box sees it). The first is a mere
+// comparison and decides nearly every input; the second shows the value as the box does.
+bool boxTakes(const SimulationState& s, const InputField& field, const BoxLimits& limits) {
     const double value = storedValue(s, field);
-    return value >= stored.min && value <= stored.max;
+    if (value >= limits.stored.min && value <= limits.stored.max) return true;
+    const std::optional<float> boxed = boxedValue(s, field);
+    return boxed && *boxed >= limits.shown.min && *boxed <= limits.shown.max;
 }
 
 // Each input in the units in force, as its box takes it: whatever a box takes runs, and a refusal
 // names the value and its range as the inputs window shows them.
 void checkAnimalInputs(const SimulationState& s) {
-    for (const InputField& field : INPUT_FIELDS) {
-        if (!runComputesWith(s, field)) continue;
+    const BoxLimitsOfInputs& boxLimits = boxLimitsFor(s);
+    const AnimalTypeSet animalType = AnimalTypeSet::of(s.AnimalType);
+    for (std::size_t i = 0; i < INPUT_FIELDS.size(); ++i) {
+        const InputField& field = INPUT_FIELDS[i];
         // Texts and flags have no limits.
+        if (!boxLimits[i] || !runComputesWith(s, field, animalType) || boxTakes(s, field, *boxLimits[i]))
+            continue;
         const std::optional<Range> limits = displayLimits(s, field);
-        if (!limits || boxTakes(s, field, *limits)) continue;
         const std::optional<float> boxed = boxedValue(s, field);
         refuse(std::string(field.caption),
                boxed ? generalText(*boxed) : generalText(exactDisplayValue(s, field)),
@@ -103,33 +142,59 @@ std::string_view gridLabel(const FeedField& field, bool calfFeed) {
     return field.grid.label.empty() ? field.calfGrid.label : field.grid.label;
 }
 
-void checkFeed(const FeedRecord& feed) {
-    // The values a run writes into an ordinary feed (its energy values, and for a calf its calf
-    // protein) are worked out before they are read; a calf feed's are its own.
-    const bool runComputesOwnValues = !categoryMentionsCalfFeed(feed.Category);
-    const bool calfFeed = isCalfFeedCategory(feed.Category);
-    for (const FeedField& field : FEED_FIELDS) {
-        const auto* member = std::get_if<float FeedRecord::*>(&field.member);
-        const FeedEditLimits limits = runLimits(field);
-        if (!member || limits.high <= limits.low || !field.modelReads) continue;
-        if (field.modelWrites && runComputesOwnValues) continue;
-        const float value = feed.**member;
-        if (value >= static_cast<float>(limits.low) && value <= static_cast<float>(limits.high)) continue;
-        refuse(std::string(gridLabel(field, calfFeed)) + " of " + feed.FeedName, generalText(value),
-               std::to_string(limits.low), std::to_string(limits.high), {});
+// A feed field a run may hold to limits: a number with a range.
+constexpr bool hasRunLimits(const FeedField& field) {
+    return std::holds_alternative<float FeedRecord::*>(field.member) &&
+           runLimits(field).high > runLimits(field).low;
+}
+
+// Such a field with what the check compares, taken out of the table once.
+struct CheckedFeedField {
+    const FeedField* field = nullptr;
+    float FeedRecord::*member = nullptr;
+    float low = 0;
+    float high = 0;
+};
+
+constexpr auto CHECKED_FEED_FIELDS = [] {
+    std::array<CheckedFeedField, detail::countFeedFields(hasRunLimits)> fields{};
+    std::size_t n = 0;
+    for (const FeedField& field : FEED_FIELDS)
+        if (hasRunLimits(field))
+            fields[n++] = {&field, std::get<float FeedRecord::*>(field.member),
+                           static_cast<float>(runLimits(field).low),
+                           static_cast<float>(runLimits(field).high)};
+    return fields;
+}();
+
+// Only what this run reads of this feed: a value it never reads (a calf feed's fibre in a calf's
+// run, say) cannot break it, and the grid of the feed may not even show it to be mended.
+void checkFeed(const FeedRecord& feed, bool calfRun) {
+    const FeedReadKinds kinds = readKindsOf(feed.Category);
+    for (const CheckedFeedField& checked : CHECKED_FEED_FIELDS) {
+        const float value = feed.*checked.member;
+        if ((value >= checked.low && value <= checked.high) ||
+            !runReadsFeedField(*checked.field, kinds, calfRun))
+            continue;
+        const FeedEditLimits limits = runLimits(*checked.field);
+        refuse(std::string(gridLabel(*checked.field, isCalfFeedCategory(feed.Category))) + " of " +
+                   feed.FeedName,
+               generalText(value), std::to_string(limits.low), std::to_string(limits.high), {});
     }
 }
 
-constexpr std::string_view AMOUNT_UNIT = [] {
-    for (const FeedField& field : FEED_FIELDS)
-        if (holds(field.member, &FeedRecord::Amount)) return field.unit;
-    throw "no amount field";
-}();
-
-// An amount in kg DM/day: what the ration window's grid and total intake box accept.
-void checkIntake(const std::string& what, float amount) {
+// An amount in kg DM/day: what the ration window's grid and total intake box accept. A refusal
+// names it as the ration window shows amounts, in its units.
+void checkIntake(const SimulationState& s, std::string_view what, std::string_view feedName, float amount) {
     if (amount >= 0 && amount <= MAX_TOTAL_INTAKE) return;
-    refuse(what, generalText(amount), generalText(0.0f), generalText(MAX_TOTAL_INTAKE), AMOUNT_UNIT);
+    const float factor = factorToDisplay(Quantity::DailyAmount, s.MetricUnits);
+    // As a float as the window would show it; one beyond a float's range in full.
+    const double shown = static_cast<double>(amount) * factor;
+    refuse(std::string(what) + std::string(feedName),
+           std::fabs(shown) <= std::numeric_limits<float>::max() ? generalText(static_cast<float>(shown))
+                                                                 : generalText(shown),
+           generalText(0.0f), generalText(MAX_TOTAL_INTAKE * factor),
+           unitLabel(Quantity::DailyAmount, s.MetricUnits));
 }
 
 } // namespace
@@ -138,11 +203,12 @@ void CheckInputs(const SimulationState& s) {
     checkAnimalType(s);
     checkAnimalInputs(s);
     checkBreedForMatureWeight(s);
+    const bool calfRun = s.AnimalType == AnimalTypes::YoungCalf;
     for (const FeedRecord& feed : s.Feeds) {
-        checkFeed(feed);
-        checkIntake("Quantity of " + feed.FeedName, feed.Amount);
+        checkFeed(feed, calfRun);
+        checkIntake(s, "Quantity of ", feed.FeedName, feed.Amount);
     }
-    checkIntake("Total Intake", s.TotalDMI);
+    checkIntake(s, "Total Intake", {}, s.TotalDMI);
 }
 
 } // namespace kestrav

@@ -8,7 +8,9 @@
 #include "state/Units.h"
 #include "state/Vocabulary.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 #include <string_view>
 
 namespace kestrav::ration {
@@ -17,6 +19,13 @@ namespace {
 
 constexpr const char* NOT_A_NUMBER_MESSAGE = "You can only enter numbers and a decimal point.";
 constexpr const char* NEGATIVE_MESSAGE = "This value cannot be negative.";
+// No run takes amounts beyond MAX_TOTAL_INTAKE, nor would the program's next start.
+std::string rangeMessage(double most, const std::string& unit) {
+    const std::string number = most <= double(std::numeric_limits<float>::max())
+                                   ? generalText(static_cast<float>(most))
+                                   : generalText(most);
+    return "This value must be between 0 and " + number + " " + unit + ".";
+}
 
 bool isVitaminMineral(const FeedRecord& feed) {
     return feed.Category == FeedCategories::VitaminMineral;
@@ -76,6 +85,27 @@ float RationSheet::quantitySum() const {
     for (int i = 1; i <= feedCount(); ++i)
         sum += cellNumber(feedRow(i), QUANTITY_COLUMN).value_or(0.0f);
     return sum;
+}
+
+double RationSheet::storedAmount(int row, double quantity) const {
+    const float factor = m_state.MetricUnits ? 1.0f : LBS_TO_KG_FLOAT;
+    double amount = quantity * double(factor);
+    if (!m_state.DryMatterBasis) amount *= double(dryMatterPercent(feedOfRow(row))) / 100.0;
+    return amount;
+}
+
+double RationSheet::amountLeftFor(int row) const {
+    double others = 0;
+    for (int i = 1; i <= feedCount(); ++i)
+        if (feedRow(i) != row) others += m_state.feed(i).Amount;
+    return std::max(0.0, double(MAX_TOTAL_INTAKE) - others);
+}
+
+double RationSheet::mostAccepted(int row, int col) const {
+    double most = amountLeftFor(row) * double(displayFactor());
+    if (!m_state.DryMatterBasis) most /= double(dryMatterPercent(feedOfRow(row))) / 100.0;
+    if (col == PERCENT_COLUMN) most = most / double(boxTotal()) * 100.0;
+    return most;
 }
 
 void RationSheet::setBoxTotal(float total, const char* pattern) {
@@ -175,20 +205,15 @@ void RationSheet::FillRationInput() {
 
 void RationSheet::RetrieveRation() {
     SimulationState& s = m_state;
-    const float factor = s.MetricUnits ? 1.0f : LBS_TO_KG_FLOAT;
-    float total = 0;
     for (int i = 1; i <= feedCount(); ++i) {
         FeedRecord& feed = s.feed(i);
         if (showsFilledQuantity(i)) {
             // Left as filled: the stored amount keeps its digits.
         } else if (const std::optional<float> quantity = cellNumber(feedRow(i), QUANTITY_COLUMN)) {
-            double amount = double(*quantity) * double(factor);
-            if (!s.DryMatterBasis) amount *= double(dryMatterPercent(feed)) / 100.0;
-            feed.Amount = toFloat(amount);
+            feed.Amount = toFloat(storedAmount(feedRow(i), *quantity));
         }
-        total += feed.Amount;
     }
-    s.TotalDMI = total;
+    s.TotalDMI = s.amountsTotal();
     runAndShow();
 }
 
@@ -220,7 +245,7 @@ bool RationSheet::BeforeEdit(int row, int col) {
     return true;
 }
 
-bool RationSheet::ValidateEdit(int /*row*/, int /*col*/, const std::string& editText) {
+bool RationSheet::ValidateEdit(int row, int col, const std::string& editText) {
     const std::optional<float> value = parseNumber(editText);
     if (!value) {
         m_view.showError("Error", NOT_A_NUMBER_MESSAGE);
@@ -228,6 +253,14 @@ bool RationSheet::ValidateEdit(int /*row*/, int /*col*/, const std::string& edit
     }
     if (*value < 0) {
         m_view.showError("Error", NEGATIVE_MESSAGE);
+        return false;
+    }
+    // Refused where the amount it makes, or the total with it, is one that no run takes.
+    const double quantity =
+        col == PERCENT_COLUMN ? double(*value) / 100.0 * double(boxTotal()) : double(*value);
+    if (storedAmount(row, quantity) > amountLeftFor(row)) {
+        m_view.showError("Error",
+                         rangeMessage(mostAccepted(row, col), col == PERCENT_COLUMN ? "%" : unitText()));
         return false;
     }
     return true;

@@ -83,6 +83,14 @@ class RationSheet {
     // The number shown in a cell, when it shows one.
     std::optional<float> cellNumber(int row, int col) const;
     float quantitySum() const;
+    // A quantity of the row's feed in the display unit and basis in kg DM/day, before it is
+    // stored as a float.
+    double storedAmount(int row, double quantity) const;
+    // The most kg DM/day the row's feed may take: what the other feeds leave of MAX_TOTAL_INTAKE.
+    double amountLeftFor(int row) const;
+    // The same in a cell of the row, in its unit and basis: as a quantity or as a percent of the
+    // box's total.
+    double mostAccepted(int row, int col) const;
     // Whether feed `feedIndex`'s quantity cell still shows the number it was filled with.
     bool showsFilledQuantity(int feedIndex) const;
     void setBoxTotal(float total, const char* pattern);

@@ -126,7 +126,11 @@ bool usesInput(const SimulationState& s, const InputField& field) {
 }
 
 bool runComputesWith(const SimulationState& s, const InputField& field) {
-    return (field.usedBy | field.alsoComputedFor).contains(s.AnimalType) && field.computedWhile.holdsFor(s);
+    return runComputesWith(s, field, AnimalTypeSet::of(s.AnimalType));
+}
+
+bool runComputesWith(const SimulationState& s, const InputField& field, AnimalTypeSet animalType) {
+    return !((field.usedBy | field.alsoComputedFor) & animalType).empty() && field.computedWhile.holdsFor(s);
 }
 
 const std::string& textValue(const SimulationState& s, const InputField& field) {

@@ -61,6 +61,8 @@ bool usesInput(const SimulationState& s, const InputField& field);
 // Whether a model run computes with the input: the animal type uses it or the run reads it all the
 // same (its row's usedBy and alsoComputedFor), and its row's computedWhile holds.
 bool runComputesWith(const SimulationState& s, const InputField& field);
+// The same with the state's animal type as a set, for a caller that asks of every input.
+bool runComputesWith(const SimulationState& s, const InputField& field, AnimalTypeSet animalType);
 
 // Text and flag inputs, read and written as they are stored.
 const std::string& textValue(const SimulationState& s, const InputField& field);

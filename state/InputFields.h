@@ -4,6 +4,7 @@
 #include "state/FieldMember.h"
 #include "state/InputTab.h"
 #include "state/SimulationState.h"
+#include "state/UnitFactors.h"
 #include "state/Units.h"
 #include "state/Vocabulary.h"
 
@@ -63,7 +64,7 @@ struct InputField {
     std::string_view englishPattern = {}; // where English units show other decimals; empty: pattern
     // The box's limits for the animal types that use the input or compute with it and have no
     // limits of their own in INPUT_TYPE_LIMITS (for an age or a gain the box never narrows, its
-    // widest limits).
+    // widest limits). Both hold one quantity, each in its own units.
     std::optional<UnitLimits> limits = {};
     // The types whose inputs window takes the input (a number, not "N/A") and holds it to its limits.
     AnimalTypeSet usedBy = {};
@@ -84,6 +85,10 @@ constexpr FactoryDefault number(double value) {
 constexpr UnitLimits same(float min, float max) {
     return {{min, max}, {min, max}};
 }
+// Limits of a quantity given in metric units, and the same quantities in English units.
+constexpr UnitLimits metric(float min, float max, float toEnglish) {
+    return {{min, max}, {min * toEnglish, max * toEnglish}};
+}
 } // namespace detail
 
 // clang-format off
@@ -91,7 +96,7 @@ constexpr UnitLimits same(float min, float max) {
 inline constexpr auto INPUT_FIELDS = [] {
     using S = SimulationState;
     using enum InputTab;
-    using detail::text, detail::number, detail::same;
+    using detail::text, detail::number, detail::same, detail::metric;
     using namespace AnimalTypeSets;
     return std::to_array<InputField>({
         {.name = "AnimalType", .caption = "Animal Type", .member = &S::AnimalType, .tab = AnimalDescription, .factoryDefault = text(AnimalTypes::LactatingCow), .usedBy = ALL},
@@ -103,7 +108,7 @@ inline constexpr auto INPUT_FIELDS = [] {
         {.name = "LactationNumber", .caption = "Lactation Number", .member = &S::LactationNumber, .tab = AnimalDescription, .factoryDefault = number(4), .entry = Entry::WholeNumber, .limits = same(0, 10), .usedBy = LACTATING_COW, .alsoComputedFor = DRY_COW | REPLACEMENT_HEIFER},
         {.name = "AgeAtFirstCalving", .caption = "Age At First Calving", .member = &S::AgeAtFirstCalving, .tab = AnimalDescription, .factoryDefault = number(24), .unit = "months", .entry = Entry::WholeNumber, .limits = same(15, 36), .usedBy = GROWN},
         {.name = "CalvingInterval", .caption = "Calving Interval", .member = &S::CalvingInterval, .tab = AnimalDescription, .factoryDefault = number(12), .unit = "months", .entry = Entry::WholeNumber, .limits = same(11, 17), .usedBy = GROWN},
-        {.name = "DesiredADG", .caption = "Desired ADG", .member = &S::DesiredADG, .tab = AnimalDescription, .factoryDefault = number(0), .quantity = Quantity::DailyGain, .entry = Entry::WholeNumber, .pattern = "0", .englishPattern = "0.0000", .limits = same(0, 10000), .usedBy = REPLACEMENT_HEIFER, .alsoComputedFor = COWS, .computedWhile = {&S::UseTargetADG, false}},
+        {.name = "DesiredADG", .caption = "Desired ADG", .member = &S::DesiredADG, .tab = AnimalDescription, .factoryDefault = number(0), .quantity = Quantity::DailyGain, .entry = Entry::WholeNumber, .pattern = "0", .englishPattern = "0.0000", .limits = metric(0, 10000, G_TO_LBS_FLOAT), .usedBy = REPLACEMENT_HEIFER, .alsoComputedFor = COWS, .computedWhile = {&S::UseTargetADG, false}},
         {.name = "UseTargetADG", .caption = "Use Model Computed Target ADG", .member = &S::UseTargetADG, .tab = AnimalDescription, .factoryDefault = number(false), .usedBy = REPLACEMENT_HEIFER, .alsoComputedFor = COWS},
         {.name = "CalfBodyWeight", .caption = "Calf Body Weight", .member = &S::CalfBodyWeight, .tab = AnimalDescription, .factoryDefault = number(0), .quantity = Quantity::Weight, .pattern = "0.0", .limits = UnitLimits{{1, 100}, {1, 221}}, .usedBy = YOUNG_CALF},
         {.name = "CalfTemperature", .caption = "Calf Temperature", .member = &S::CalfTemperature, .tab = AnimalDescription, .factoryDefault = number(20), .quantity = Quantity::Temperature, .pattern = "0.0", .limits = UnitLimits{{-35, 50}, {-31, 122}}, .usedBy = YOUNG_CALF},

@@ -92,7 +92,10 @@ template <typename Lines> void readSimulation(Lines& in, SimulationState& staged
             readFileText(feed, field, FileForm::ByType, in.readLine());
         staged.appendFeed(std::move(feed));
     }
-    staged.TotalDMI = parseFloat(in.readLine());
+    // The total line must hold a number, but the total is the sum of the amounts: a hand-edited
+    // total that disagrees would scale every figure per kg of intake.
+    parseFloat(in.readLine());
+    staged.TotalDMI = staged.amountsTotal();
     expectLine(in.readLine(), LAST_LINE);
 }
 

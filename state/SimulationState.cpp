@@ -32,6 +32,13 @@ void SimulationState::removeFeed(int index) {
     NumFeeds = static_cast<uint8_t>(Feeds.size());
 }
 
+float SimulationState::amountsTotal() const {
+    float total = 0;
+    for (const FeedRecord& record : Feeds)
+        total += record.Amount;
+    return total;
+}
+
 SimulationState& state() {
     static SimulationState theState;
     return theState;

@@ -108,6 +108,8 @@ struct SimulationState {
     void appendFeed(FeedRecord record);
     // Removes feed `index` (one-based) and closes the gap.
     void removeFeed(int index);
+    // The sum of the feeds' Amount in feed order, in 32-bit floats: what TotalDMI holds.
+    float amountsTotal() const;
 
     bool operator==(const SimulationState&) const = default;
 };

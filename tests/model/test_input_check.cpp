@@ -10,6 +10,7 @@
 #include "state/FeedFields.h"
 #include "state/FieldBinder.h"
 #include "state/InputFields.h"
+#include "state/Vocabulary.h"
 #include "support/ErrorOf.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,10 @@ template <typename Owner> std::vector<std::string> handEditedTexts(const FieldMe
                           [](bool Owner::*) -> std::vector<std::string> { return {}; },
                       },
                       member);
+}
+
+bool isCalfRun(const SimulationState& s) {
+    return s.AnimalType == AnimalTypes::YoungCalf;
 }
 
 // Puts `text` into the field as the file reader does; false when no file holding it loads.
@@ -112,6 +117,30 @@ TEST(InputCheck, AnyFeedValueOrTotalAHandEditedFileHoldsEndsFiniteOrIsNamed) {
     }
 }
 
+// A file's total line does not stand for the amounts: the most feeds a file holds, each at 40 kg
+// DM/day, make 10200 kg DM/day whatever the line says, and the run refuses that total by name.
+TEST(InputCheck, AFileWhoseAmountsAddUpBeyondTheLimitIsRefusedWhateverItsTotalLine) {
+    SimulationState s = loadSample("lactating-cow");
+    const FeedRecord feed = s.feed(1);
+    s.resetFeeds(0);
+    for (int i = 0; i < MAX_FEEDS; ++i) {
+        s.appendFeed(feed);
+        s.Feeds.back().Amount = 40;
+    }
+    s.TotalDMI = 25;
+    const TempFolder folder;
+    SaveSimulationDataFile(s, folder.file("many.orv"));
+    SimulationState loaded = loadSample("lactating-cow");
+    RecordingSink sink;
+    ASSERT_TRUE(LoadSimulationDataFile(loaded, folder.file("many.orv"), sink));
+    try {
+        RunComputations(loaded);
+        ADD_FAILURE() << "ran";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.description(), "Total Intake is 10200 kg/day; it must be between 0 and 10000 kg/day.");
+    }
+}
+
 // A value the composition grid works out from other rows is held to what it works out (or to a
 // wide bound where that has none), not to what may be typed: a run with it at either end finishes
 // with finite results, and a hand-edited file's value beyond is refused by name.
@@ -130,6 +159,9 @@ TEST(InputCheck, AValueTheGridWorksOutRunsAtTheEndsOfItsRangeAndIsNamedBeyond) {
                     ASSERT_NO_THROW(RunComputations(s));
                     EXPECT_EQ(firstNonFinite(s), "");
                 }
+                // Beyond it only where the run reads it of this feed (a calf feed's energies, in a
+                // calf's run); elsewhere no value of it changes a result.
+                if (!runReadsFeedField(field, base.feed(i).Category, isCalfRun(base))) continue;
                 for (const std::string text : {"1E+30", "3.4E+38", "-1E+30"}) {
                     SCOPED_TRACE(where + text);
                     SimulationState s = base;
@@ -208,25 +240,80 @@ TEST(InputCheck, AnAnimalInputARunDoesNotComputeWithChangesNoResult) {
     }
 }
 
-// The fields of a feed that no run reads change no result, whatever they hold.
-TEST(InputCheck, AFeedValueNoRunReadsChangesNoResult) {
+// Two runs came to the same results and feed values, but for the one field changed by hand.
+void expectSameRunBut(const SimulationState& a, const SimulationState& b,
+                      const FieldMember<FeedRecord>& changed) {
+    EXPECT_EQ(a.Results, b.Results);
+    ASSERT_EQ(a.Feeds.size(), b.Feeds.size());
+    for (std::size_t i = 0; i < a.Feeds.size(); ++i)
+        for (const FeedOutput& out : FEED_OUTPUTS) {
+            if (holds(changed, out.member)) continue;
+            EXPECT_EQ(a.Feeds[i].*out.member, b.Feeds[i].*out.member) << out.name << " of feed " << i + 1;
+        }
+}
+
+// The fields of a feed that the table says a run does not read of that feed (a calf's run of an
+// ordinary feed's amino acids, of a calf feed's fibre; a grown animal's run of any calf field)
+// change no result, whatever they hold.
+TEST(InputCheck, AFeedValueTheRunDoesNotReadOfThatFeedChangesNoResult) {
     for (const SimulationState& base : samplesAndTheirOtherHalves()) {
         SimulationState ran = base;
         ASSERT_NO_THROW(RunComputations(ran));
         for (int i = 1; i <= base.NumFeeds; ++i) {
             for (const FeedField& field : FEED_FIELDS) {
-                if (field.modelReads) continue;
+                if (runReadsFeedField(field, base.feed(i).Category, isCalfRun(base))) continue;
                 for (const std::string& text : unreadTexts(base.feed(i), field.member)) {
-                    SCOPED_TRACE(base.AnimalType + ", feed " + std::to_string(i) + " " +
+                    SCOPED_TRACE(base.AnimalType + ", " + base.feed(i).FeedName + " " +
                                  std::string(field.name) + " " + text);
                     SimulationState s = base;
                     if (!readIn(s.feed(i), field.member, FileForm::ByType, text)) continue;
                     ASSERT_NO_THROW(RunComputations(s));
-                    expectSameRun(s, ran);
+                    expectSameRunBut(s, ran, field.member);
                 }
             }
         }
     }
+}
+
+// The check refuses a feed's value below its range exactly where the run reads it of that feed: a
+// calf's milk replacer with an NDF of -1, which the calf grid does not show, runs.
+TEST(InputCheck, AFeedValueBelowItsRangeIsRefusedExactlyWhereTheRunReadsIt) {
+    for (const char* sample : SAMPLES) {
+        const SimulationState base = loadSample(sample);
+        for (int i = 1; i <= base.NumFeeds; ++i) {
+            for (const FeedField& field : FEED_FIELDS) {
+                const auto* member = std::get_if<float FeedRecord::*>(&field.member);
+                if (!member || runLimits(field).high <= runLimits(field).low) continue;
+                SCOPED_TRACE(std::string(sample) + ", " + base.feed(i).FeedName + " " +
+                             std::string(field.name));
+                SimulationState s = base;
+                s.feed(i).** member = -1;
+                if (runReadsFeedField(field, base.feed(i).Category, isCalfRun(base))) {
+                    try {
+                        RunComputations(s);
+                        ADD_FAILURE() << "ran";
+                    } catch (const RuntimeError& e) {
+                        expectNamed(e, "-1");
+                        EXPECT_NE(e.description().find(" of " + base.feed(i).FeedName + " is "),
+                                  std::string::npos)
+                            << e.description();
+                    }
+                } else {
+                    EXPECT_NO_THROW(RunComputations(s));
+                }
+            }
+        }
+    }
+}
+
+TEST(InputCheck, ACalfsMilkReplacerWithANegativeNdfRuns) {
+    SimulationState s = loadSample("young-calf");
+    ASSERT_EQ(s.feed(1).Category, FeedCategories::CalfMilk);
+    s.feed(1).NDF = -1;
+    SimulationState ran = loadSample("young-calf");
+    RunComputations(ran);
+    ASSERT_NO_THROW(RunComputations(s));
+    EXPECT_EQ(s.Results, ran.Results);
 }
 
 } // namespace

@@ -349,11 +349,37 @@ TEST(RunComputations, AnInputOutsideItsLimitsIsRefusedByName) {
          }),
          "DE (Mcal/kg) of Milk Replacer is 3.4E+38; it must be between 0 and 1000."},
         {"a negative quantity", [](SimulationState& s) { s.feed(2).Amount = -1; },
-         "Quantity of Ground Corn is -1 kg DM/day; it must be between 0 and 10000 kg DM/day."},
+         "Quantity of Ground Corn is -1 kg/day; it must be between 0 and 10000 kg/day."},
         {"a negative total intake", [](SimulationState& s) { s.TotalDMI = -1; },
-         "Total Intake is -1 kg DM/day; it must be between 0 and 10000 kg DM/day."},
+         "Total Intake is -1 kg/day; it must be between 0 and 10000 kg/day."},
         {"a total intake beyond the box", [](SimulationState& s) { s.TotalDMI = 10001; },
-         "Total Intake is 10001 kg DM/day; it must be between 0 and 10000 kg DM/day."},
+         "Total Intake is 10001 kg/day; it must be between 0 and 10000 kg/day."},
+        // Limits hold one quantity in either units, named in the units in force.
+        {"a dry cow's desired gain beyond its limit",
+         asDryCow([](SimulationState& s) { s.DesiredADG = 32767; }),
+         "Desired ADG is 32767 grams; it must be between 0 and 10000 grams."},
+        {"a dry cow's desired gain beyond its limit in English units", asDryCow([](SimulationState& s) {
+             s.MetricUnits = false;
+             s.DesiredADG = 32767;
+         }),
+         "Desired ADG is 72.2388 lbs; it must be between 0 and 22.0462 lbs."},
+        {"a total intake beyond the box in English units",
+         [](SimulationState& s) {
+             s.MetricUnits = false;
+             s.TotalDMI = 10001;
+         },
+         "Total Intake is 22048.4 lbs/day; it must be between 0 and 22046.2 lbs/day."},
+        {"a quantity at the float's end in English units",
+         [](SimulationState& s) {
+             s.MetricUnits = false;
+             s.feed(2).Amount = 3.4e38f;
+         },
+         "Quantity of Ground Corn is 7.4957075017658E+38 lbs/day; it must be between 0 and 22046.2 lbs/day."},
+        {"a dry cow's largest desired gain in English units", asDryCow([](SimulationState& s) {
+             s.MetricUnits = false;
+             s.DesiredADG = 10000;
+         }),
+         nullptr},
         {"a limit itself", [](SimulationState& s) { s.ConditionScore = 5; }, nullptr},
         {"the total intake box's maximum", [](SimulationState& s) { s.TotalDMI = 10000; }, nullptr},
         {"a feed the ration leaves at no amount", [](SimulationState& s) { s.feed(3).Amount = 0; }, nullptr},

@@ -3,6 +3,7 @@
 #include "help/HelpContext.h"
 #include "help/HelpIdentifiers.h"
 #include "state/SimulationFile.h"
+#include "state/Units.h"
 #include "support/ScriptedFileDialogs.h"
 
 #include <QFocusEvent>
@@ -179,6 +180,52 @@ TEST_F(RationWindowTest, RefusedEntriesShowTheirMessageAndNeverReachTheCell) {
     EXPECT_EQ(m_runs, 0);
     EXPECT_TRUE(type(2, 1, QStringLiteral("0")));
     EXPECT_EQ(cell(2, 2), "0.00 %");
+}
+
+// No run takes amounts beyond the total intake's limit (10000 kg DM/day): the grid refuses one that
+// takes the ration beyond it as it is typed, with the range that the other feeds (here 15 kg DM/day)
+// leave in the window's unit and basis, and the cell keeps its number.
+TEST_F(RationWindowTest, AnAmountNoRunTakesIsRefusedWithItsRange) {
+    struct Case {
+        const char* name;
+        bool metric;
+        bool dryMatter;
+        int col;
+        const char* typed;
+        const char* message; // nullptr: taken
+    };
+    const Case cases[] = {
+        {"far beyond", true, true, 1, "99999999", "This value must be between 0 and 9985 kg/day."},
+        {"just beyond", true, true, 1, "9985.01", "This value must be between 0 and 9985 kg/day."},
+        {"the limit itself", true, true, 1, "9985", nullptr},
+        {"in pounds", false, true, 1, "22014", "This value must be between 0 and 22013.13 lbs/day."},
+        {"the limit in pounds", false, true, 1, "22013", nullptr},
+        {"as fed", true, false, 1, "24963", "This value must be between 0 and 24962.5 kg/day."},
+        {"a percent of the box", true, true, 2, "39941", "This value must be between 0 and 39940 %."},
+        {"a percent above 100", true, true, 2, "250", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(cowWith({HAY, CORN}, c.metric, c.dryMatter));
+        const std::string before = cell(2, c.col);
+        const std::size_t shown = m_messages.shown().size();
+        if (c.message) m_messages.expect("Error");
+        ASSERT_TRUE(type(2, c.col, QString::fromLatin1(c.typed)));
+        if (c.message) {
+            ASSERT_EQ(m_messages.shown().size(), shown + 1);
+            EXPECT_EQ(m_messages.shown().back().text, c.message);
+            EXPECT_EQ(m_messages.shown().back().icon, MessageIcon::Critical);
+            grid().cancelPendingEdit();
+            // A percent cell shows its bare number while it is edited.
+            EXPECT_EQ(RemoveUnits(cell(2, c.col)), RemoveUnits(before));
+            EXPECT_EQ(m_runs, 0);
+        } else {
+            EXPECT_EQ(m_messages.shown().size(), shown);
+            EXPECT_EQ(cell(2, c.col), c.typed);
+            EXPECT_EQ(m_runs, 2);
+        }
+        newSession();
+    }
 }
 
 TEST_F(RationWindowTest, OnlyTheFeedsAmountsCanBeEdited) {

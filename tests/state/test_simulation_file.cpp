@@ -321,6 +321,7 @@ TEST_F(SimulationFileTest, NoNulByteIsReadOrSaved) {
     s.ReportHeaders[0] = "Farm" + NUL;
     s.Comments = "a" + NUL + "b\r\n" + NUL;
     s.appendFeed(numberedFeed("Hay" + NUL + "Bale", 0));
+    s.TotalDMI = s.amountsTotal();
     const std::string bytes = saved(s);
     EXPECT_EQ(bytes.find('\0'), std::string::npos);
 
@@ -370,9 +371,10 @@ TEST_F(SimulationFileTest, ReaderConvertsByTheVariableType) {
         {"Boolean in other case", grazing, "true", [](auto& s) { return s.Grazing; }},
         {"float in exponent form", age, "1E-05", [](auto& s) { return s.Age == 1e-05f; }},
         {"largest float as rounded", age, "3.4028235E+38", [](auto& s) { return s.Age == FLT_MAX; }},
-        {"largest float in nine digits", TOTAL_DMI_LINE, " 3.40282347E+38 ",
-         [](auto& s) { return s.TotalDMI == FLT_MAX; }},
-        {"printed total", TOTAL_DMI_LINE, " .85 ", [](auto& s) { return s.TotalDMI == 0.85f; }},
+        // The total line holds a float; the total is the sum of the amounts, here of no feed.
+        {"total as the largest float in nine digits", TOTAL_DMI_LINE, " 3.40282347E+38 ",
+         [](auto& s) { return s.TotalDMI == 0; }},
+        {"printed total", TOTAL_DMI_LINE, " .85 ", [](auto& s) { return s.TotalDMI == 0; }},
         {"string unchanged", FIRST_INPUT_LINE, " lactating cow",
          [](auto& s) { return s.AnimalType == " lactating cow"; }},
     };
@@ -385,6 +387,35 @@ TEST_F(SimulationFileTest, ReaderConvertsByTheVariableType) {
         EXPECT_TRUE(c.holds(s));
         EXPECT_TRUE(m_sink.m_messages.empty());
     }
+}
+
+// A hand-edited total that disagrees with the amounts would scale every figure per kg of intake:
+// the total is taken as the sum of the amounts, as the ration window sums them. The line must still
+// hold a number.
+TEST_F(SimulationFileTest, TheTotalIsTheSumOfTheAmountsWhateverItsLineHolds) {
+    const SimulationState written =
+        withFeeds(makeLactatingCow(),
+                  {makeFeed("Hay", "Grass/Legume Forage", 0.1f), makeFeed("Corn", "Energy Source", 12.2f),
+                   makeFeed("Soy", "Plant Protein", 12.7f)});
+    const std::string bytes = saved(written);
+    const std::string totalLine = "\r\n " + generalText(written.TotalDMI) + " \r\nOrv";
+    ASSERT_NE(bytes.find(totalLine), std::string::npos);
+    const auto withTotalLine = [&](const std::string& line) {
+        std::string edited = bytes;
+        return edited.replace(bytes.find(totalLine), totalLine.size(), "\r\n" + line + "\r\nOrv");
+    };
+    for (const std::string line : {" 12.5 ", " 0 ", "-25", " 3.40282347E+38 ", " 25.0001 "}) {
+        SCOPED_TRACE(line);
+        SimulationState loaded = makeLactatingCow();
+        ASSERT_TRUE(load(loaded, withTotalLine(line)));
+        EXPECT_EQ(loaded.Feeds, written.Feeds);
+        EXPECT_EQ(loaded.TotalDMI, written.TotalDMI);
+        EXPECT_EQ(saved(loaded), bytes);
+    }
+    SimulationState loaded = makeLactatingCow();
+    EXPECT_FALSE(load(loaded, withTotalLine("twelve")));
+    ASSERT_EQ(m_sink.m_messages.size(), 1u);
+    EXPECT_EQ(m_sink.m_messages[0].title, "Corrupted File");
 }
 
 TEST_F(SimulationFileTest, NoFeedsEmptiesTheRation) {
