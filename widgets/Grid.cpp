@@ -736,25 +736,31 @@ void Grid::updateEditorGeometries() {
 
 void Grid::paintEvent(QPaintEvent* event) {
     QTableWidget::paintEvent(event);
-    if (m_fixedRows == 0 && m_fixedCols == 0) return;
+    // Unscrolled, the view has just drawn every fixed cell in its place: nothing lies under them.
+    const bool rowsScrolled = m_fixedRows > 0 && verticalHeader()->offset() != 0;
+    const bool colsScrolled = m_fixedCols > 0 && horizontalHeader()->offset() != 0;
+    if (!rowsScrolled && !colsScrolled) return;
     QPainter painter(viewport());
     const QRect all = viewport()->rect();
     const QRect corner(0, 0, frozenCols().fixedLength(), frozenRows().fixedLength());
+    const QRegion& dirty = event->region();
     // The fixed rows across the scrolled columns, the fixed columns down the scrolled rows, and the
     // corner over the ends of both.
-    paintFixedCells(painter, 0, m_fixedRows, m_fixedCols, columnCount(),
-                    QRect(corner.right() + 1, 0, all.width(), corner.height()));
-    paintFixedCells(painter, m_fixedRows, rowCount(), 0, m_fixedCols,
-                    QRect(0, corner.bottom() + 1, corner.width(), all.height()));
-    paintFixedCells(painter, 0, m_fixedRows, 0, m_fixedCols, corner);
+    if (rowsScrolled)
+        paintFixedCells(painter, 0, m_fixedRows, m_fixedCols, columnCount(),
+                        dirty.intersected(QRect(corner.right() + 1, 0, all.width(), corner.height())));
+    if (colsScrolled)
+        paintFixedCells(painter, m_fixedRows, rowCount(), 0, m_fixedCols,
+                        dirty.intersected(QRect(0, corner.bottom() + 1, corner.width(), all.height())));
+    paintFixedCells(painter, 0, m_fixedRows, 0, m_fixedCols, dirty.intersected(corner));
 }
 
-// As the view draws a cell and its grid lines.
+// As the view draws a cell and its grid lines; only the cells that reach into `area`.
 void Grid::paintFixedCells(QPainter& painter, int firstRow, int endRow, int firstCol, int endCol,
-                           const QRect& area) const {
+                           const QRegion& area) const {
     if (area.isEmpty() || firstRow >= endRow || firstCol >= endCol) return;
     painter.save();
-    painter.setClipRect(area);
+    painter.setClipRegion(area);
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     if (option.state & QStyle::State_Enabled) option.palette.setCurrentColorGroup(QPalette::Normal);
@@ -766,7 +772,8 @@ void Grid::paintFixedCells(QPainter& painter, int firstRow, int endRow, int firs
         for (int c = firstCol; c < endCol; ++c) {
             const QModelIndex index = model()->index(r, c);
             option.rect = visualRect(index);
-            if (!option.rect.isValid() || !option.rect.intersects(area)) continue;
+            // With the grid lines below and right of the cell, which it draws too.
+            if (!option.rect.isValid() || !area.intersects(option.rect.adjusted(0, 0, 1, 1))) continue;
             style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, &painter, this);
             itemDelegateForIndex(index)->paint(&painter, option, index);
             if (showGrid()) {

@@ -214,9 +214,9 @@ class Grid : public QTableWidget {
     // ones is whole; the view is drawn again when they change.
     void placeScrolledCells();
     // Draws the fixed cells of rows [firstRow, endRow) and columns [firstCol, endCol) over what
-    // scrolled under them, inside `area`.
+    // scrolled under them, inside `area` (the part of the viewport to draw again).
     void paintFixedCells(QPainter& painter, int firstRow, int endRow, int firstCol, int endCol,
-                         const QRect& area) const;
+                         const QRegion& area) const;
 
     CellDelegate* m_delegate = nullptr;
     int m_fixedRows = 0;

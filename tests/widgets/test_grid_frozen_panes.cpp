@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRegion>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -197,6 +198,45 @@ TEST_F(FrozenPanesTest, AnEditorScrolledUnderTheFixedRowIsHiddenThereAndStillCom
     QApplication::processEvents();
     EXPECT_EQ(m_grid.CellText(3, 1), "7");
     EXPECT_EQ(m_log, (std::vector<std::string>{"Before 3,1", "After 3,1"}));
+}
+
+// A cell scrolled under the fixed cells that changes is drawn again there on its own, not with the
+// whole view: what the window shows of the fixed cells stays as it was.
+TEST_F(FrozenPanesTest, ACellChangedUnderTheFixedCellsLeavesThemShownAsTheyWere) {
+    turnWheel(m_grid, 1);
+    turnWheel(m_grid, 1, Qt::Horizontal);
+    ASSERT_GT(m_grid.verticalScrollBar()->value(), 0);
+    ASSERT_GT(m_grid.horizontalScrollBar()->value(), 0);
+    // What the window shows, as last drawn: a grab of the widget would draw all of it anew.
+    const auto shown = [this](Qt::Orientations scrolls) {
+        const QRect band = testing::frozenBand(m_grid, scrolls);
+        const QPoint at = m_grid.viewport()->mapTo(&m_grid, band.topLeft());
+        return m_grid.screen()
+            ->grabWindow(m_grid.winId(), at.x(), at.y(), band.width(), band.height())
+            .toImage();
+    };
+    struct Case {
+        const char* name;
+        Qt::Orientations band;
+        int row;
+        int col;
+    };
+    // The cells just above and just left of the first ones shown beside the fixed cells.
+    const Case cases[] = {
+        {"under the fixed row", Qt::Vertical, firstShownRow() - 1, firstShownCol()},
+        {"under the fixed column", Qt::Horizontal, firstShownRow(), firstShownCol() - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage before = shown(c.band);
+        ASSERT_TRUE(m_grid.visualRect(m_grid.model()->index(c.row, c.col))
+                        .intersects(testing::frozenBand(m_grid, c.band)));
+
+        m_grid.setCellText(c.row, c.col, QStringLiteral("Changed under the fixed cells"));
+        QApplication::processEvents();
+
+        EXPECT_EQ(shown(c.band), before);
+    }
 }
 
 // Without fixed cells the grid scrolls a whole row at a time too: at its end the top row is whole,
