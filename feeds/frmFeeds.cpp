@@ -548,10 +548,7 @@ void frmFeeds::cmdRemoveFeed_Click() {
     else
         s.resetFeeds(0);
 
-    float total = 0;
-    for (int j = 1; j <= s.NumFeeds; ++j)
-        total = total + s.feed(j).Amount;
-    s.TotalDMI = total;
+    s.TotalDMI = s.amountsTotal();
 
     if (s.NumFeeds == 0)
         SetUpFeeds(0);
