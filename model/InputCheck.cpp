@@ -136,12 +136,6 @@ void checkAnimalInputs(const SimulationState& s) {
     }
 }
 
-// The grid row that shows a feed field: the calf grid's for a calf feed where it has one.
-std::string_view gridLabel(const FeedField& field, bool calfFeed) {
-    if (calfFeed && !field.calfGrid.label.empty()) return field.calfGrid.label;
-    return field.grid.label.empty() ? field.calfGrid.label : field.grid.label;
-}
-
 // A feed field a run may hold to limits: a number with a range.
 constexpr bool hasRunLimits(const FeedField& field) {
     return std::holds_alternative<float FeedRecord::*>(field.member) &&
@@ -177,7 +171,7 @@ void checkFeed(const FeedRecord& feed, bool calfRun) {
             !runReadsFeedField(*checked.field, kinds, calfRun))
             continue;
         const FeedEditLimits limits = runLimits(*checked.field);
-        refuse(std::string(gridLabel(*checked.field, isCalfFeedCategory(feed.Category))) + " of " +
+        refuse(std::string(feedGridLabel(*checked.field, isCalfFeedCategory(feed.Category))) + " of " +
                    feed.FeedName,
                generalText(value), std::to_string(limits.low), std::to_string(limits.high), {});
     }
@@ -188,13 +182,10 @@ void checkFeed(const FeedRecord& feed, bool calfRun) {
 void checkIntake(const SimulationState& s, std::string_view what, std::string_view feedName, float amount) {
     if (amount >= 0 && amount <= MAX_TOTAL_INTAKE) return;
     const float factor = factorToDisplay(Quantity::DailyAmount, s.MetricUnits);
-    // As a float as the window would show it; one beyond a float's range in full.
-    const double shown = static_cast<double>(amount) * factor;
+    // As the window would show it.
     refuse(std::string(what) + std::string(feedName),
-           std::fabs(shown) <= std::numeric_limits<float>::max() ? generalText(static_cast<float>(shown))
-                                                                 : generalText(shown),
-           generalText(0.0f), generalText(MAX_TOTAL_INTAKE * factor),
-           unitLabel(Quantity::DailyAmount, s.MetricUnits));
+           generalTextAsFloat(static_cast<double>(amount) * factor), generalText(0.0f),
+           generalText(MAX_TOTAL_INTAKE * factor), unitLabel(Quantity::DailyAmount, s.MetricUnits));
 }
 
 } // namespace

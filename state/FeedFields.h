@@ -249,6 +249,13 @@ static_assert([] {
     return true;
 }());
 
+// The grid row label that names a feed field in a message: the calf grid's for a calf feed where
+// it has one, else the ordinary grid's, else the calf grid's (empty where neither grid shows it).
+constexpr std::string_view feedGridLabel(const FeedField& field, bool calfFeed) {
+    if (calfFeed && !field.calfGrid.label.empty()) return field.calfGrid.label;
+    return field.grid.label.empty() ? field.calfGrid.label : field.grid.label;
+}
+
 // What a run holds a number to. A number the composition grid works out from other rows (its
 // computedLimits) is held to the widest range the grid's computation gives from values within
 // their limits, or, where that has no bound, to a wide one under which a run stays finite: no

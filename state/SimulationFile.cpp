@@ -151,7 +151,7 @@ bool loadSimulation(SimulationState& s, FileMessageSink& sink, const std::string
 std::string feedLineName(std::size_t line, const FeedRecord& feed) {
     for (const FeedField& field : FEED_FIELDS) {
         if (field.fileLine != static_cast<int>(line)) continue;
-        const std::string_view label = !field.grid.label.empty() ? field.grid.label : field.calfGrid.label;
+        const std::string_view label = feedGridLabel(field, false);
         return std::string(label.empty() ? field.name : label) + " of " + feed.FeedName;
     }
     return "Line " + std::to_string(line) + " of " + feed.FeedName;
