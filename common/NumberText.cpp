@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace kestrav {
 
@@ -100,6 +101,11 @@ std::string generalText(float value) {
 }
 std::string generalText(double value) {
     return generalWithDigits(value, DOUBLE_DIGITS);
+}
+
+std::string generalTextAsFloat(double value) {
+    return std::fabs(value) <= std::numeric_limits<float>::max() ? generalText(static_cast<float>(value))
+                                                                 : generalText(value);
 }
 
 std::string printedText(float value) {

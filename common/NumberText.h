@@ -10,6 +10,9 @@ namespace kestrav {
 // exponent form for very small or large magnitudes ("1E-05", "1.234568E+07"). 0.85 gives "0.85".
 std::string generalText(float value);
 std::string generalText(double value);
+// A double worked out from floats, as generalText shows it once it is a float again; a value beyond
+// a float's range (which a float would hold as an infinity) in full.
+std::string generalTextAsFloat(double value);
 
 // Printed-number form: the general form with a leading blank in place of a sign for values that
 // are not negative, and no zero before the point: 0.85 gives " .85", -0.85 gives "-.85".

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <limits>
 #include <string_view>
 
 namespace kestrav::ration {
@@ -21,10 +20,7 @@ constexpr const char* NOT_A_NUMBER_MESSAGE = "You can only enter numbers and a d
 constexpr const char* NEGATIVE_MESSAGE = "This value cannot be negative.";
 // No run takes amounts beyond MAX_TOTAL_INTAKE, nor would the program's next start.
 std::string rangeMessage(double most, const std::string& unit) {
-    const std::string number = most <= double(std::numeric_limits<float>::max())
-                                   ? generalText(static_cast<float>(most))
-                                   : generalText(most);
-    return "This value must be between 0 and " + number + " " + unit + ".";
+    return "This value must be between 0 and " + generalTextAsFloat(most) + " " + unit + ".";
 }
 
 bool isVitaminMineral(const FeedRecord& feed) {
