@@ -127,11 +127,7 @@ class LookAlikeRecordsTest : public AddedFeedsTest, public ::testing::WithParamI
     void clickSecond(int index, const std::string& text) {
         const auto found = list(index).findItems(QString::fromStdString(text), Qt::MatchExactly);
         ASSERT_EQ(found.size(), 2) << text;
-        QListWidgetItem* second = list(index).row(found[0]) < list(index).row(found[1]) ? found[1] : found[0];
-        list(index).scrollToItem(second);
-        QTest::mouseClick(list(index).viewport(), Qt::LeftButton, {},
-                          list(index).visualItemRect(second).center());
-        QCoreApplication::processEvents();
+        clickItem(index, list(index).row(found[0]) < list(index).row(found[1]) ? found[1] : found[0]);
     }
 };
 
