@@ -342,11 +342,7 @@ TEST_F(BatchRunTest, AValueBeyondItsLimitsSkipsTheFileNamingIt) {
              s.MilkProduction = 3.4e38f;
          },
          "Milk Production is 3.4E+38 kg/day; it must be between 0 and 100 kg/day."},
-        {"Angus.orv",
-         [](SimulationState& s) {
-             s.MatureWeight = 0;
-             s.Breed = "Angus";
-         },
+        {"Angus.orv", [](SimulationState& s) { leaveMatureWeightToBreed(s, "Angus"); },
          "Animal Breed is Angus; it must be Ayrshire, Brown Swiss, Guernsey, Holstein, Jersey or Milking "
          "Shorthorn."},
     };

@@ -54,8 +54,8 @@ class FilesTest : public ::testing::Test {
     }
 
     // The unprivileged user of exitCodeAsUnprivilegedUser.
-    static constexpr uid_t NOBODY = 65534;
-    static constexpr gid_t NOGROUP = 65534;
+    static constexpr uid_t NOBODY = UNPRIVILEGED_USER;
+    static constexpr gid_t NOGROUP = UNPRIVILEGED_GROUP;
 
     fs::path m_dir;
 };

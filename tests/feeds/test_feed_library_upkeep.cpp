@@ -1,6 +1,7 @@
 // Saving feeds of the ration in the feed library and removing them from it, on a private copy of
 // the library the build ships.
 #include "FeedsFixture.h"
+#include "StoredLibraryRecords.h"
 
 #include "feedstore/FeedLibrary.h"
 
@@ -36,19 +37,13 @@ class LibraryUpkeepTest : public FeedsWindowTest {
     }
     std::string libraryPath() { return feedstore::feedLibraryPath(state().AppPath); }
 
-    // A field of the library record of `name`; nullopt without one.
     std::optional<feedstore::FeedLibraryValue> recordField(const std::string& name,
                                                            const std::string& field) {
-        feedstore::FeedLibrary library =
-            feedstore::FeedLibrary::open(libraryPath(), feedstore::OPEN_FOR_READING);
-        if (!library.findFeedName(name)) return std::nullopt;
-        return library.field(field);
+        return storedField(libraryPath(), name, field);
     }
     bool inLibrary(const std::string& name) { return recordField(name, "Feed Name").has_value(); }
     float numberOf(const std::string& name, const std::string& field) {
-        const std::optional<feedstore::FeedLibraryValue> value = recordField(name, field);
-        const float* number = value ? std::get_if<float>(&*value) : nullptr;
-        return number ? *number : -1;
+        return storedNumber(libraryPath(), name, field);
     }
 
     static FeedRecord makeCalfStarter(const std::string& name) {

@@ -107,6 +107,18 @@ class InputsTest : public ShellTest {
         else if (auto* list = widget<QListWidget>(name))
             list->setCurrentItem(list->findItems(item, Qt::MatchExactly).value(0));
     }
+    // Picks an item of a drop-down list by keys, as the user does: the focus goes in and the item's
+    // first word is typed, which finds the item it begins.
+    void chooseByKeys(const char* name, const char* item) {
+        auto* combo = widget<QComboBox>(name);
+        ASSERT_NE(combo, nullptr) << name;
+        combo->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QString text = QString::fromLatin1(item);
+        QTest::keyClicks(combo, text.section(QLatin1Char(' '), 0, 0));
+        QApplication::processEvents();
+        ASSERT_EQ(combo->currentText(), text) << "the first word finds another item";
+    }
     void click(const char* name) {
         QAbstractButton* button = widget<QAbstractButton>(name);
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));

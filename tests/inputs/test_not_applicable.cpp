@@ -80,7 +80,7 @@ TEST_F(NotApplicableTest, AChangeOfAnimalTypeShowsNAWhereTheFieldTableSays) {
             openInputs(1);
             if (!inputs::crossesYoungCalf(from, to))
                 m_messages.expect("Confirm Animal Type Change", dialogs::MessageAnswer::Ok);
-            choose("cboAnimalType", std::string(to).c_str());
+            ASSERT_NO_FATAL_FAILURE(chooseByKeys("cboAnimalType", std::string(to).c_str()));
             ASSERT_EQ(state().AnimalType, to);
             expectNotApplicableAsTheTableSays(1, state());
             for (const int tab : animalTabs(to)) {

@@ -108,8 +108,9 @@ class FeedSelectionTest : public FeedsWindowTest {
     }
     // A click on the item, as the user makes it; queued messages are shown before it returns.
     void click(int index, const std::string& text) {
-        QListWidgetItem* item = itemOf(index, text);
-        if (!item) return;
+        if (QListWidgetItem* item = itemOf(index, text)) clickItem(index, item);
+    }
+    void clickItem(int index, QListWidgetItem* item) {
         list(index).scrollToItem(item);
         QTest::mouseClick(list(index).viewport(), Qt::LeftButton, {},
                           list(index).visualItemRect(item).center());

@@ -19,7 +19,7 @@ class AddingFeedsTest : public FeedSelectionTest {
     void addFrom(int index, std::initializer_list<const char*> items) {
         for (const char* item : items)
             click(index, item);
-        dialog().cmdAddFeed->click();
+        QTest::mouseClick(dialog().cmdAddFeed, Qt::LeftButton);
         QCoreApplication::processEvents();
     }
     std::string alreadyInRation(const std::string& name) {

@@ -39,19 +39,6 @@ class FeedValuesGridTest : public FeedSelectionTest {
         QApplication::processEvents();
         ASSERT_EQ(values().Rows(), 21);
     }
-    // The cells of row `row`, or of column `col`, where the grid shows them now.
-    std::vector<ShownCell> cellsOfRow(int row) {
-        std::vector<ShownCell> cells;
-        for (int c = 0; c < values().Cols(); ++c)
-            cells.push_back({row, c, values().visualRect(values().model()->index(row, c))});
-        return cells;
-    }
-    std::vector<ShownCell> cellsOfColumn(int col) {
-        std::vector<ShownCell> cells;
-        for (int r = 0; r < values().Rows(); ++r)
-            cells.push_back({r, col, values().visualRect(values().model()->index(r, col))});
-        return cells;
-    }
     std::vector<int> notApplicableColumns(int row) {
         std::vector<int> columns;
         for (int c = 0; c < values().Cols(); ++c)
@@ -333,7 +320,7 @@ TEST_F(FeedValuesGridTest, TheColumnNamesStayAtTheTopWhileTwentyFeedsScroll) {
         QTest::keyClick(&values(), Qt::Key_Home, Qt::ControlModifier);
         EXPECT_EQ(values().Row(), 1);
         EXPECT_EQ(values().verticalScrollBar()->value(), 0);
-        const std::vector<ShownCell> columnNames = cellsOfRow(0);
+        const std::vector<ShownCell> columnNames = frozenCells(values(), Qt::Vertical);
         QTest::keyClick(&values(), Qt::Key_End, Qt::ControlModifier);
         EXPECT_EQ(values().Row(), 20);
         expectWholeBesideFixedCells(values(), values().Row(), values().Col());
@@ -372,7 +359,7 @@ TEST_F(FeedValuesGridTest, TheFeedNamesStayAtTheLeftWhileTheValuesScrollSideways
             SCOPED_TRACE(way.name);
             QTest::keyClick(&values(), Qt::Key_Home, Qt::ControlModifier);
             ASSERT_EQ(values().horizontalScrollBar()->value(), 0);
-            const std::vector<ShownCell> names = cellsOfColumn(0);
+            const std::vector<ShownCell> names = frozenCells(values(), Qt::Horizontal);
 
             ASSERT_NO_FATAL_FAILURE(way.scroll(values()));
             QApplication::processEvents();

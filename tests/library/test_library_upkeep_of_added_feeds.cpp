@@ -2,6 +2,7 @@
 // are not text: the feeds window's library commands act on the record it was added from.
 #include "FeedSelectionFixture.h"
 
+#include "feeds/StoredLibraryRecords.h"
 #include "feedstore/FeedLibraryFields.h"
 #include "feedstore/FeedLibraryRecords.h"
 #include "support/FileTestSupport.h"
@@ -116,22 +117,11 @@ class LookAlikeRecordsTest : public AddedFeedsTest, public ::testing::WithParamI
             fields.push_back(store.field(field.name));
         return fields;
     }
-    float copperOf(const std::string& storedName) {
-        feedstore::FeedLibrary store =
-            feedstore::FeedLibrary::open(libraryPath(), feedstore::OPEN_FOR_READING);
-        EXPECT_TRUE(store.findFeedName(storedName));
-        const feedstore::FeedLibraryValue copper = store.field("Cu (mg/kg)");
-        return std::holds_alternative<float>(copper) ? std::get<float>(copper) : -1.0f;
-    }
     // Clicks the second item of the list that shows `text`, as the user does.
     void clickSecond(int index, const std::string& text) {
         const auto found = list(index).findItems(QString::fromStdString(text), Qt::MatchExactly);
         ASSERT_EQ(found.size(), 2) << text;
-        QListWidgetItem* second = list(index).row(found[0]) < list(index).row(found[1]) ? found[1] : found[0];
-        list(index).scrollToItem(second);
-        QTest::mouseClick(list(index).viewport(), Qt::LeftButton, {},
-                          list(index).visualItemRect(second).center());
-        QCoreApplication::processEvents();
+        clickItem(index, list(index).row(found[0]) < list(index).row(found[1]) ? found[1] : found[0]);
     }
 };
 
@@ -154,7 +144,7 @@ TEST_P(LookAlikeRecordsTest, SaveAndRemoveChangeOnlyTheRecordTheFeedCameFrom) {
     m_messages.expect("Replace Feed Record?", MessageAnswer::Yes);
     QTest::mouseClick(window().cmdSaveFeedToLibrary, Qt::LeftButton);
     // The record keeps the name it has: the other reads as the feed's name too.
-    EXPECT_EQ(copperOf(c.chosen), 7.5f);
+    EXPECT_EQ(storedNumber(libraryPath(), c.chosen, "Cu (mg/kg)"), 7.5f);
     EXPECT_EQ(record(c.other), other);
 
     m_messages.expect("Confirm Delete", MessageAnswer::Ok);

@@ -301,10 +301,7 @@ TEST(RunComputations, AnInputOutsideItsLimitsIsRefusedByName) {
         {"a type compared exactly", [](SimulationState& s) { s.AnimalType = "young calf"; },
          "Animal Type is young calf; it must be Lactating Cow, Dry Cow, Replacement Heifer or Young Calf."},
         {"a breed to take the mature weight from, compared exactly",
-         [](SimulationState& s) {
-             s.MatureWeight = 0;
-             s.Breed = "holstein";
-         },
+         [](SimulationState& s) { leaveMatureWeightToBreed(s, "holstein"); },
          "Animal Breed is holstein; it must be Ayrshire, Brown Swiss, Guernsey, Holstein, Jersey or "
          "Milking Shorthorn."},
         {"a dry cow's desired gain", asDryCow([](SimulationState& s) { s.DesiredADG = -1; }),
@@ -398,11 +395,8 @@ TEST(RunComputations, AnInputOutsideItsLimitsIsRefusedByName) {
          nullptr},
         // Its milk takes the calcium of any breed the table does not name.
         {"a breed beside a stored mature weight", [](SimulationState& s) { s.Breed = "Angus"; }, nullptr},
-        {"a calf's breed, which its run never reads", asYoungCalf([](SimulationState& s) {
-             s.MatureWeight = 0;
-             s.Breed = "Angus";
-         }),
-         nullptr},
+        {"a calf's breed, which its run never reads",
+         asYoungCalf([](SimulationState& s) { leaveMatureWeightToBreed(s, "Angus"); }), nullptr},
         {"the milk of a calf, which its run never reads",
          asYoungCalf([](SimulationState& s) { s.MilkProduction = 3.4e38f; }), nullptr},
         {"the grown animal's inputs a calf's type change leaves", asYoungCalf([](SimulationState& s) {

@@ -5,6 +5,7 @@
 #include "model/Model.h"
 #include "numbox/OrvNumTextboxInterface.h"
 #include "ration/frmRation.h"
+#include "support/GridScrolling.h"
 #include "support/StateBuilders.h"
 #include "widgets/Grid.h"
 
@@ -81,6 +82,19 @@ class RationWindowTest : public ShellTest {
         QApplication::processEvents();
         QApplication::processEvents();
         return true;
+    }
+    // Types `text` into the cell as the user does: a click on it, the keys (the first opens the
+    // editor over the cell's number) and Enter.
+    void typeByHand(int row, int col, const QString& text) {
+        clickGridCell(grid(), row, col);
+        QTest::keyClicks(&grid(), text.left(1));
+        QLineEdit* e = editor();
+        ASSERT_NE(e, nullptr);
+        QTest::keyClicks(e, text.mid(1));
+        QTest::keyClick(e, Qt::Key_Return);
+        // The view commits an Enter on its next turn.
+        QApplication::processEvents();
+        QApplication::processEvents();
     }
     // Moves the cursor one row down from the current cell, as the arrow key does.
     void moveDown() { QTest::keyClick(&grid(), Qt::Key_Down); }

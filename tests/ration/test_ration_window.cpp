@@ -210,12 +210,11 @@ TEST_F(RationWindowTest, AnAmountNoRunTakesIsRefusedWithItsRange) {
         const std::string before = cell(2, c.col);
         const std::size_t shown = m_messages.shown().size();
         if (c.message) m_messages.expect("Error");
-        ASSERT_TRUE(type(2, c.col, QString::fromLatin1(c.typed)));
+        ASSERT_NO_FATAL_FAILURE(typeByHand(2, c.col, QString::fromLatin1(c.typed)));
         if (c.message) {
             ASSERT_EQ(m_messages.shown().size(), shown + 1);
             EXPECT_EQ(m_messages.shown().back().text, c.message);
             EXPECT_EQ(m_messages.shown().back().icon, MessageIcon::Critical);
-            grid().cancelPendingEdit();
             // A percent cell shows its bare number while it is edited.
             EXPECT_EQ(RemoveUnits(cell(2, c.col)), RemoveUnits(before));
             EXPECT_EQ(m_runs, 0);

@@ -34,6 +34,12 @@ inline FeedRecord withNumbers(FeedRecord f,
     return f;
 }
 
+// No mature weight stored: the run takes it from `breed`'s row in the breed table.
+inline void leaveMatureWeightToBreed(SimulationState& s, const std::string& breed) {
+    s.MatureWeight = 0;
+    s.Breed = breed;
+}
+
 inline SimulationState withFeeds(SimulationState s, std::initializer_list<FeedRecord> feeds) {
     s.resetFeeds(0);
     s.TotalDMI = 0;

@@ -8,6 +8,10 @@
 
 namespace kestrav::testing {
 
+// The user and group the child runs as ("nobody" and "nogroup").
+constexpr uid_t UNPRIVILEGED_USER = 65534;
+constexpr gid_t UNPRIVILEGED_GROUP = 65534;
+
 // Runs `action` in a child process as an unprivileged user (root drops to "nobody" there) and
 // returns the child's exit code; -1 when the child cannot drop its privileges. Root may write a
 // read-only file, so tests of a refused write run their write here. The child ends without running
@@ -15,8 +19,8 @@ namespace kestrav::testing {
 inline int exitCodeAsUnprivilegedUser(const std::function<int()>& action) {
     const pid_t child = ::fork();
     if (child == 0) {
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(UNPRIVILEGED_GROUP) != 0 ||
+                                 ::setuid(UNPRIVILEGED_USER) != 0))
             ::_exit(255);
         ::_exit(action());
     }
