@@ -57,6 +57,17 @@ class FilesTest : public ::testing::Test {
     static constexpr uid_t NOBODY = UNPRIVILEGED_USER;
     static constexpr gid_t NOGROUP = UNPRIVILEGED_GROUP;
 
+    // Why a save as the unprivileged user cannot be tried here; empty when it can. The child must
+    // start as that user and reach the test's folder, which a temporary folder inside one that only
+    // its owner may enter (TMPDIR under a 0700 folder) does not let it.
+    std::string whyNoUnprivilegedSave() const {
+        const int code = exitCodeAsUnprivilegedUser(
+            [&] { return ::faccessat(AT_FDCWD, m_dir.c_str(), X_OK, AT_EACCESS) == 0 ? 0 : 1; });
+        if (code < 0) return "cannot run a child process as an unprivileged user";
+        if (code != 0) return "the unprivileged user cannot reach the temporary folder " + m_dir.string();
+        return {};
+    }
+
     fs::path m_dir;
 };
 
@@ -147,12 +158,12 @@ TEST_F(FilesTest, ReadOnlyTargetRefusesTheSaveForAnUnprivilegedUser) {
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(path("open.orv"), fs::perms::all);
     fs::permissions(m_dir, fs::perms::all); // the unprivileged child writes its temporary file here
+    if (const std::string why = whyNoUnprivilegedSave(); !why.empty()) GTEST_SKIP() << why;
 
     const int code = exitCodeAsUnprivilegedUser([&] {
         if (errorOf([&] { writeFileSafely(path("open.orv"), "new"); }) != 0) return 1;
         return errorOf([&] { writeFileSafely(path("locked.orv"), "new"); });
     });
-    if (code < 0) GTEST_SKIP() << "cannot run a child process as an unprivileged user";
     EXPECT_EQ(code, 70);
     EXPECT_EQ(contents(path("locked.orv")), "old");
     EXPECT_EQ(contents(path("open.orv")), "new");
@@ -164,9 +175,9 @@ TEST_F(FilesTest, ReadOnlyTargetRefusesTheSave) {
     writeFileSafely(path("locked.orv"), "old");
     fs::permissions(path("locked.orv"), fs::perms::owner_read);
     fs::permissions(m_dir, fs::perms::all);
+    if (const std::string why = whyNoUnprivilegedSave(); !why.empty()) GTEST_SKIP() << why;
     const int code = exitCodeAsUnprivilegedUser(
         [&] { return errorOf([&] { writeFileSafely(path("locked.orv"), "new"); }); });
-    if (code < 0) GTEST_SKIP() << "cannot run a child process as an unprivileged user";
     EXPECT_EQ(code, 70);
     EXPECT_EQ(contents(path("locked.orv")), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
@@ -347,11 +358,11 @@ TEST_F(FilesTest, ReplacedFilesKeepTheirOwnerAndGroupWhereAllowed) {
 
     // Root's file, which anyone may write, saved by "nobody" in a folder anyone may write.
     fs::permissions(m_dir, fs::perms::all);
+    if (const std::string why = whyNoUnprivilegedSave(); !why.empty()) GTEST_SKIP() << why;
     writeFileSafely(path("roots.orv"), "old");
     fs::permissions(path("roots.orv"), static_cast<fs::perms>(0666));
     const int code = exitCodeAsUnprivilegedUser(
         [&] { return errorOf([&] { writeFileSafely(path("roots.orv"), "new"); }); });
-    if (code < 0) GTEST_SKIP() << "cannot run a child process as an unprivileged user";
     EXPECT_EQ(code, 0);
     EXPECT_EQ(contents(path("roots.orv")), "new");
     EXPECT_EQ(ownerOf(path("roots.orv")), (std::pair{NOBODY, NOGROUP}));
@@ -378,6 +389,7 @@ TEST_F(FilesTest, SetIdBitsGoWithTheOwnerOrGroupASaveCannotKeep) {
         {NOBODY, NOGROUP, 06777, 06777} // the saving user's own file: both kept
     };
     fs::permissions(m_dir, fs::perms::all);
+    if (const std::string why = whyNoUnprivilegedSave(); !why.empty()) GTEST_SKIP() << why;
     for (const auto& [writer, write] : WRITERS) {
         SCOPED_TRACE(writer);
         for (const Case& c : cases) {
@@ -389,7 +401,6 @@ TEST_F(FilesTest, SetIdBitsGoWithTheOwnerOrGroupASaveCannotKeep) {
             fs::permissions(path("shared.orv"), static_cast<fs::perms>(c.mode));
             const int code =
                 exitCodeAsUnprivilegedUser([&] { return errorOf([&] { write(path("shared.orv")); }); });
-            if (code < 0) GTEST_SKIP() << "cannot run a child process as an unprivileged user";
             EXPECT_EQ(code, 0);
             EXPECT_EQ(contents(path("shared.orv")), "new\r\n");
             EXPECT_EQ(ownerOf(path("shared.orv")), (std::pair{NOBODY, NOGROUP}));
