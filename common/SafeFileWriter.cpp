@@ -2,6 +2,7 @@
 
 #include "common/CodePage.h"
 #include "common/RuntimeError.h"
+#include "common/SafeFileWriterInPlace.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -159,15 +160,20 @@ void refuseTarget(const std::string& path) {
 void writeFileSafely(const std::string& path, const std::string& bytes) {
     const std::string file = writtenFile(path);
     refuseTarget(file);
+    if (writesInPlace(file)) {
+        writeFileInPlace(file, bytes);
+        return;
+    }
     TemporaryFile temporary(file);
     temporary.write(bytes);
     temporary.rename();
 }
 
-SafeFileStream::SafeFileStream(const std::string& path) {
-    const std::string file = writtenFile(path);
-    refuseTarget(file);
-    m_temporary = std::make_unique<TemporaryFile>(file);
+SafeFileStream::SafeFileStream(const std::string& path) : m_file(writtenFile(path)) {
+    refuseTarget(m_file);
+    // Written in place, the whole content is gathered first, so nothing touches the file before
+    // the content is complete.
+    if (!writesInPlace(m_file)) m_temporary = std::make_unique<TemporaryFile>(m_file);
 }
 
 SafeFileStream::~SafeFileStream() = default;
@@ -175,7 +181,7 @@ SafeFileStream::~SafeFileStream() = default;
 void SafeFileStream::writeLine(const std::string& line) {
     m_buffer += utf8ToCp1252(line);
     m_buffer += "\r\n";
-    if (m_buffer.size() >= BUFFER_BYTES) flush();
+    if (m_temporary && m_buffer.size() >= BUFFER_BYTES) flush();
 }
 
 void SafeFileStream::flush() {
@@ -184,6 +190,10 @@ void SafeFileStream::flush() {
 }
 
 void SafeFileStream::commit() {
+    if (!m_temporary) {
+        writeFileInPlace(m_file, m_buffer);
+        return;
+    }
     flush();
     m_temporary->finish();
     m_temporary->rename();

@@ -12,6 +12,9 @@ namespace kestrav {
 // is replaced and the link kept. Anything but a regular file in the target's place (a folder, a
 // FIFO, a device node) is refused with 75 and left alone. A new file gets 0666 less the umask; a
 // replaced file keeps its mode, and its owner and group where the system allows it.
+// Where a rename cannot stand for a direct write (a file with other names, or a folder that lets
+// this user write the file but not replace it) the file is written over in place instead (see
+// writeFileInPlace): every name sees the new content, and a failure names the file and its state.
 void writeFileSafely(const std::string& path, const std::string& bytes);
 
 class TemporaryFile;
@@ -19,7 +22,9 @@ class TemporaryFile;
 // Writes text lines (UTF-8) in Windows-1252, each ended by CR LF, into a temporary file in the
 // folder of `path` as they come, so memory stays flat however long the file grows. commit() renames
 // it over `path`; destroyed without a commit, it removes the temporary file and leaves the old file
-// whole. Raises the runtime errors of writeFileSafely.
+// whole. Raises the runtime errors of writeFileSafely. A file written over in place (as by
+// writeFileSafely) is gathered in memory and written at commit(), so an abandoned stream leaves it
+// untouched.
 class SafeFileStream {
   public:
     explicit SafeFileStream(const std::string& path);
@@ -34,7 +39,8 @@ class SafeFileStream {
     static constexpr std::size_t BUFFER_BYTES = 64 * 1024;
     void flush();
 
-    std::unique_ptr<TemporaryFile> m_temporary;
+    std::string m_file;
+    std::unique_ptr<TemporaryFile> m_temporary; // none when the file is written over in place
     std::string m_buffer;
 };
 

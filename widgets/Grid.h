@@ -205,7 +205,7 @@ class Grid : public QTableWidget {
     void leaveGrid(bool backward);
     int columnBorderAt(int x) const;
 
-    // ---- frozen panes ----
+    // ---- frozen panes (GridFrozenPanes.cpp) ----
     FrozenAxis frozenRows() const;
     FrozenAxis frozenCols() const;
     // The viewport's area the fixed cells cover: the fixed rows' band and the fixed columns' band.

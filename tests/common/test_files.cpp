@@ -53,9 +53,38 @@ class FilesTest : public ::testing::Test {
         return static_cast<unsigned>(fs::status(p).permissions() & fs::perms::mask);
     }
 
+    // Runs `action` with writes limited to 16 bytes a file, which makes a longer write fail as a full
+    // disk would, even for root.
+    template <class Action> static auto withSmallFileSizeLimit(Action action) {
+        struct rlimit saved {};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 16;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const auto result = action();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        return result;
+    }
+    static long entriesIn(const fs::path& folder) {
+        return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+    }
+
     // The unprivileged user of exitCodeAsUnprivilegedUser.
     static constexpr uid_t NOBODY = UNPRIVILEGED_USER;
     static constexpr gid_t NOGROUP = UNPRIVILEGED_GROUP;
+
+    // Why a save as the unprivileged user cannot be tried here; empty when it can. The child must
+    // start as that user and reach the test's folder, which a temporary folder inside one that only
+    // its owner may enter (TMPDIR under a 0700 folder) does not let it.
+    std::string whyNoUnprivilegedSave() const {
+        const int code = exitCodeAsUnprivilegedUser(
+            [&] { return ::faccessat(AT_FDCWD, m_dir.c_str(), X_OK, AT_EACCESS) == 0 ? 0 : 1; });
+        if (code < 0) return "cannot run a child process as an unprivileged user";
+        if (code != 0) return "the unprivileged user cannot reach the temporary folder " + m_dir.string();
+        return {};
+    }
 
     fs::path m_dir;
 };
@@ -97,16 +126,8 @@ TEST_F(FilesTest, OpeningErrors) {
 
 TEST_F(FilesTest, FailedWriteLeavesOldFileWhole) {
     writeFileSafely(path("keep.txt"), "old");
-    // A file size limit makes the write fail as a full disk would, even for root.
-    struct rlimit saved {};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 16;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    const int error = errorOf([&] { writeFileSafely(path("keep.txt"), std::string(1000, 'x')); });
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    const int error = withSmallFileSizeLimit(
+        [&] { return errorOf([&] { writeFileSafely(path("keep.txt"), std::string(1000, 'x')); }); });
     EXPECT_EQ(error, 61);
     EXPECT_EQ(contents(path("keep.txt")), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
@@ -147,12 +168,12 @@ TEST_F(FilesTest, ReadOnlyTargetRefusesTheSaveForAnUnprivilegedUser) {
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(path("open.orv"), fs::perms::all);
     fs::permissions(m_dir, fs::perms::all); // the unprivileged child writes its temporary file here
+    if (const std::string why = whyNoUnprivilegedSave(); !why.empty()) GTEST_SKIP() << why;
 
     const int code = exitCodeAsUnprivilegedUser([&] {
         if (errorOf([&] { writeFileSafely(path("open.orv"), "new"); }) != 0) return 1;
         return errorOf([&] { writeFileSafely(path("locked.orv"), "new"); });
     });
-    if (code < 0) GTEST_SKIP() << "cannot run a child process as an unprivileged user";
     EXPECT_EQ(code, 70);
     EXPECT_EQ(contents(path("locked.orv")), "old");
     EXPECT_EQ(contents(path("open.orv")), "new");
@@ -164,9 +185,9 @@ TEST_F(FilesTest, ReadOnlyTargetRefusesTheSave) {
     writeFileSafely(path("locked.orv"), "old");
     fs::permissions(path("locked.orv"), fs::perms::owner_read);
     fs::permissions(m_dir, fs::perms::all);
+    if (const std::string why = whyNoUnprivilegedSave(); !why.empty()) GTEST_SKIP() << why;
     const int code = exitCodeAsUnprivilegedUser(
         [&] { return errorOf([&] { writeFileSafely(path("locked.orv"), "new"); }); });
-    if (code < 0) GTEST_SKIP() << "cannot run a child process as an unprivileged user";
     EXPECT_EQ(code, 70);
     EXPECT_EQ(contents(path("locked.orv")), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
@@ -347,11 +368,11 @@ TEST_F(FilesTest, ReplacedFilesKeepTheirOwnerAndGroupWhereAllowed) {
 
     // Root's file, which anyone may write, saved by "nobody" in a folder anyone may write.
     fs::permissions(m_dir, fs::perms::all);
+    if (const std::string why = whyNoUnprivilegedSave(); !why.empty()) GTEST_SKIP() << why;
     writeFileSafely(path("roots.orv"), "old");
     fs::permissions(path("roots.orv"), static_cast<fs::perms>(0666));
     const int code = exitCodeAsUnprivilegedUser(
         [&] { return errorOf([&] { writeFileSafely(path("roots.orv"), "new"); }); });
-    if (code < 0) GTEST_SKIP() << "cannot run a child process as an unprivileged user";
     EXPECT_EQ(code, 0);
     EXPECT_EQ(contents(path("roots.orv")), "new");
     EXPECT_EQ(ownerOf(path("roots.orv")), (std::pair{NOBODY, NOGROUP}));
@@ -378,6 +399,7 @@ TEST_F(FilesTest, SetIdBitsGoWithTheOwnerOrGroupASaveCannotKeep) {
         {NOBODY, NOGROUP, 06777, 06777} // the saving user's own file: both kept
     };
     fs::permissions(m_dir, fs::perms::all);
+    if (const std::string why = whyNoUnprivilegedSave(); !why.empty()) GTEST_SKIP() << why;
     for (const auto& [writer, write] : WRITERS) {
         SCOPED_TRACE(writer);
         for (const Case& c : cases) {
@@ -389,13 +411,106 @@ TEST_F(FilesTest, SetIdBitsGoWithTheOwnerOrGroupASaveCannotKeep) {
             fs::permissions(path("shared.orv"), static_cast<fs::perms>(c.mode));
             const int code =
                 exitCodeAsUnprivilegedUser([&] { return errorOf([&] { write(path("shared.orv")); }); });
-            if (code < 0) GTEST_SKIP() << "cannot run a child process as an unprivileged user";
             EXPECT_EQ(code, 0);
             EXPECT_EQ(contents(path("shared.orv")), "new\r\n");
             EXPECT_EQ(ownerOf(path("shared.orv")), (std::pair{NOBODY, NOGROUP}));
             EXPECT_EQ(modeOf(path("shared.orv")), c.saved) << std::oct << modeOf(path("shared.orv"));
         }
     }
+}
+
+// A save over a file with a second name (a hard link), under either name, writes over the file
+// itself: both names show the new content, shorter or longer than the old, and stay one file. An
+// abandoned stream leaves both names as they were, and no temporary file is left anywhere.
+TEST_F(FilesTest, SaveOverAFileWithASecondNameWritesBothNames) {
+    for (const auto& [writer, write] : WRITERS) {
+        SCOPED_TRACE(writer);
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir / "other");
+        writeFileSafely(path("cow.orv"), "old");
+        fs::create_hard_link(path("cow.orv"), path("other/second.orv"));
+        for (const char* old : {"old", "old content, longer than the new"}) {
+            for (const char* name : {"cow.orv", "other/second.orv"}) {
+                SCOPED_TRACE(std::string(old) + " under " + name);
+                writeFileSafely(path("cow.orv"), old);
+                ASSERT_EQ(contents(path("other/second.orv")), old);
+                write(path(name));
+                EXPECT_EQ(contents(path("cow.orv")), "new\r\n");
+                EXPECT_EQ(contents(path("other/second.orv")), "new\r\n");
+                EXPECT_TRUE(fs::equivalent(path("cow.orv"), path("other/second.orv")));
+            }
+        }
+        {
+            SafeFileStream abandoned(path("other/second.orv"));
+            abandoned.writeLine("never");
+        }
+        EXPECT_EQ(contents(path("cow.orv")), "new\r\n");
+        EXPECT_EQ(entriesIn(m_dir), 2);
+        EXPECT_EQ(entriesIn(m_dir / "other"), 1);
+    }
+}
+
+// A user who may write a file but not replace it in its folder saves as a direct write would: over
+// the file, which keeps its owner, group and mode. The folder lets no new file in, or it is sticky
+// and the file someone else's (root's, when the test runs as root); a file the user may write but
+// not read is written all the same.
+TEST_F(FilesTest, SaveWhereTheFolderRefusesAReplacementWritesOverTheFile) {
+    struct Case {
+        const char* name;
+        unsigned folderMode;
+        unsigned fileMode;
+    };
+    const Case cases[] = {
+        {"closed folder", 0555, 0666},
+        {"closed folder, file not readable", 0555, 0222},
+        {"sticky folder", 01777, 0666},
+    };
+    fs::permissions(m_dir, fs::perms::all);
+    if (const std::string why = whyNoUnprivilegedSave(); !why.empty()) GTEST_SKIP() << why;
+    const fs::path folder = m_dir / "folder";
+    const std::string file = (folder / "cow.orv").string();
+    for (const auto& [writer, write] : WRITERS) {
+        SCOPED_TRACE(writer);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            fs::create_directory(folder);
+            writeFileSafely(file, "old content, longer than the new");
+            fs::permissions(file, static_cast<fs::perms>(c.fileMode));
+            fs::permissions(folder, static_cast<fs::perms>(c.folderMode));
+            const auto owner = ownerOf(file);
+
+            const int code = exitCodeAsUnprivilegedUser([&] { return errorOf([&] { write(file); }); });
+            EXPECT_EQ(code, 0);
+            EXPECT_EQ(ownerOf(file), owner);
+            EXPECT_EQ(modeOf(file), c.fileMode) << std::oct << modeOf(file);
+            EXPECT_EQ(entriesIn(folder), 1);
+            fs::permissions(folder, fs::perms::all);
+            fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);
+            EXPECT_EQ(contents(file), "new\r\n");
+            fs::remove_all(folder);
+        }
+    }
+}
+
+// A write over a file in place that fails part way puts the old content back and says so, with the
+// file's name and what failed, under the number of its cause.
+TEST_F(FilesTest, FailedWriteOverAFileInPlaceIsNamedAndPutsTheOldContentBack) {
+    writeFileSafely(path("cow.orv"), "old");
+    fs::create_hard_link(path("cow.orv"), path("second.orv"));
+    const RuntimeError error = withSmallFileSizeLimit([&] {
+        try {
+            writeFileSafely(path("cow.orv"), std::string(1000, 'x'));
+        } catch (const RuntimeError& e) {
+            return e;
+        }
+        return RuntimeError(ErrorNumber::InvalidCall, "no error");
+    });
+    EXPECT_EQ(error.number(), 61);
+    EXPECT_EQ(error.description(), "Disk full: writing \"" + path("cow.orv") +
+                                       "\" stopped part way; its old content was put back.");
+    EXPECT_EQ(contents(path("cow.orv")), "old");
+    EXPECT_EQ(contents(path("second.orv")), "old");
+    EXPECT_EQ(entriesIn(m_dir), 2);
 }
 
 } // namespace
