@@ -21,9 +21,7 @@ class FeedLibraryFileStore : public FeedLibraryStore {
   public:
     explicit FeedLibraryFileStore(FeedLibrary library) : m_library(std::move(library)) {}
     FeedRecordMatch findFeedRecord(const FeedRecord& feed) override {
-        const feedstore::FeedRecordSearch search = feedstore::findFeedRecord(m_library, feed);
-        m_keepRecordName = search.keepsRecordName;
-        return search.match;
+        return feedstore::findFeedRecord(m_library, feed);
     }
     bool isUserRecord() const override {
         const FeedLibraryValue readOnly = m_library.field("Read Only");
@@ -36,14 +34,13 @@ class FeedLibraryFileStore : public FeedLibraryStore {
     }
     void replaceRecord(FeedRecord& feed) override {
         m_library.edit();
-        feedstore::writeFeedLibraryRecord(m_library, feed, m_keepRecordName);
+        feedstore::writeFeedLibraryRecord(m_library, feed);
     }
     void removeRecord() override { m_library.remove(); }
     void close() override { m_library.close(); }
 
   private:
     FeedLibrary m_library;
-    bool m_keepRecordName = false;
 };
 
 // The feed stands for more than one record: which one the user means cannot be told.

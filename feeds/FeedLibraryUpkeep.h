@@ -66,8 +66,8 @@ class FeedLibraryUpkeep {
     void proveLibraryOpens();
 
     // Both commands act on exactly the record the feed stands for: the one it came from while it
-    // keeps its name, else the one record that reads as its name. Where several do, they say so
-    // and change nothing.
+    // keeps its name and the record is there, else the one record that reads as its name. Where
+    // several do, they say so and change nothing.
 
     enum class SaveOutcome { Unchanged, Added, Replaced };
     // Saves the shown feed after the questions: a feed that stands for no record makes a new one,

@@ -359,9 +359,12 @@ struct FeedLibrary::Impl {
             if (const auto index = feedLibraryFieldIndex(name)) present[*index] = true;
         }
         if (!any) fail(FeedLibraryErrors::TableNotFound, "Cannot find the input table 'Feed Library'.");
-        Statement ids(db, "SELECT rowid FROM " + tableName() + " ORDER BY rowid");
+        // Asked for in no order, the engine reads the row ids from an index of the table where it
+        // has one, rather than every page of the table; stored order is row id order.
+        Statement ids(db, "SELECT rowid FROM " + tableName());
         while (ids.step())
             rows.push_back(sqlite3_column_int64(ids.get(), 0));
+        std::sort(rows.begin(), rows.end());
         moveTo(0);
     }
 
@@ -509,6 +512,39 @@ void FeedLibrary::moveNext() {
 bool FeedLibrary::eof() const {
     const Impl& d = impl();
     return !d.currentDeleted && d.position >= d.rows.size();
+}
+
+void FeedLibrary::moveToPosition(std::size_t position) {
+    Impl& d = impl();
+    if (position > d.rows.size()) fail(FeedLibraryErrors::NoCurrentRecord, "No current record.");
+    d.moveTo(position);
+}
+
+std::vector<std::optional<std::string>> FeedLibrary::feedNames() const {
+    const Impl& d = impl();
+    const std::size_t index = fieldIndexOrFail("Feed Name");
+    if (!d.present[index]) fail(FeedLibraryErrors::FieldNotFound, "Item not found in this collection.");
+    // Asked for in no order, the engine reads the names from the table's index of them where it has
+    // one, a small part of the table; the record set's order is put back here.
+    Statement select(d.db,
+                     "SELECT rowid, " + quotedName(FEED_LIBRARY_FIELDS[index].name) + " FROM " + tableName());
+    std::vector<std::pair<std::int64_t, std::optional<std::string>>> read;
+    read.reserve(d.rows.size());
+    while (select.step()) {
+        FeedLibraryValue name = asFieldValue(columnValue(select.get(), 1), FeedLibraryFieldKind::Text);
+        std::optional<std::string> text;
+        if (auto* t = std::get_if<std::string>(&name)) text = std::move(*t);
+        read.emplace_back(sqlite3_column_int64(select.get(), 0), std::move(text));
+    }
+    std::sort(read.begin(), read.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::optional<std::string>> names(d.rows.size());
+    for (std::size_t i = 0; i < d.rows.size(); ++i) {
+        const auto found =
+            std::lower_bound(read.begin(), read.end(), d.rows[i],
+                             [](const auto& entry, std::int64_t rowid) { return entry.first < rowid; });
+        if (found != read.end() && found->first == d.rows[i]) names[i] = std::move(found->second);
+    }
+    return names;
 }
 
 bool FeedLibrary::findFeedName(std::string_view feedName) {

@@ -2,10 +2,13 @@
 
 #include "common/RuntimeError.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 // The feed library store: an encrypted database file holding the table "Feed Library", opened as
 // one record set over the whole table in stored order. Failures are RuntimeErrors; a missing file
@@ -63,6 +66,14 @@ class FeedLibrary {
     void moveNext();
     // True once the position has passed the last record (at once for an empty table).
     bool eof() const;
+
+    // Moves to the record at `position` in stored order (0 is the first); the record count moves
+    // past the last record.
+    void moveToPosition(std::size_t position);
+
+    // The "Feed Name" of every record in stored order, read in one pass over that field alone;
+    // none for a Null name.
+    std::vector<std::optional<std::string>> feedNames() const;
 
     // Moves to the first record, in stored order, whose "Feed Name" equals the name exactly
     // (case-sensitive, no trimming) and returns true; without one the position ends past the last

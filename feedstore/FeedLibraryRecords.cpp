@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace kestrav::feedstore {
 
@@ -97,28 +98,29 @@ std::string feedLibraryText(std::string_view stored) {
     return oneLine(wellFormedText(stored));
 }
 
-FeedRecordSearch findFeedRecord(FeedLibrary& library, const FeedRecord& feed) {
-    const std::optional<std::string>& remembered = feed.libraryRecordName;
-    const bool standsForRemembered = remembered && feedLibraryText(*remembered) == feed.FeedName;
-    std::size_t matches = 0, readAsName = 0, found = 0, index = 0;
-    for (library.moveFirst(); !library.eof(); library.moveNext(), ++index) {
-        const std::optional<std::string> stored = storedFeedName(library);
-        // A Null name reads as empty, as the feed read from the record holds it.
-        const bool readsAsName = feedLibraryText(stored.value_or(std::string())) == feed.FeedName;
-        if (readsAsName) ++readAsName;
-        if (standsForRemembered ? stored == remembered : readsAsName) {
-            if (matches++ == 0) found = index;
-        }
-    }
-    FeedRecordSearch search;
-    search.keepsRecordName = readAsName > 1;
-    if (matches > 1) search.match = FeedRecordMatch::Several;
-    if (matches != 1) return search;
-    search.match = FeedRecordMatch::One;
+FeedRecordMatch findFeedRecord(FeedLibrary& library, const FeedRecord& feed) {
+    // On an empty table this fails, as a walk from the first record does.
     library.moveFirst();
-    for (std::size_t i = 0; i < found; ++i)
-        library.moveNext();
-    return search;
+    const std::vector<std::optional<std::string>> names = library.feedNames();
+    const std::string feedName = feedLibraryText(feed.FeedName);
+    const std::optional<std::string>& remembered = feed.libraryRecordName;
+    std::vector<std::size_t> storedAsRemembered, readAsName;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (remembered && names[i] == remembered) storedAsRemembered.push_back(i);
+        // A Null name reads as empty, as the feed read from the record holds it.
+        if (feedLibraryText(names[i].value_or(std::string())) == feedName) readAsName.push_back(i);
+    }
+    // The remembered record while the feed keeps the name read from it and the record is still
+    // there; else, as for any feed, the records that read as its name.
+    const bool keepsRememberedName = remembered && feedLibraryText(*remembered) == feedName;
+    const std::vector<std::size_t>& matches =
+        keepsRememberedName && !storedAsRemembered.empty() ? storedAsRemembered : readAsName;
+    if (matches.size() == 1) {
+        library.moveToPosition(matches.front());
+        return FeedRecordMatch::One;
+    }
+    library.moveToPosition(names.size());
+    return matches.empty() ? FeedRecordMatch::None : FeedRecordMatch::Several;
 }
 
 FeedRecord readFeedLibraryRecord(const FeedLibrary& library) {
@@ -143,11 +145,15 @@ void rememberFeedLibraryRecord(const FeedLibrary& library, FeedRecord& feed) {
     feed.libraryRecordName = storedFeedName(library);
 }
 
-void writeFeedLibraryRecord(FeedLibrary& library, FeedRecord& feed, bool keepRecordName) {
+void writeFeedLibraryRecord(FeedLibrary& library, FeedRecord& feed) {
     feed.ReadOnly = false;
+    // A record whose name already reads as the feed's keeps the name it has: the feed stands for it
+    // by that name, and the feed's name in its place could be one another record holds or reads as.
+    const std::optional<std::string> stored = storedFeedName(library);
+    const bool keepsItsName = stored && feedLibraryText(*stored) == feedLibraryText(feed.FeedName);
     const bool calf = isCalfFeedCategory(feed.Category);
     for (const FeedField& field : FEED_FIELDS)
-        if (keptInLibraryFor(field, calf) && !(keepRecordName && field.libraryColumn == "Feed Name"))
+        if (keptInLibraryFor(field, calf) && !(keepsItsName && field.libraryColumn == "Feed Name"))
             writeColumn(library, feed, field);
     const std::optional<std::string> written = storedFeedName(library);
     library.update();

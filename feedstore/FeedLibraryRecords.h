@@ -17,18 +17,12 @@ std::string feedLibraryText(std::string_view stored);
 // How many records of the library a ration feed stands for.
 enum class FeedRecordMatch { None, One, Several };
 
-struct FeedRecordSearch {
-    FeedRecordMatch match = FeedRecordMatch::None;
-    // More than one record reads as the feed's name: the one found keeps its own stored name when
-    // the feed is written over it, rather than taking a name that another record reads as too.
-    bool keepsRecordName = false;
-};
-
-// Moves to the record a ration feed stands for: while the feed keeps the name it was read with, the
-// record it remembers (FeedRecord::libraryRecordName), else a record whose name reads as the feed's
-// name (feedLibraryText). The position is on the record for One, past the last record otherwise.
-// Like FeedLibrary::findFeedName, it fails on an empty table.
-FeedRecordSearch findFeedRecord(FeedLibrary& library, const FeedRecord& feed);
+// Moves to the record a ration feed stands for: while the feed keeps the name it was read with and
+// the record it remembers (FeedRecord::libraryRecordName) is still there, that record; else the
+// records whose names read as the feed's name (the same after feedLibraryText). The position is on
+// the record for One, past the last record otherwise. Like FeedLibrary::findFeedName, it fails on an
+// empty table.
+FeedRecordMatch findFeedRecord(FeedLibrary& library, const FeedRecord& feed);
 
 // A new ration feed from the current record of the library, as the feed selection dialog adds it:
 // a calf feed takes the calf fields and its ash from "cAsh (%DM)", an ordinary feed the ordinary
@@ -44,7 +38,8 @@ void rememberFeedLibraryRecord(const FeedLibrary& library, FeedRecord& feed);
 // Writes a ration feed into the record the caller has started with addNew or edit, and stores
 // it. Only the fields of the feed's kind (calf or ordinary) and the common ones are written, so a
 // replaced record keeps the other kind's values. The record and the feed become "Read Only" False,
-// and the feed remembers the record. With `keepRecordName` the record keeps the "Feed Name" it has.
-void writeFeedLibraryRecord(FeedLibrary& library, FeedRecord& feed, bool keepRecordName = false);
+// and the feed remembers the record. A record whose "Feed Name" already reads as the feed's name
+// keeps it; any other takes the feed's name.
+void writeFeedLibraryRecord(FeedLibrary& library, FeedRecord& feed);
 
 } // namespace kestrav::feedstore

@@ -12,6 +12,10 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
 
 namespace kestrav::testing {
 namespace {
@@ -59,6 +63,25 @@ class LibraryUpkeepTest : public FeedsWindowTest {
         FeedRecord f = makeHay(DEFAULT_FEED);
         f.ReadOnly = true;
         return f;
+    }
+    // A user's record, with copper 1.
+    static void addUserRecord(feedstore::FeedLibrary& library, const std::string& name) {
+        library.addNew();
+        library.setField("Feed Name", name);
+        library.setField("Category", std::string("Grass/Legume Forage"));
+        library.setField("Read Only", false);
+        library.setField("Cu (mg/kg)", 1.0f);
+        library.update();
+    }
+    // The names of the user's records, as stored.
+    std::vector<std::string> userRecords() {
+        feedstore::FeedLibrary library =
+            feedstore::FeedLibrary::open(libraryPath(), feedstore::OPEN_FOR_READING);
+        std::vector<std::string> names;
+        for (library.moveFirst(); !library.eof(); library.moveNext())
+            if (library.field("Read Only") == feedstore::FeedLibraryValue(false))
+                names.push_back(std::get<std::string>(library.field("Feed Name")));
+        return names;
     }
     void save() { window().cmdSaveFeedToLibrary->click(); }
     void removeFromLibrary() { window().cmdRemoveFromLibrary->click(); }
@@ -151,6 +174,67 @@ TEST_F(LibraryUpkeepTest, AUserFeedIsReplacedOnlyAfterYes) {
     EXPECT_EQ(selected(), 0);
     EXPECT_EQ(valueOf("Copper (mg/kg)"), "20.00");
 }
+
+// User records whose names read as "A B", besides the one the feed was added from.
+struct LookAlikes {
+    const char* name;
+    std::vector<std::string> others;
+    // The box that a save shows, and the record it writes (none: nothing is written).
+    const char* saveAsks;
+    const char* savedIn;
+};
+void PrintTo(const LookAlikes& lookAlikes, std::ostream* out) {
+    *out << lookAlikes.name;
+}
+
+class LookAlikeAfterRemoveTest : public LibraryUpkeepTest,
+                                 public ::testing::WithParamInterface<LookAlikes> {};
+
+// The feed added from a user's record, which the user then removes from the library but keeps in
+// the ration: saving the feed says that a record reads as its name, and the save after it finds the
+// record that one wrote.
+TEST_P(LookAlikeAfterRemoveTest, TheFeedIsSavedOverTheRecordThatReadsAsItsName) {
+    const LookAlikes& c = GetParam();
+    {
+        feedstore::FeedLibrary library =
+            feedstore::FeedLibrary::open(libraryPath(), feedstore::OPEN_FOR_WRITING);
+        for (const std::string& name : c.others)
+            addUserRecord(library, name);
+        addUserRecord(library, "A\nB");
+    }
+    FeedRecord added = makeHay("A B");
+    added.libraryRecordName = "A\nB";
+    openWith({added});
+    m_messages.expect("Confirm Delete", MessageAnswer::Ok);
+    m_messages.expect("Record Removed", MessageAnswer::No);
+    QTest::mouseClick(window().cmdRemoveFromLibrary, Qt::LeftButton);
+    ASSERT_FALSE(inLibrary("A\nB"));
+    const std::string before = fileBytes(libraryPath());
+
+    for (const char* copper : {"7.5", "8.5"}) {
+        SCOPED_TRACE(copper);
+        typeInto("Copper (mg/kg)", copper);
+        m_messages.expect(c.saveAsks, MessageAnswer::Yes);
+        QTest::mouseClick(window().cmdSaveFeedToLibrary, Qt::LeftButton);
+        EXPECT_EQ(m_messages.shown().back().title, c.saveAsks);
+        if (c.savedIn) {
+            EXPECT_EQ(numberOf(c.savedIn, "Cu (mg/kg)"), std::stof(copper));
+            EXPECT_EQ(userRecords(), c.others);
+        } else {
+            EXPECT_EQ(fileBytes(libraryPath()), before);
+        }
+    }
+    EXPECT_TRUE(m_messages.unexpected().empty());
+    EXPECT_EQ(m_messages.pending(), 0u);
+    EXPECT_EQ(ration(), std::vector<std::string>{"A B"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, LookAlikeAfterRemoveTest,
+    ::testing::Values(LookAlikes{"OneStoredAsTheName", {"A B"}, "Replace Feed Record?", "A B"},
+                      LookAlikes{"OneWithALineBreak", {"A\r\nB"}, "Replace Feed Record?", "A\r\nB"},
+                      LookAlikes{"Several", {"A B", "A\r\nB"}, "Feed Name Not Unique", nullptr}),
+    [](const ::testing::TestParamInfo<LookAlikes>& param) { return param.param.name; });
 
 TEST_F(LibraryUpkeepTest, EachKindOfFeedWritesItsOwnFieldsOnly) {
     FeedRecord hay = makeHay("Shared Name");

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <sys/wait.h>
@@ -203,6 +205,47 @@ TEST_F(FeedLibraryStore, RecordsStayInStoredOrderThroughAddsAndDeletes) {
     EXPECT_EQ(textOf(reopened.field("Feed Name")), "Alfalfa Hay"); // positioned on the first
     EXPECT_EQ(namesInStoredOrder(reopened),
               (std::vector<std::string>{"Alfalfa Hay", "Corn Silage", "Dried Whey", "Apple Pomace"}));
+}
+
+// The names are read in one pass, in stored order (not the name order of the table's index), with a
+// Null name as none; a position in that order is a record to move to.
+TEST_F(FeedLibraryStore, NamesAreReadInStoredOrderAndEachPositionIsItsRecord) {
+    FeedLibrary library = openForWriting();
+    for (const char* name : {"Wheat", "Barley", "Oats", "Apple Pomace"})
+        addNamed(library, name);
+    library.addNew();
+    library.setField("Category", std::string("Energy Source"));
+    library.update();
+    ASSERT_TRUE(library.findFeedName("Barley"));
+    library.remove();
+    addNamed(library, "Corn");
+    const std::vector<std::optional<std::string>> expected = {"Wheat", "Oats", "Apple Pomace", std::nullopt,
+                                                              "Corn"};
+    EXPECT_EQ(library.feedNames(), expected);
+    for (std::size_t i = expected.size(); i-- > 0;) {
+        SCOPED_TRACE(i);
+        library.moveToPosition(i);
+        EXPECT_EQ(library.field("Feed Name"),
+                  expected[i] ? FeedLibraryValue(*expected[i]) : FeedLibraryValue(std::monostate{}));
+    }
+    library.moveToPosition(expected.size());
+    EXPECT_TRUE(library.eof());
+    EXPECT_EQ(errorOf([&] { library.moveToPosition(expected.size() + 1); }), 3021);
+}
+
+// A table that another program made without an index of the names, and with row ids out of the
+// order they were added in: the store's order is row id order all the same.
+TEST(FeedLibraryNames, ATableWithoutANameIndexGivesItsNamesInStoredOrder) {
+    LibraryFolder folder;
+    const std::string path = folder.path();
+    FeedLibrary::createWithKey(path, FIXTURE_KEY);
+    executeDirectly(path, "DROP TABLE \"Feed Library\";"
+                          "CREATE TABLE \"Feed Library\" (\"Feed Name\" TEXT, \"Category\" TEXT);"
+                          "INSERT INTO \"Feed Library\" (rowid, \"Feed Name\") VALUES (30, 'Zinc Mix'), "
+                          "(10, 'Oats'), (20, 'Alfalfa');");
+    FeedLibrary library = FeedLibrary::openWithKey(path, OPEN_FOR_READING, FIXTURE_KEY);
+    EXPECT_EQ(library.feedNames(), (std::vector<std::optional<std::string>>{"Oats", "Alfalfa", "Zinc Mix"}));
+    EXPECT_EQ(namesInStoredOrder(library), (std::vector<std::string>{"Oats", "Alfalfa", "Zinc Mix"}));
 }
 
 TEST_F(FeedLibraryStore, LookUpIsExactAndCaseSensitive) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace kestrav;
 using namespace kestrav::feedstore;
@@ -82,33 +83,31 @@ TEST_F(LibraryTexts, AFeedsNameFindsTheOneRecordThatReadsAsIt) {
         addNamed(m_library, text.stored);
     for (const StoredText& text : STORED_TEXTS) {
         SCOPED_TRACE(text.name);
-        const FeedRecordSearch search = findFeedRecord(m_library, feedNamed(text.read));
-        ASSERT_EQ(search.match, FeedRecordMatch::One);
-        EXPECT_FALSE(search.keepsRecordName);
+        ASSERT_EQ(findFeedRecord(m_library, feedNamed(text.read)), FeedRecordMatch::One);
         EXPECT_EQ(textOf(m_library.field("Feed Name")), text.stored);
     }
 
     addNamed(m_library, "LF Name");
-    const FeedRecordSearch twins = findFeedRecord(m_library, feedNamed("LF Name"));
-    EXPECT_EQ(twins.match, FeedRecordMatch::Several);
-    EXPECT_TRUE(twins.keepsRecordName);
+    EXPECT_EQ(findFeedRecord(m_library, feedNamed("LF Name")), FeedRecordMatch::Several);
+    EXPECT_TRUE(m_library.eof());
     ASSERT_TRUE(m_library.findFeedName("LF Name"));
     m_library.remove();
-    ASSERT_EQ(findFeedRecord(m_library, feedNamed("LF Name")).match, FeedRecordMatch::One);
+    ASSERT_EQ(findFeedRecord(m_library, feedNamed("LF Name")), FeedRecordMatch::One);
     EXPECT_EQ(textOf(m_library.field("Feed Name")), "LF\nName");
 
     // A name that no record is read as finds nothing.
     for (const std::string missing : {"LF", "LFName", "Over\xEF\xBF\xBD\xEF\xBF\xBDlong", "Nul", ""}) {
         SCOPED_TRACE(missing);
-        EXPECT_EQ(findFeedRecord(m_library, feedNamed(missing)).match, FeedRecordMatch::None);
+        EXPECT_EQ(findFeedRecord(m_library, feedNamed(missing)), FeedRecordMatch::None);
         EXPECT_TRUE(m_library.eof());
     }
 }
 
 // A feed that keeps the name it was read with finds the record it remembers, and only that one,
-// among records that read alike; renamed, it finds records by its new name.
+// among records that read alike; renamed, or once that record is gone, it finds the records that read
+// as its name.
 TEST_F(LibraryTexts, AFeedFindsTheRecordItRemembersWhileItKeepsItsName) {
-    for (const char* stored : {"A B", "A\nB", "X\xFE", "X\xFF", "X?"})
+    for (const char* stored : {"A B", "A\nB", "X\xFE", "X\xFF", "X?", "C D"})
         addNamed(m_library, stored);
     struct Case {
         const char* name;
@@ -124,17 +123,89 @@ TEST_F(LibraryTexts, AFeedFindsTheRecordItRemembersWhileItKeepsItsName) {
         {"question mark", feedNamed("X?", "X?"), FeedRecordMatch::One, "X?"},
         {"renamed: by its new name", feedNamed("Hay", "A\nB"), FeedRecordMatch::None, ""},
         {"renamed to a look-alike", feedNamed("X?", "A\nB"), FeedRecordMatch::Several, ""},
-        {"remembered record gone", feedNamed("A B", "A\r\nB"), FeedRecordMatch::None, ""},
+        {"remembered record gone, one reads as its name", feedNamed("C D", "C\nD"), FeedRecordMatch::One,
+         "C D"},
+        {"remembered record gone, several read as its name", feedNamed("A B", "A\r\nB"),
+         FeedRecordMatch::Several, ""},
+        // A name the program would read otherwise is found by that reading.
+        {"a name holding a line break", feedNamed("C\r\nD"), FeedRecordMatch::One, "C D"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const FeedRecordSearch search = findFeedRecord(m_library, c.feed);
-        EXPECT_EQ(search.match, c.match);
-        // Every name here but the new one is read by two or three records.
-        EXPECT_EQ(search.keepsRecordName, c.feed.FeedName != "Hay");
+        EXPECT_EQ(findFeedRecord(m_library, c.feed), c.match);
         if (c.match == FeedRecordMatch::One) {
             EXPECT_EQ(textOf(m_library.field("Feed Name")), c.found);
+        } else {
+            EXPECT_TRUE(m_library.eof());
         }
+    }
+}
+
+// Each save finds the record the one before it wrote, as a new record or in place of the one found:
+// a record that reads as the feed's name keeps its own name, any other takes the feed's.
+TEST_F(LibraryTexts, ASecondSaveFindsTheRecordTheFirstOneWrote) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> records;
+        // Removed after the feed was read from it, as "Remove Feed from Feed Library" does.
+        std::optional<std::string> removed;
+        FeedRecord feed;
+        FeedRecordMatch first;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"a new name", {}, {}, feedNamed("Fresh Hay"), FeedRecordMatch::None, "Fresh Hay"},
+        {"the name stored exactly",
+         {"Fresh Hay"},
+         {},
+         feedNamed("Fresh Hay"),
+         FeedRecordMatch::One,
+         "Fresh Hay"},
+        {"one look-alike", {"LF\nName"}, {}, feedNamed("LF Name"), FeedRecordMatch::One, "LF\nName"},
+        {"the remembered of two look-alikes",
+         {"A B", "A\nB"},
+         {},
+         feedNamed("A B", "A\nB"),
+         FeedRecordMatch::One,
+         "A\nB"},
+        {"the look-alike left after a remove",
+         {"A B", "A\nB"},
+         "A\nB",
+         feedNamed("A B", "A\nB"),
+         FeedRecordMatch::One,
+         "A B"},
+        {"a name holding a line break", {}, {}, feedNamed("P\nQ"), FeedRecordMatch::None, "P\nQ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LibraryFolder folder;
+        FeedLibrary::createWithKey(folder.path(), FIXTURE_KEY);
+        FeedLibrary library = FeedLibrary::openWithKey(folder.path(), OPEN_FOR_WRITING, FIXTURE_KEY);
+        addNamed(library, "Hay");
+        for (const std::string& record : c.records)
+            addNamed(library, record);
+        if (c.removed) {
+            ASSERT_TRUE(library.findFeedName(*c.removed));
+            library.remove();
+        }
+        const std::size_t before = library.feedNames().size();
+        FeedRecord feed = c.feed;
+        for (int save = 1; save <= 2; ++save) {
+            SCOPED_TRACE(save);
+            const FeedRecordMatch match = findFeedRecord(library, feed);
+            ASSERT_EQ(match, save == 1 ? c.first : FeedRecordMatch::One);
+            if (match == FeedRecordMatch::One)
+                library.edit();
+            else
+                library.addNew();
+            feed.Cu = static_cast<float>(save);
+            writeFeedLibraryRecord(library, feed);
+            EXPECT_EQ(feed.libraryRecordName, c.written);
+        }
+        ASSERT_TRUE(library.findFeedName(c.written));
+        EXPECT_EQ(library.field("Cu (mg/kg)"), FeedLibraryValue(2.0f));
+        // Only a first save that found nothing added a record.
+        EXPECT_EQ(library.feedNames().size(), before + (c.first == FeedRecordMatch::None ? 1 : 0));
     }
 }
 

@@ -79,13 +79,13 @@ TEST_P(UpkeepOfAddedFeedsTest, RemoveAndSaveActOnTheRecordTheFeedWasAddedFrom) {
     EXPECT_EQ(recordsListedAs(c.listed), 0);
     EXPECT_EQ(ration(), std::vector<std::string>{c.listed});
 
-    // Saved over the record, which then holds the name as the ration does: no second record.
+    // Saved over the record, which keeps the name it has, read as the ration's: no second record.
     plant({record});
     m_messages.expect("Replace Feed Record?", MessageAnswer::Yes);
     QTest::mouseClick(window().cmdSaveFeedToLibrary, Qt::LeftButton);
     EXPECT_EQ(recordsListedAs(c.listed), 1);
-    EXPECT_FALSE(recordStoredAs(c.stored));
-    EXPECT_TRUE(recordStoredAs(c.listed));
+    EXPECT_TRUE(recordStoredAs(c.stored));
+    EXPECT_FALSE(recordStoredAs(c.listed));
     EXPECT_EQ(m_messages.pending(), 0u);
 }
 
