@@ -75,16 +75,8 @@ class FilesTest : public ::testing::Test {
     static constexpr uid_t NOBODY = UNPRIVILEGED_USER;
     static constexpr gid_t NOGROUP = UNPRIVILEGED_GROUP;
 
-    // Why a save as the unprivileged user cannot be tried here; empty when it can. The child must
-    // start as that user and reach the test's folder, which a temporary folder inside one that only
-    // its owner may enter (TMPDIR under a 0700 folder) does not let it.
-    std::string whyNoUnprivilegedSave() const {
-        const int code = exitCodeAsUnprivilegedUser(
-            [&] { return ::faccessat(AT_FDCWD, m_dir.c_str(), X_OK, AT_EACCESS) == 0 ? 0 : 1; });
-        if (code < 0) return "cannot run a child process as an unprivileged user";
-        if (code != 0) return "the unprivileged user cannot reach the temporary folder " + m_dir.string();
-        return {};
-    }
+    // Why a save as the unprivileged user cannot be tried here; empty when it can.
+    std::string whyNoUnprivilegedSave() const { return whyUnprivilegedCannotReach(m_dir.string()); }
 
     fs::path m_dir;
 };

@@ -168,6 +168,8 @@ TEST_F(FileCommandsTest, SaveFailuresAreReportedWithTheSaveTexts) {
 }
 
 TEST_F(FileCommandsTest, SaveOverAReadOnlyFileIsRefusedWithTheSaveTexts) {
+    if (const std::string why = whyUnprivilegedCannotReach(m_folder.path().toStdString()); !why.empty())
+        GTEST_SKIP() << why;
     frmParent& window = openOn("Feeds");
     bindTo("cow");
     state().BodyWeight = 612;
@@ -187,7 +189,6 @@ TEST_F(FileCommandsTest, SaveOverAReadOnlyFileIsRefusedWithTheSaveTexts) {
             "Error Number :   70\rError Description :  Permission denied\r\rCannot Save Data File.";
         return m_messages.shown().empty() || m_messages.shown().back().text != refused ? 1 : 0;
     });
-    if (code < 0) GTEST_SKIP() << "cannot run a child process as an unprivileged user";
     EXPECT_EQ(code, 0) << "the save was not refused with the save texts";
     EXPECT_FLOAT_EQ(bodyWeightIn(inF("cow.orv")), 612);
 }

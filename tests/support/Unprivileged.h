@@ -1,6 +1,8 @@
 #pragma once
 
+#include <fcntl.h>
 #include <functional>
+#include <string>
 
 #include <grp.h>
 #include <sys/wait.h>
@@ -28,6 +30,17 @@ inline int exitCodeAsUnprivilegedUser(const std::function<int()>& action) {
     ::waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
     return WEXITSTATUS(status);
+}
+
+// Why a test cannot act as the unprivileged user in `folder`; empty when it can. The child must
+// start as that user and reach the folder, which a temporary folder inside one that only its owner
+// may enter (TMPDIR under a 0700 folder) does not let it.
+inline std::string whyUnprivilegedCannotReach(const std::string& folder) {
+    const int code = exitCodeAsUnprivilegedUser(
+        [&] { return ::faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) == 0 ? 0 : 1; });
+    if (code < 0) return "cannot run a child process as an unprivileged user";
+    if (code != 0) return "the unprivileged user cannot reach the temporary folder " + folder;
+    return {};
 }
 
 } // namespace kestrav::testing
