@@ -136,6 +136,9 @@ void frmInputs::finishEntry() {
         if (box->txtValue() != focus) continue;
         bool cancel = false;
         box->Validate(cancel);
+        // The user may go on typing in the box, which keeps the focus.
+        entryEnded(box);
+        entryStarted(box);
     }
 }
 

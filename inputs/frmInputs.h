@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -137,10 +139,17 @@ class frmInputs : public shell::WorkWindow {
     void showValue(duvex::OrvNumTextboxInterface* box, const std::string& text);
     // The sign-padded value, a blank and the box's own unit, as its stored value.
     void showSignPadded(duvex::OrvNumTextboxInterface* box, double value);
-    // Whether the box still shows the number it was filled with.
+    // Whether the box still shows the value it was filled with: neither the user nor a rule has put
+    // a value into it since, whatever its text now reads.
     bool showsFilledValue(const duvex::OrvNumTextboxInterface* box) const;
-    // A box that now shows a value by a rule, for the write-back to store.
-    void forgetFilledValue(const duvex::OrvNumTextboxInterface* box) { m_filledTexts.erase(box); }
+    // Follows each box's entries: a number the user typed and the box took is stored, even one
+    // equal to the number the box was filled with; an entry the box refused changes nothing.
+    void followEntries();
+    void entryStarted(const duvex::OrvNumTextboxInterface* box);
+    // The box has taken or refused what was typed into it (it was left, or its entry finished).
+    void entryEnded(const duvex::OrvNumTextboxInterface* box);
+    // A box that now shows a value the user typed or a rule put there, for the write-back to store.
+    void forgetFilledValue(const duvex::OrvNumTextboxInterface* box) { m_leftAsFilled.erase(box); }
     // The number a box shows for the lactation check: the stored value while the box still shows it.
     float shownOrStored(const duvex::OrvNumTextboxInterface* box, float stored) const;
     // The limits of the state's field table, when the animal uses the box's input.
@@ -150,8 +159,16 @@ class frmInputs : public shell::WorkWindow {
     std::map<std::string, QWidget*, std::less<>> m_controls;
     std::map<std::string, duvex::OrvNumTextboxInterface*, std::less<>> m_boxes;
     std::map<const duvex::OrvNumTextboxInterface*, const InputField*> m_boxFields;
-    // The text each box was filled with from the state.
-    std::map<const duvex::OrvNumTextboxInterface*, std::string> m_filledTexts;
+    // The boxes that show the value they were filled with from the state and that nobody has
+    // changed since; every other box is stored when its tab is written back.
+    std::set<const duvex::OrvNumTextboxInterface*> m_leftAsFilled;
+    // The entry in progress in a box: the number it showed when the user came in, and whether the
+    // user has typed since.
+    struct Entry {
+        std::optional<float> numberOnEntry;
+        bool typed = false;
+    };
+    std::map<const duvex::OrvNumTextboxInterface*, Entry> m_entries;
     // Tabs filled since the window loaded: only these may be written back.
     std::array<bool, 4> m_filled{};
     // The tab change that SetUpInputs makes is not a user's tab change.

@@ -1,20 +1,34 @@
 // The binding of the inputs window's numeric boxes to the state, shared by every tab: a box shows
-// its stored input in display units, remembers the text it was filled with, stores back only what
-// the user changed, and takes the limits of the state's field table.
+// its stored input in display units, stores back whatever the user typed into it or a rule put
+// there since it was filled, and takes the limits of the state's field table.
 #include "inputs/BoxAccess.h"
 #include "inputs/frmInputs.h"
 
 #include "common/NumberParse.h"
 #include "numbox/OrvNumTextboxInterface.h"
+#include "shell/CommandBoundary.h"
 #include "state/FieldBinder.h"
 #include "state/SimulationState.h"
 #include "state/Units.h"
+
+#include <QLineEdit>
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace kestrav::inputs {
+
+namespace {
+
+// The number a box shows, with or without its unit; none for "N/A" or a half-typed entry.
+std::optional<float> numberShown(const Box* box) {
+    const std::string number = RemoveUnits(box->Text().toStdString());
+    if (!isNumeric(number)) return std::nullopt;
+    return parseFloat(number);
+}
+
+} // namespace
 
 void frmInputs::showStored(Box* box) {
     const SimulationState& s = state();
@@ -28,7 +42,12 @@ void frmInputs::showStored(Box* box) {
 
 void frmInputs::showValue(Box* box, const std::string& text) {
     setText(box, text);
-    m_filledTexts[box] = text;
+    // A text beyond the box's limits is cut to the limit: the box then shows another value, which
+    // the write-back stores.
+    if (textOf(box) == text)
+        m_leftAsFilled.insert(box);
+    else
+        m_leftAsFilled.erase(box);
 }
 
 void frmInputs::showSignPadded(Box* box, double value) {
@@ -36,15 +55,7 @@ void frmInputs::showSignPadded(Box* box, double value) {
 }
 
 bool frmInputs::showsFilledValue(const Box* box) const {
-    const auto filled = m_filledTexts.find(box);
-    if (filled == m_filledTexts.end()) return false;
-    const std::string now = textOf(box);
-    if (now == filled->second) return true;
-    // Passing through a box rewrites its text (the bare number, then the number formatted again)
-    // without changing the number.
-    const std::string number = RemoveUnits(now);
-    const std::string filledNumber = RemoveUnits(filled->second);
-    return isNumeric(number) && isNumeric(filledNumber) && parseFloat(number) == parseFloat(filledNumber);
+    return m_leftAsFilled.contains(box);
 }
 
 void frmInputs::storeShown(Box* box) {
@@ -53,18 +64,51 @@ void frmInputs::storeShown(Box* box) {
     storeDisplayValue(state(), fieldOf(box), numberOf(textOf(box)));
 }
 
+void frmInputs::followEntries() {
+    for (const auto& named : m_boxes) {
+        Box* const box = named.second;
+        box->events().GotFocus = shell::guarded([this, box] { entryStarted(box); });
+        box->events().LostFocus = shell::guarded([this, box] { entryEnded(box); });
+        // Typing, deleting and pasting; never a text the box or this window writes.
+        connect(box->txtValue(), &QLineEdit::textEdited, this, [this, box] { m_entries[box].typed = true; });
+    }
+}
+
+void frmInputs::entryStarted(const Box* box) {
+    m_entries[box] = {numberShown(box), false};
+}
+
+void frmInputs::entryEnded(const Box* box) {
+    const auto entry = m_entries.find(box);
+    if (entry == m_entries.end()) return;
+    const Entry ended = entry->second;
+    m_entries.erase(entry);
+    if (!ended.typed) return;
+    // The box refuses an entry by putting back the number it had when the user came in, wholly
+    // selected: nothing the user typed stays, and the box is as it was before.
+    const bool wholeTextSelected =
+        box->SelStart() == 0 && box->SelLength() == static_cast<int32_t>(box->Text().size());
+    const std::optional<float> number = numberShown(box);
+    if (wholeTextSelected && number && number == ended.numberOnEntry) return;
+    forgetFilledValue(box);
+}
+
 void frmInputs::applyLimits(Box* box, LimitsFor when) {
     const SimulationState& s = state();
     const InputField& field = fieldOf(box);
     if (!usesInput(s, field)) return;
-    if (const std::optional<Range> range = displayLimits(s, field, when))
-        setLimits(box, range->min, range->max);
+    const std::optional<Range> range = displayLimits(s, field, when);
+    if (!range) return;
+    const std::string before = textOf(box);
+    setLimits(box, range->min, range->max);
+    // The box cut a value beyond its new limits to the limit: that is the value to store.
+    if (textOf(box) != before) forgetFilledValue(box);
 }
 
 float frmInputs::shownOrStored(const Box* box, float stored) const {
-    const std::string number = RemoveUnits(textOf(box));
-    if (showsFilledValue(box) || !isNumeric(number)) return stored;
-    return parseFloat(number);
+    const std::optional<float> number = numberShown(box);
+    if (showsFilledValue(box) || !number) return stored;
+    return *number;
 }
 
 } // namespace kestrav::inputs

@@ -40,7 +40,11 @@ void frmInputs::connectHandlers() {
     connectManagement();
     widgets::onClick(cboAnimalType, shell::guarded([this] { cboAnimalType_Click(); }));
     widgets::onClick(chkUseTargetADG, shell::guarded([this] { chkUseTargetADG_Click(); }));
-    txtLactationNumber->events().LostFocus = shell::guarded([this] { txtLactationNumber_LostFocus(); });
+    followEntries();
+    txtLactationNumber->events().LostFocus = shell::guarded([this] {
+        entryEnded(txtLactationNumber);
+        txtLactationNumber_LostFocus();
+    });
     widgets::onClick(chkMWFromBreed, shell::guarded([this] { chkMWFromBreed_Click(); }));
     widgets::onClick(chkCBWFromMW, shell::guarded([this] { chkCBWFromMW_Click(); }));
     widgets::onClick(lstBreed, shell::guarded([this] { lstBreed_Click(); }));

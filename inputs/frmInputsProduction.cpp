@@ -94,7 +94,9 @@ void frmInputs::RetrieveProduction() {
     finishEntry();
     storeShown(txtMatureWeight);
     s.MWFromBreed = ticked(chkMWFromBreed);
-    s.Breed = widgets::selectedText(lstBreed).toStdString();
+    // A breed the list does not hold (only a hand-made file has one) selects no item: it stays
+    // until the user chooses one.
+    if (lstBreed->currentItem()) s.Breed = widgets::selectedText(lstBreed).toStdString();
     storeShown(txtCalfBirthWeight);
     s.CBWFromMW = ticked(chkCBWFromMW);
     if (s.AnimalType == AnimalTypes::LactatingCow) {

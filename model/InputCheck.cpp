@@ -37,17 +37,22 @@ std::string withUnit(const std::string& number, std::string_view unit) {
                                                      withUnit(high, unit) + ".");
 }
 
-// Refuses a text that none of `names` is: "Animal Type is young calf; it must be Lactating Cow,
-// Dry Cow, Replacement Heifer or Young Calf."
-[[noreturn]] void refuseName(const InputField& field, const std::string& value,
-                             std::span<const std::string_view> names) {
+// "Lactating Cow, Dry Cow, Replacement Heifer or Young Calf".
+std::string namesList(std::span<const std::string_view> names) {
     std::string list;
     for (const std::string_view name : names) {
         if (!list.empty()) list += name == names.back() ? " or " : ", ";
         list += name;
     }
-    throw RuntimeError(ErrorNumber::InvalidCall,
-                       std::string(field.caption) + " is " + value + "; it must be " + list + ".");
+    return list;
+}
+
+// Refuses a text that none of `names` is: "Animal Type is young calf; it must be Lactating Cow,
+// Dry Cow, Replacement Heifer or Young Calf."
+[[noreturn]] void refuseName(const InputField& field, const std::string& value,
+                             std::span<const std::string_view> names) {
+    throw RuntimeError(ErrorNumber::InvalidCall, std::string(field.caption) + " is " + value +
+                                                     "; it must be " + namesList(names) + ".");
 }
 
 // A text that names no animal type (only a hand-edited file holds one) would take none of the
@@ -62,6 +67,11 @@ void checkAnimalType(const SimulationState& s) {
 void checkBreedForMatureWeight(const SimulationState& s) {
     const InputField& breed = inputField(&SimulationState::Breed);
     if (s.MatureWeight > 0 || !runComputesWith(s, breed) || findBreed(s.Breed)) return;
+    // "is ;" would read as a fault of the message: an empty breed is one nobody chose.
+    if (s.Breed.empty())
+        throw RuntimeError(ErrorNumber::InvalidCall, std::string(breed.caption) +
+                                                         ": no breed chosen; it must be " +
+                                                         namesList(BREED_NAMES) + ".");
     refuseName(breed, s.Breed, BREED_NAMES);
 }
 

@@ -345,6 +345,9 @@ TEST_F(BatchRunTest, AValueBeyondItsLimitsSkipsTheFileNamingIt) {
         {"Angus.orv", [](SimulationState& s) { leaveMatureWeightToBreed(s, "Angus"); },
          "Animal Breed is Angus; it must be Ayrshire, Brown Swiss, Guernsey, Holstein, Jersey or Milking "
          "Shorthorn."},
+        {"No Breed.orv", [](SimulationState& s) { leaveMatureWeightToBreed(s, ""); },
+         "Animal Breed: no breed chosen; it must be Ayrshire, Brown Swiss, Guernsey, Holstein, Jersey or "
+         "Milking Shorthorn."},
     };
     std::vector<std::string> files = {save("Cow.orv", hayAndSilageCow())};
     for (const Case& c : cases) {

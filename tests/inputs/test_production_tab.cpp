@@ -1,5 +1,11 @@
 #include "InputsFixture.h"
 
+#include "dialogs/FileDialogs.h"
+#include "state/SimulationFile.h"
+#include "support/ScriptedFileDialogs.h"
+
+#include <QFile>
+
 namespace kestrav::testing {
 namespace {
 
@@ -146,6 +152,54 @@ TEST_F(InputsTest, TheProteinOptionsOnlyChangeHowTheProteinIsShown) {
     click("optMilkTrueProtein");
     EXPECT_EQ(text("txtMilkProtein"), "3.20 (%)");
     EXPECT_FLOAT_EQ(state().MilkTrueProtein, 3.2f);
+}
+
+// A hand-made file may name a breed the list does not hold: no item is chosen, and the file's breed
+// stays through leaving the tab and a save until the user chooses one of the list.
+TEST_F(InputsTest, ABreedTheListDoesNotHoldStaysUntilTheUserChoosesOne) {
+    const QString path = m_folder.filePath("Zebu.orv");
+    SaveSimulationDataFile(state(), path.toStdString());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    const QByteArray holstein("\r\nHolstein\r\n");
+    ASSERT_EQ(bytes.count(holstein), 1);
+    bytes.replace(holstein, "\r\nZebu\r\n");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    dialogs::MessageBoxFileSink sink;
+    ASSERT_TRUE(LoadSimulationDataFile(state(), path.toStdString(), sink));
+    state().AppPath = m_folder.path().toStdString();
+    ASSERT_EQ(state().Breed, "Zebu");
+
+    openInputs(2);
+    const auto breeds = [this] { return widget<QListWidget>("lstBreed"); };
+    EXPECT_EQ(breeds()->currentItem(), nullptr);
+    QTest::keyClick(&mainWindow(), Qt::Key_F4);
+    ASSERT_EQ(shownTab(), 1);
+    EXPECT_EQ(state().Breed, "Zebu");
+    QTest::keyClick(&mainWindow(), Qt::Key_F5);
+    ASSERT_EQ(shownTab(), 2);
+    EXPECT_EQ(breeds()->currentItem(), nullptr);
+
+    testing::ScriptedFileDialogs dialogs;
+    const std::string saved = m_folder.filePath("saved").toStdString();
+    dialogs.choose(saved);
+    m_messages.expect("Save File");
+    mainWindow().mnuSaveSimulationAs_Click();
+    SimulationState read;
+    ASSERT_TRUE(LoadSimulationDataFile(read, saved + ".orv", sink));
+    EXPECT_EQ(read.Breed, "Zebu");
+
+    // Chosen by keys: the first breed of the list.
+    breeds()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(breeds(), Qt::Key_Home);
+    ASSERT_NE(breeds()->currentItem(), nullptr);
+    EXPECT_EQ(breeds()->currentItem()->text(), "Ayrshire");
+    QTest::keyClick(&mainWindow(), Qt::Key_F4);
+    EXPECT_EQ(state().Breed, "Ayrshire");
 }
 
 } // namespace

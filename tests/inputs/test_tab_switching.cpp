@@ -112,17 +112,19 @@ TEST_F(InputsTest, AnEditReachesTheStateOnlyWhenTheTabIsLeft) {
 }
 
 // Leaving the window by the toolbar keeps the focus in the box: the entry is finished as the box's
-// validation finishes it before the write-back reads it.
+// validation finishes it before the write-back reads it. An entry it refuses changes nothing, not
+// even the digits the box does not show.
 TEST_F(InputsTest, AnEntryStillBeingTypedIsFinishedBeforeTheWriteBack) {
     struct Case {
         const char* name;
         const char* keys;
         float stored;
     };
-    const Case cases[] = {{"a number", "700", 700}, {"no number", "-", 650}, {"out of range", "5000", 650}};
+    const Case cases[] = {
+        {"a number", "700", 700}, {"no number", "-", 650.0037f}, {"out of range", "5000", 650.0037f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        state().BodyWeight = 650;
+        state().BodyWeight = 650.0037f;
         openInputs(1);
         QLineEdit* edit = box("txtBodyWeight")->txtValue();
         edit->setFocus(Qt::TabFocusReason);

@@ -1,7 +1,8 @@
 // What the user did not change stays as it was: values left alone keep every digit, and a box
-// that refuses an entry changes no other box.
+// that refuses an entry changes no other box. What the user typed is stored, whatever it equals.
 #include "InputsFixture.h"
 
+#include "common/NumberParse.h"
 #include "dialogs/FileDialogs.h"
 #include "inputs/AnimalTypeDefaults.h"
 #include "model/Model.h"
@@ -105,6 +106,68 @@ TEST_F(InputsTest, LookingAtEveryTabAndTheRationChangesNoByteOfTheFile) {
             mainWindow().mnuSaveSimulationAs_Click();
             EXPECT_EQ(bytesOf(saved + ".orv"), bytesOf(original));
             EXPECT_TRUE(m_rangeMessages.empty());
+            newSession();
+        }
+    }
+}
+
+// A number typed into a box is stored, also when it is the one the box was filled with: changed,
+// saved, typed back and saved again, the file holds what was typed last, and so does the tab when
+// it is shown again. A box nobody typed into beside it keeps every digit.
+TEST_F(InputsTest, ANumberTypedBackAfterASaveIsTheOneSaved) {
+    struct Case {
+        const char* name;
+        int16_t tab;
+        const char* box;
+        const char* changed;
+        const char* typedBack;
+        float SimulationState::*member;
+        float typedBackValue;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"body weight", 1, "txtBodyWeight", "700", "650", &SimulationState::BodyWeight, 650, "650 kg"},
+        {"mature weight", 2, "txtMatureWeight", "700", "650", &SimulationState::MatureWeight, 650, "650 kg"},
+        {"milk fat", 2, "txtMilkFat", "4", "3.5", &SimulationState::MilkFat, 3.5f, "3.50 (%)"},
+        {"temperature", 3, "txtTemperature", "25", "20", &SimulationState::Temperature, 20, "20.0 deg C"},
+    };
+    testing::ScriptedFileDialogs dialogs;
+    int saves = 0;
+    const auto savedAs = [&] {
+        const std::string path = m_folder.filePath(QString("saved%1").arg(++saves)).toStdString();
+        dialogs.choose(path);
+        m_messages.expect("Save File");
+        mainWindow().mnuSaveSimulationAs_Click();
+        SimulationState read;
+        IgnoredFileMessages sink;
+        EXPECT_TRUE(LoadSimulationDataFile(read, path + ".orv", sink));
+        return read;
+    };
+    for (const Case& c : cases) {
+        for (const bool finer : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (finer ? ", stored finer than shown" : ""));
+            state().*c.member = c.typedBackValue + (finer ? 0.0037f : 0.0f);
+            state().ConditionScore = 3.17f;
+            openInputs(c.tab);
+            ASSERT_EQ(text(c.box), c.shown);
+            if (finer) {
+                // Typed as it is shown: what was typed is what is stored.
+                typeInto(c.box, c.typedBack);
+                clickTab(0);
+                EXPECT_EQ(state().*c.member, c.typedBackValue);
+                EXPECT_EQ(state().ConditionScore, 3.17f);
+                clickTab(c.tab);
+            }
+            typeInto(c.box, c.changed);
+            EXPECT_EQ(savedAs().*c.member, parseFloat(c.changed));
+            typeInto(c.box, c.typedBack);
+            const SimulationState read = savedAs();
+            EXPECT_EQ(read.*c.member, c.typedBackValue);
+            EXPECT_EQ(read.ConditionScore, 3.17f);
+            clickTab(0);
+            clickTab(c.tab);
+            EXPECT_EQ(text(c.box), c.shown);
+            EXPECT_EQ(state().*c.member, c.typedBackValue);
             newSession();
         }
     }

@@ -304,6 +304,10 @@ TEST(RunComputations, AnInputOutsideItsLimitsIsRefusedByName) {
          [](SimulationState& s) { leaveMatureWeightToBreed(s, "holstein"); },
          "Animal Breed is holstein; it must be Ayrshire, Brown Swiss, Guernsey, Holstein, Jersey or "
          "Milking Shorthorn."},
+        {"no breed to take the mature weight from",
+         [](SimulationState& s) { leaveMatureWeightToBreed(s, ""); },
+         "Animal Breed: no breed chosen; it must be Ayrshire, Brown Swiss, Guernsey, Holstein, Jersey or "
+         "Milking Shorthorn."},
         {"a dry cow's desired gain", asDryCow([](SimulationState& s) { s.DesiredADG = -1; }),
          "Desired ADG is -1 grams; it must be between 0 and 10000 grams."},
         {"a dry cow's milk", asDryCow([](SimulationState& s) { s.MilkProduction = 3.4e38f; }),
