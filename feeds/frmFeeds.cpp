@@ -500,6 +500,7 @@ void frmFeeds::grdFeedData_ValidateEdit(int Row, int /*Col*/, bool& Cancel) {
         Cancel = true;
         return;
     }
+    if (verdict.cellText) grdFeedData->setEditText(toQt(*verdict.cellText));
     if (verdict.renamed) RefreshFeedList();
 }
 

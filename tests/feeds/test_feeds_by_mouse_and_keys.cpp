@@ -72,6 +72,56 @@ TEST_F(FeedsByHandTest, AClickedFeedIsShownAndTheCommandsActOnIt) {
     EXPECT_EQ(valueOf("Feed Name"), "C2");
 }
 
+// A name typed with characters a simulation file cannot hold is taken as the file will hold it, so
+// the name shown is the one saved and read back; a second name that would read alike once saved is
+// refused, saying why.
+TEST_F(FeedsByHandTest, ANameIsTakenAsTheFileWillHoldItAndALookAlikeIsRefused) {
+    openThree();
+    rename(0, QStringLiteral("X\u03a3"));
+    EXPECT_EQ(valueOf("Feed Name"), "X?");
+    EXPECT_EQ(ration(), (std::vector<std::string>{"X?", "B", "C"}));
+    EXPECT_EQ(listed(), ration());
+
+    m_messages.expect("Duplicate Feed Name Assigned");
+    rename(1, QStringLiteral("X\u0394"));
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].text,
+              "A simulation file holds this name as 'X?' (it cannot hold some of its characters), and that "
+              "name has already been assigned to another in the Feeds List.\rPlease rename it");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(valueOf("Feed Name"), "B");
+
+    // The cells are stored with their feeds: the names stay as shown.
+    clickFeed(0);
+    EXPECT_EQ(valueOf("Feed Name"), "X?");
+    EXPECT_EQ(ration(), (std::vector<std::string>{"X?", "B", "C"}));
+    EXPECT_EQ(listed(), ration());
+}
+
+// Two feeds renamed with characters a simulation file cannot hold are saved and loaded back with
+// the names that were shown, each its own.
+TEST_F(FeedsByHandTest, RenamedFeedsLoadBackAsTheyWereShown) {
+    openThree();
+    rename(0, QStringLiteral("X\u03a3"));
+    rename(1, QStringLiteral("X\u0394 2"));
+    const std::vector<std::string> shown = listed();
+    EXPECT_EQ(shown, (std::vector<std::string>{"X?", "X? 2", "C"}));
+
+    testing::ScriptedFileDialogs dialogs;
+    const std::string saved = state().AppPath + "/greek.orv";
+    shell::frmParent& main = m_session->mainWindow();
+    dialogs.choose(saved);
+    m_messages.expect("Save File");
+    main.mnuSaveSimulationAs->trigger();
+    dialogs.choose(saved);
+    main.mnuLoadSimulation->trigger();
+    ASSERT_NE(feeds::frmFeeds::current(), nullptr);
+    EXPECT_EQ(ration(), shown);
+    EXPECT_EQ(listed(), shown);
+    clickFeed(1);
+    EXPECT_EQ(valueOf("Feed Name"), "X? 2");
+}
+
 // A hand-made file may give two feeds one name: the second is the one clicked, shown, edited and
 // removed, and the first keeps its values.
 TEST_F(FeedsByHandTest, TheSecondOfTwoFeedsOfOneNameIsTheOneClicked) {
