@@ -111,8 +111,8 @@ std::string utf8ToCp1252(std::string_view utf8) {
     return convertCharacters(utf8, [](std::string& out, char32_t cp) { out += byteFor(cp); });
 }
 
-std::string wellFormedText(std::string_view utf8) {
-    return convertCharacters(utf8, appendUtf8);
+std::string codePageText(std::string_view utf8) {
+    return cp1252ToUtf8(utf8ToCp1252(utf8));
 }
 
 } // namespace kestrav

@@ -14,9 +14,8 @@ std::string utf8ToCp1252(std::string_view utf8);
 // as "?".
 std::string cp1252ToUtf8(std::string_view cp1252);
 
-// A text from outside the program (a feed library another program edited) as the program holds a
-// text: each byte that is not part of a valid UTF-8 character, and each NUL, becomes "?", as the
-// file writer would write it; every valid character stays.
-std::string wellFormedText(std::string_view utf8);
+// A text as a file holds it and reads it back: each character Windows-1252 lacks, each byte that
+// is not part of a valid UTF-8 character and each NUL becomes "?", as utf8ToCp1252 writes it.
+std::string codePageText(std::string_view utf8);
 
 } // namespace kestrav

@@ -38,6 +38,10 @@ std::string oneLine(const std::string& text) {
     return line;
 }
 
+std::string fileLineText(const std::string& text) {
+    return codePageText(oneLine(text));
+}
+
 LineReader::LineReader(const std::string& path) : m_lines(splitLines(cp1252ToUtf8(readFileBytes(path)))) {}
 
 std::string LineReader::readLine() {

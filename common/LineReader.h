@@ -29,4 +29,8 @@ std::vector<std::string> textLines(const std::string& text);
 // The text as one line of a file: each line break (CR LF, LF or a lone CR) becomes one blank.
 std::string oneLine(const std::string& text);
 
+// The text as a line of a file holds it and reads it back: one line (see oneLine) of the file's
+// code page (see codePageText).
+std::string fileLineText(const std::string& text);
+
 } // namespace kestrav

@@ -1,5 +1,6 @@
 #include "feeds/CompositionEditRules.h"
 
+#include "common/LineReader.h"
 #include "common/NumberParse.h"
 #include "common/RuntimeError.h"
 #include "feeds/CompositionLayouts.h"
@@ -49,28 +50,41 @@ EditMessage cannotEdit(const std::string& text) {
     return {"Cannot Edit Value", MessageIcon::Information, false, text};
 }
 
+EditVerdict acceptedIf(bool accepted) {
+    EditVerdict verdict;
+    verdict.accepted = accepted;
+    return verdict;
+}
+
 // The feed whose name the grid shows, or nullptr.
 FeedRecord* currentFeed(SimulationState& s) {
     return s.CurrentFeed >= 1 && s.CurrentFeed <= s.NumFeeds ? &s.feed(s.CurrentFeed) : nullptr;
 }
 
-// The name rules; true when the typed name may be taken.
-bool acceptsName(const std::string& typed, SimulationState& s, const ShowEditMessage& show) {
-    if (typed.empty()) {
+// The name rules; true when the typed name may be taken as `held`, the name a file holds.
+bool acceptsName(const std::string& typed, const std::string& held, SimulationState& s,
+                 const ShowEditMessage& show) {
+    if (held.empty()) {
         show({"Feed Name Missing", MessageIcon::Critical, false, "The feed name cannot be empty."});
         return false;
     }
     const FeedRecord* current = currentFeed(s);
-    if (!current || typed != current->FeedName) {
+    if (!current || held != current->FeedName) {
         for (const FeedRecord& other : s.Feeds) {
-            if (other.FeedName != typed) continue;
+            if (other.FeedName != held) continue;
+            // A name that differs from another only in characters a file cannot hold would be that
+            // name once saved: the two feeds could not be told apart after a reload.
             show({"Duplicate Feed Name Assigned", MessageIcon::Critical, false,
-                  "The name you have given to this feed has already been assigned to another in the "
-                  "Feeds List.\rPlease rename it"});
+                  typed == held ? "The name you have given to this feed has already been assigned to "
+                                  "another in the Feeds List.\rPlease rename it"
+                                : "A simulation file holds this name as '" + held +
+                                      "' (it cannot hold some of its characters), and that name has "
+                                      "already been assigned to another in the Feeds List.\rPlease "
+                                      "rename it"});
             return false;
         }
     }
-    if (characterCount(typed) > MAX_FEED_NAME_LENGTH) {
+    if (characterCount(held) > MAX_FEED_NAME_LENGTH) {
         show({"Feed Name Too Long", MessageIcon::Critical, false,
               "The feed name cannot exceed 30 characters."});
         return false;
@@ -159,19 +173,24 @@ EditVerdict compositionValidateEdit(const CompositionCells& cells, int row, cons
     if (row < 0 || row >= static_cast<int>(layout.size())) return {};
 
     if (row == OrdinaryRow::FeedName) {
-        if (typed == cells.value(row)) return {};
-        if (!acceptsName(typed, s, show)) return {false, false};
+        // What the user sees is what is saved and read back.
+        const std::string held = fileLineText(typed);
+        EditVerdict verdict;
+        verdict.cellText = held;
+        if (held == cells.value(row)) return verdict;
+        if (!acceptsName(typed, held, s, show)) return acceptedIf(false);
         FeedRecord* feed = currentFeed(s);
-        if (!feed) return {};
-        feed->FeedName = typed;
-        return {true, true};
+        if (!feed) return verdict;
+        feed->FeedName = held;
+        verdict.renamed = true;
+        return verdict;
     }
 
     // Only the rows that hold numbers have limits; a text row takes any text.
     const CompositionRow& shown = layout[static_cast<std::size_t>(row)];
-    if (shown.format == CellFormat::Text) return {keepsWorkable(cells, row, typed, show), false};
+    if (shown.format == CellFormat::Text) return acceptedIf(keepsWorkable(cells, row, typed, show));
     const std::optional<float> value = cellNumber(typed);
-    if (!value) return {false, false};
+    if (!value) return acceptedIf(false);
     EditVerdict verdict;
     const EditLimits& limits = shown.limits;
     if (*value < limits.low) {

@@ -3,6 +3,7 @@
 #include "feeds/CompositionCells.h"
 #include "state/SimulationState.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,10 +29,13 @@ struct EditVerdict {
     bool accepted = true;
     // The feed at CurrentFeed took the typed name: the feed list must show it.
     bool renamed = false;
+    // The text the cell takes in place of the typed one: a feed name as a simulation file holds it.
+    std::optional<std::string> cellText;
 };
 
-// The edit of `row` ends with `typed`. A new feed name that is accepted is written into the feed
-// at s.CurrentFeed at once.
+// The edit of `row` ends with `typed`. A feed name is taken as a simulation file will hold it (see
+// fileLineText) and compared with the other feeds' names so; a new one that is accepted is written
+// into the feed at s.CurrentFeed at once.
 EditVerdict compositionValidateEdit(const CompositionCells& cells, int row, const std::string& typed,
                                     SimulationState& s, const ShowEditMessage& show);
 

@@ -369,19 +369,12 @@ void frmFeeds::selectListPosition(int position) {
     }
 }
 
-int frmFeeds::listPositionOf(const QString& name) const {
-    for (int p = 0; p < lstFeeds->count(); ++p)
-        if (lstFeeds->item(p)->text() == name) return p;
-    return -1;
-}
-
 void frmFeeds::SetUpFeeds(int16_t Index) {
     SimulationState& s = state();
     RefreshFeedList();
     FillFeedDataGrid(Index);
     if (Index == 0) return;
     s.DisplayedFeed = Index;
-    const int position = std::max(0, listPositionOf(toQt(s.feed(Index).FeedName)));
     QFont listFont = lstFeeds->font();
     if (listFont.pointSizeF() >= LIST_FONT_LIMIT) {
         listFont.setPointSizeF(LIST_FONT_SIZE);
@@ -390,8 +383,9 @@ void frmFeeds::SetUpFeeds(int16_t Index) {
     // Row 0; its label column is fixed and never current, so the value beside it.
     grdFeedData->setCurrentCell(0, 1);
     // Outside the load this runs the click handler: the grid, holding Feeds(Index) as just filled,
-    // is stored back into it and the selected feed shown.
-    selectListPosition(position);
+    // is stored back into it and the selected feed shown. The feed's own position, not the first of
+    // its name: a hand-made file may give two feeds one name.
+    selectListPosition(Index - 1);
     placeMoveButtons();
 }
 
@@ -402,16 +396,12 @@ void frmFeeds::lstFeeds_Click(int position) {
     if (!Loading && !Reselecting) {
         storeShownFeed();
         s.CurrentFeedName = s.feed(s.CurrentFeed).FeedName;
-        const int16_t filled = s.CurrentFeed;
-        FillFeedDataGrid(filled);
-        const int first = listPositionOf(toQt(s.CurrentFeedName));
-        if (first >= 0) {
-            Reselecting = true;
-            selectListPosition(first);
-        }
-        // Of two feeds with one name the first is selected: the grid shows that one, so the next
-        // store writes into the feed it came from.
-        if (s.CurrentFeed != filled) FillFeedDataGrid(s.CurrentFeed);
+        FillFeedDataGrid(s.CurrentFeed);
+        // A name the store took from the grid refilled the list without a selection: the feed
+        // clicked is selected again by its position, which names it even where two feeds of a
+        // hand-made file share a name.
+        Reselecting = true;
+        selectListPosition(s.CurrentFeed - 1);
     }
     Reselecting = false;
     s.DisplayedFeed = s.CurrentFeed;
@@ -510,6 +500,7 @@ void frmFeeds::grdFeedData_ValidateEdit(int Row, int /*Col*/, bool& Cancel) {
         Cancel = true;
         return;
     }
+    if (verdict.cellText) grdFeedData->setEditText(toQt(*verdict.cellText));
     if (verdict.renamed) RefreshFeedList();
 }
 

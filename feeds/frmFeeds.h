@@ -90,8 +90,6 @@ class frmFeeds : public shell::WorkWindow {
     int selectedListPosition() const;
     // Selects a list position (-1: none) and runs the click handler when the selection changes.
     void selectListPosition(int position);
-    // The first list position holding `name` exactly, or -1.
-    int listPositionOf(const QString& name) const;
     void placeMoveButtons();
     void runCommand(const std::function<void()>& command);
     bool runLibraryCommand(const std::string& title, const std::function<void()>& command);

@@ -1,6 +1,5 @@
 #include "feedstore/FeedLibraryRecords.h"
 
-#include "common/CodePage.h"
 #include "common/LineReader.h"
 #include "state/FeedFields.h"
 #include "state/FeedRecordRules.h"
@@ -95,7 +94,7 @@ void applyOrdinaryFeedRules(FeedRecord& feed) {
 } // namespace
 
 std::string feedLibraryText(std::string_view stored) {
-    return oneLine(wellFormedText(stored));
+    return fileLineText(std::string(stored));
 }
 
 FeedRecordMatch findFeedRecord(FeedLibrary& library, const FeedRecord& feed) {

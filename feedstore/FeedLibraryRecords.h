@@ -10,8 +10,9 @@
 namespace kestrav::feedstore {
 
 // A text of a library record as the program takes it in, into the ration and the feed selection
-// dialog's lists: one line, each line break a blank (a library edited by another program may hold
-// them, which a feed's name or number never holds), of well-formed text (see wellFormedText).
+// dialog's lists: as a simulation file will hold it (see fileLineText), so that a feed's name reads
+// back as the user saw it. A library edited by another program may hold line breaks, bytes that are
+// not text and characters the file's code page lacks.
 std::string feedLibraryText(std::string_view stored);
 
 // How many records of the library a ration feed stands for.

@@ -10,7 +10,7 @@ namespace kestrav {
 // matter, protein and fat; a calf feed keeps its ash in Ash.
 struct FeedRecord {
     float Amount = 0;      // kg DM/day in the ration
-    std::string FeedName;  // unique within the ration; the feed library key
+    std::string FeedName;  // unique within the ration, as a simulation file holds it; the library key
     bool ReadOnly = false; // a default feed of the library
     std::string Category;
     std::string IFN;           // international feed number, "None" when the library holds none
@@ -43,9 +43,10 @@ struct FeedRecord {
     float TDNp = 0;                                               // % DM at production intake
     float DEp = 0, ME1x = 0, MEp = 0, NElp = 0, NEg = 0, NEm = 0; // Mcal/kg DM
     // The feed library record the feed was added from or last saved in: its "Feed Name" exactly as
-    // stored (another program may have written it with a line break or bytes that are not text, so
-    // that it reads like another record's name). Held in memory only, never in a file; none for a
-    // feed loaded from a file. The feed stands for that record while it keeps the name read from it.
+    // stored (it may hold a line break, bytes that are not text or characters a simulation file
+    // cannot hold, so that it reads like another record's name). Held in memory only, never in a
+    // file; none for a feed loaded from a file. The feed stands for that record while it keeps the
+    // name read from it.
     std::optional<std::string> libraryRecordName;
 
     bool operator==(const FeedRecord&) const = default;

@@ -1,4 +1,5 @@
 #include "common/CodePage.h"
+#include "common/LineReader.h"
 
 #include <gtest/gtest.h>
 
@@ -68,4 +69,26 @@ TEST(CodePage, NulBecomesAQuestionMarkBothWays) {
 TEST(CodePage, UndefinedBytesReadAsControls) {
     EXPECT_EQ(cp1252ToUtf8("\x81"), "\u0081");
     EXPECT_EQ(utf8ToCp1252("\u0081"), "\x81");
+}
+
+// A text as a file holds it reads back as itself, and every character the code page lacks is one
+// "?" in it: so a name held so is the name saved and read again.
+TEST(CodePage, ATextAsAFileHoldsItReadsBackAsItself) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string held;
+    };
+    const Case cases[] = {
+        {"code page characters", "Caf\u00e9 \u20ac \u0081", "Caf\u00e9 \u20ac \u0081"},
+        {"characters the code page lacks", "X\u03a3 \u4e2d\U0001F600", "X? ??"},
+        {"bytes that are not text and NUL", std::string("a\xff\0b", 4), "a??b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(codePageText(c.text), c.held);
+        EXPECT_EQ(cp1252ToUtf8(utf8ToCp1252(c.held)), c.held);
+    }
+    // As one line of a file: each line break a blank.
+    EXPECT_EQ(fileLineText("A\r\nX\u03a3\nB"), "A X? B");
 }

@@ -230,6 +230,65 @@ TEST_F(EditRules, NameMessagesAreCritical) {
                   {"Feed Name Missing", MessageIcon::Critical, false, "The feed name cannot be empty."}}));
 }
 
+// A name is taken and compared as a simulation file will hold it: each character the file's code
+// page lacks is a "?", so a name that differs from another feed's only in such characters is that
+// name and is refused, saying why.
+TEST_F(EditRules, ANameIsTakenAndComparedAsAFileHoldsIt) {
+    const std::string lookAlike =
+        "A simulation file holds this name as 'X?' (it cannot hold some of its characters), and that name "
+        "has already been assigned to another in the Feeds List.\rPlease rename it";
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::string held;
+        std::string refusal; // "" when accepted
+    };
+    const Case cases[] = {
+        {"Greek letter", "Y\u0394", "Y?", ""},
+        {"Greek letter reading as another feed's name", "X\u0394", "X?", lookAlike},
+        {"another feed's name exactly", "X?", "X?",
+         "The name you have given to this feed has already been assigned to another in the Feeds "
+         "List.\rPlease rename it"},
+        {"characters of the code page", "Caf\u00e9 \u20ac", "Caf\u00e9 \u20ac", ""},
+        {"30 characters the code page lacks",
+         [] {
+             std::string t;
+             for (int i = 0; i < 30; ++i)
+                 t += "\u4e2d";
+             return t;
+         }(),
+         std::string(30, '?'), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        show(makeForage("Hay"));
+        m_state.feed(2).FeedName = "X?";
+        m_messages.shown.clear();
+        const feeds::EditVerdict verdict = validate("Feed Name", c.typed);
+        const bool accepted = c.refusal.empty();
+        EXPECT_EQ(verdict.accepted, accepted);
+        EXPECT_EQ(verdict.renamed, accepted);
+        if (accepted) {
+            EXPECT_EQ(verdict.cellText, c.held);
+        }
+        EXPECT_EQ(m_state.feed(1).FeedName, accepted ? c.held : "Hay");
+        if (accepted)
+            EXPECT_TRUE(m_messages.shown.empty());
+        else
+            EXPECT_EQ(m_messages.shown,
+                      (std::vector<EditMessage>{
+                          {"Duplicate Feed Name Assigned", MessageIcon::Critical, false, c.refusal}}));
+    }
+
+    // A name that reads as the feed's own once held is no new name: the cell takes it as held.
+    show(makeForage("X?"));
+    const feeds::EditVerdict unchanged = validate("Feed Name", "X\u03a9");
+    EXPECT_TRUE(unchanged.accepted);
+    EXPECT_FALSE(unchanged.renamed);
+    EXPECT_EQ(unchanged.cellText, "X?");
+    EXPECT_EQ(m_state.feed(1).FeedName, "X?");
+}
+
 TEST_F(EditRules, TheUnchangedNameIsNotChecked) {
     // Two feeds of one name, from a file: ending the edit with the same text stores nothing.
     show(makeForage("Corn"));

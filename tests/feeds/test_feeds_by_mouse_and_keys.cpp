@@ -1,6 +1,7 @@
 #include "FeedsFixture.h"
 
 #include "support/GridScrolling.h"
+#include "support/ScriptedFileDialogs.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -35,11 +36,19 @@ class FeedsByHandTest : public FeedsWindowTest {
     void clickCell(int row, int col) { clickGridCell(grid(), row, col); }
     // Types `text` where the keyboard is and ends the edit with Enter.
     static void typeAndEnter(const QString& text) {
-        // Key by key: the first opens the editor, which takes the keyboard.
+        // Key by key: the first opens the editor, which takes the keyboard. Each key carries its
+        // character, as a keyboard of any language types it.
         for (const QChar key : text)
-            QTest::keyClicks(QApplication::focusWidget(), QString(key));
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(key.toUpper().unicode()),
+                                QString(key), Qt::NoModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QApplication::processEvents();
+    }
+    // Renames the feed at list `position` by clicks and keys.
+    void rename(int position, const QString& name) {
+        clickFeed(position);
+        clickCell(rowOf("Feed Name"), 1);
+        typeAndEnter(name);
     }
 };
 
@@ -61,6 +70,85 @@ TEST_F(FeedsByHandTest, AClickedFeedIsShownAndTheCommandsActOnIt) {
     QTest::mouseClick(window().cmdRemoveFeed, Qt::LeftButton);
     EXPECT_EQ(ration(), (std::vector<std::string>{"A", "C2"}));
     EXPECT_EQ(valueOf("Feed Name"), "C2");
+}
+
+// A name typed with characters a simulation file cannot hold is taken as the file will hold it, so
+// the name shown is the one saved and read back; a second name that would read alike once saved is
+// refused, saying why.
+TEST_F(FeedsByHandTest, ANameIsTakenAsTheFileWillHoldItAndALookAlikeIsRefused) {
+    openThree();
+    rename(0, QStringLiteral("X\u03a3"));
+    EXPECT_EQ(valueOf("Feed Name"), "X?");
+    EXPECT_EQ(ration(), (std::vector<std::string>{"X?", "B", "C"}));
+    EXPECT_EQ(listed(), ration());
+
+    m_messages.expect("Duplicate Feed Name Assigned");
+    rename(1, QStringLiteral("X\u0394"));
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].text,
+              "A simulation file holds this name as 'X?' (it cannot hold some of its characters), and that "
+              "name has already been assigned to another in the Feeds List.\rPlease rename it");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(valueOf("Feed Name"), "B");
+
+    // The cells are stored with their feeds: the names stay as shown.
+    clickFeed(0);
+    EXPECT_EQ(valueOf("Feed Name"), "X?");
+    EXPECT_EQ(ration(), (std::vector<std::string>{"X?", "B", "C"}));
+    EXPECT_EQ(listed(), ration());
+}
+
+// Two feeds renamed with characters a simulation file cannot hold are saved and loaded back with
+// the names that were shown, each its own.
+TEST_F(FeedsByHandTest, RenamedFeedsLoadBackAsTheyWereShown) {
+    openThree();
+    rename(0, QStringLiteral("X\u03a3"));
+    rename(1, QStringLiteral("X\u0394 2"));
+    const std::vector<std::string> shown = listed();
+    EXPECT_EQ(shown, (std::vector<std::string>{"X?", "X? 2", "C"}));
+
+    testing::ScriptedFileDialogs dialogs;
+    const std::string saved = state().AppPath + "/greek.orv";
+    shell::frmParent& main = m_session->mainWindow();
+    dialogs.choose(saved);
+    m_messages.expect("Save File");
+    main.mnuSaveSimulationAs->trigger();
+    dialogs.choose(saved);
+    main.mnuLoadSimulation->trigger();
+    ASSERT_NE(feeds::frmFeeds::current(), nullptr);
+    EXPECT_EQ(ration(), shown);
+    EXPECT_EQ(listed(), shown);
+    clickFeed(1);
+    EXPECT_EQ(valueOf("Feed Name"), "X? 2");
+}
+
+// A hand-made file may give two feeds one name: the second is the one clicked, shown, edited and
+// removed, and the first keeps its values.
+TEST_F(FeedsByHandTest, TheSecondOfTwoFeedsOfOneNameIsTheOneClicked) {
+    FeedRecord first = makeHay("Twin"), second = makeHay("Twin");
+    first.CP = 10;
+    second.CP = 20;
+    openActive({first, second, makeHay("C")});
+    clickFeed(1);
+    EXPECT_EQ(selected(), 1);
+    EXPECT_EQ(state().CurrentFeed, 2);
+    EXPECT_EQ(state().DisplayedFeed, 2);
+    EXPECT_EQ(valueOf("CP (%DM)"), "20.00");
+
+    clickCell(rowOf("CP (%DM)"), 1);
+    typeAndEnter(QStringLiteral("25"));
+    clickFeed(2);
+    clickFeed(1);
+    EXPECT_EQ(selected(), 1);
+    EXPECT_EQ(valueOf("CP (%DM)"), "25.00");
+    EXPECT_EQ(state().feed(1).CP, 10.0f);
+    EXPECT_EQ(state().feed(2).CP, 25.0f);
+
+    QTest::mouseClick(window().cmdRemoveFeed, Qt::LeftButton);
+    EXPECT_EQ(ration(), (std::vector<std::string>{"Twin", "C"}));
+    EXPECT_EQ(state().feed(1).CP, 10.0f);
+    EXPECT_EQ(selected(), 1);
+    EXPECT_EQ(valueOf("Feed Name"), "C");
 }
 
 TEST_F(FeedsByHandTest, ArrowKeysMoveTheShownFeedToo) {

@@ -129,22 +129,6 @@ TEST_F(FeedsWindowTest, SizesTheFormulasMakeNegativeAreZero) {
     }
 }
 
-// Two feeds of one name can come from a file: the first is selected, and the grid shows that one,
-// so neither feed's values are written into the other.
-TEST_F(FeedsWindowTest, OfTwoFeedsWithOneNameTheFirstIsSelectedAndShown) {
-    FeedRecord first = makeHay("Twin"), second = makeHay("Twin");
-    first.Cu = 1;
-    second.Cu = 2;
-    openWith({first, second});
-    window().lstFeeds->setCurrentRow(1);
-    EXPECT_EQ(selected(), 0);
-    EXPECT_EQ(state().DisplayedFeed, 1);
-    EXPECT_EQ(valueOf("Copper (mg/kg)"), "1.00");
-    window().commitShownFeed();
-    EXPECT_EQ(state().feed(1).Cu, 1.0f);
-    EXPECT_EQ(state().feed(2).Cu, 2.0f);
-}
-
 TEST_F(FeedsWindowTest, RefillingTheListRunsNoClickHandler) {
     openWith({makeHay("A"), makeHay("B")});
     window().lstFeeds->setCurrentRow(1);

@@ -1,5 +1,6 @@
-// Texts of a library that another program edited: line breaks, bytes that are not text and NUL
-// bytes, as a feed read from such a record holds them, and the record found again for that feed.
+// Texts of a library that another program edited: line breaks, bytes that are not text, NUL bytes
+// and characters a simulation file cannot hold, as a feed read from such a record holds them, and
+// the record found again for that feed.
 #include "FeedLibraryFixtures.h"
 
 #include "feedstore/FeedLibrary.h"
@@ -32,7 +33,9 @@ const StoredText STORED_TEXTS[] = {
     {"overlong UTF-8", "Over\xC0\xAElong", "Over??long"},
     {"stray and truncated bytes", "\x80Hay \xE2\x82", "?Hay ??"},
     {"NUL", std::string("Nul\0Name", 8), "Nul?Name"},
-    {"valid characters stay", "Caf\u00e9 \u4e2d", "Caf\u00e9 \u4e2d"},
+    {"characters of the code page stay", "Caf\u00e9 \u20ac", "Caf\u00e9 \u20ac"},
+    // A simulation file holds a "?" for each, and the feed holds its name as the file will.
+    {"characters the code page lacks", "X\u03a3 \u4e2d", "X? ?"},
 };
 
 // A new, empty library in a folder of the test's own, open for writing.
@@ -45,7 +48,7 @@ class LibraryTexts : public ::testing::Test {
     }();
 };
 
-// Every text of the feed is one line of well-formed text, whatever the record holds.
+// Every text of the feed is one line as a simulation file holds it, whatever the record holds.
 TEST_F(LibraryTexts, AFeedReadFromARecordHoldsEachTextOnOneLineOfText) {
     for (const StoredText& text : STORED_TEXTS) {
         SCOPED_TRACE(text.name);
@@ -96,7 +99,7 @@ TEST_F(LibraryTexts, AFeedsNameFindsTheOneRecordThatReadsAsIt) {
     EXPECT_EQ(textOf(m_library.field("Feed Name")), "LF\nName");
 
     // A name that no record is read as finds nothing.
-    for (const std::string missing : {"LF", "LFName", "Over\xEF\xBF\xBD\xEF\xBF\xBDlong", "Nul", ""}) {
+    for (const std::string missing : {"LF", "LFName", "Over?long", "Nul", ""}) {
         SCOPED_TRACE(missing);
         EXPECT_EQ(findFeedRecord(m_library, feedNamed(missing)), FeedRecordMatch::None);
         EXPECT_TRUE(m_library.eof());
@@ -107,7 +110,7 @@ TEST_F(LibraryTexts, AFeedsNameFindsTheOneRecordThatReadsAsIt) {
 // among records that read alike; renamed, or once that record is gone, it finds the records that read
 // as its name.
 TEST_F(LibraryTexts, AFeedFindsTheRecordItRemembersWhileItKeepsItsName) {
-    for (const char* stored : {"A B", "A\nB", "X\xFE", "X\xFF", "X?", "C D"})
+    for (const char* stored : {"A B", "A\nB", "X\xFE", "X\xFF", "X?", "X\u03a9", "C D"})
         addNamed(m_library, stored);
     struct Case {
         const char* name;
@@ -121,6 +124,7 @@ TEST_F(LibraryTexts, AFeedFindsTheRecordItRemembersWhileItKeepsItsName) {
         {"not text", feedNamed("X?", "X\xFE"), FeedRecordMatch::One, "X\xFE"},
         {"other bytes", feedNamed("X?", "X\xFF"), FeedRecordMatch::One, "X\xFF"},
         {"question mark", feedNamed("X?", "X?"), FeedRecordMatch::One, "X?"},
+        {"not in the code page", feedNamed("X?", "X\u03a9"), FeedRecordMatch::One, "X\u03a9"},
         {"renamed: by its new name", feedNamed("Hay", "A\nB"), FeedRecordMatch::None, ""},
         {"renamed to a look-alike", feedNamed("X?", "A\nB"), FeedRecordMatch::Several, ""},
         {"remembered record gone, one reads as its name", feedNamed("C D", "C\nD"), FeedRecordMatch::One,

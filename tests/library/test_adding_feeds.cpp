@@ -102,6 +102,29 @@ TEST_F(AddingFeedsTest, NewFeedsGoToTheEndAndTheFeedsWindowShowsFeedOne) {
     EXPECT_EQ(valueOf("Feed Name"), "Hay");
 }
 
+// Two library records whose names differ only in characters a simulation file cannot hold are
+// listed by the name the file would hold: the first chosen enters the ration under it, and the
+// second is already in the ration.
+TEST_F(AddingFeedsTest, RecordsAFileWouldHoldAlikeAreAddedOnce) {
+    plant({{"X\u03a3", "Energy Source", false, {{"Cu (mg/kg)", 1.0f}}},
+           {"X\u0394", "Energy Source", false, {{"Cu (mg/kg)", 2.0f}}}});
+    openDialog({makeHay("Hay")});
+    const QList<QListWidgetItem*> lookAlikes = list(2).findItems(QStringLiteral("* X?"), Qt::MatchExactly);
+    ASSERT_EQ(lookAlikes.size(), 2);
+    for (QListWidgetItem* item : lookAlikes)
+        clickItem(2, item);
+    m_messages.expect("Feed Already Selected");
+    QTest::mouseClick(dialog().cmdAddFeed, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].text, alreadyInRation("X?"));
+    EXPECT_EQ(ration(), (std::vector<std::string>{"Hay", "X?"}));
+    EXPECT_EQ(state().feed(2).Cu, 1.0f);
+    // The last one chosen was refused: the dialog stays.
+    EXPECT_TRUE(dialogOpen());
+    EXPECT_EQ(listed(), ration());
+}
+
 TEST_F(AddingFeedsTest, ADuplicateInTheMiddleIsSkippedWithOneMessage) {
     openDialog({makeHay("Corn Silage, Normal")});
     m_messages.expect("Feed Already Selected");

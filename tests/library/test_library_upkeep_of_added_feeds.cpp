@@ -158,25 +158,36 @@ TEST_P(LookAlikeRecordsTest, SaveAndRemoveChangeOnlyTheRecordTheFeedCameFrom) {
 INSTANTIATE_TEST_SUITE_P(Pairs, LookAlikeRecordsTest,
                          ::testing::Values(LookAlikes{"LineBreak", "A B", "A\nB", "A B"},
                                            LookAlikes{"NotTextAndQuestionMark", "X?", "X\xFF", "X?"},
-                                           LookAlikes{"TwoBytesNotText", "X\xFF", "X\xFE", "X?"}),
+                                           LookAlikes{"TwoBytesNotText", "X\xFF", "X\xFE", "X?"},
+                                           LookAlikes{"NotInTheCodePage", "X?", "X\u03a9", "X?"}),
                          [](const ::testing::TestParamInfo<LookAlikes>& param) { return param.param.name; });
 
 // A feed that stands for no record of its own (loaded from a file, or renamed) and whose name more
-// than one record reads as: both commands say so and leave the library as it was.
+// than one record reads as (through a line break, or a character a simulation file holds as "?"):
+// both commands say so and leave the library as it was.
 TEST_F(AddedFeedsTest, AFeedThatSeveralRecordsReadAsChangesNothing) {
-    plant({{"A B", "Energy Source", false}, {"A\nB", "Energy Source", false}});
-    openWith({makeHay("A B")});
+    plant({{"A B", "Energy Source", false},
+           {"A\nB", "Energy Source", false},
+           {"X?", "Energy Source", false},
+           {"X\u03a9", "Energy Source", false}});
+    openWith({makeHay("A B"), makeHay("X?")});
     const std::string before = fileBytes(libraryPath());
-    for (QPushButton* command : {window().cmdSaveFeedToLibrary, window().cmdRemoveFromLibrary}) {
-        SCOPED_TRACE(command->objectName().toStdString());
-        m_messages.expect("Feed Name Not Unique");
-        QTest::mouseClick(command, Qt::LeftButton);
-        const dialogs::MessageRequest& shown = m_messages.shown().back();
-        EXPECT_EQ(shown.icon, MessageIcon::Critical);
-        EXPECT_EQ(shown.text,
-                  "More than one feed in the Feed Library reads as this name.  Nothing was changed.");
-        EXPECT_EQ(fileBytes(libraryPath()), before);
-        EXPECT_EQ(ration(), std::vector<std::string>{"A B"});
+    for (int position : {0, 1}) {
+        QListWidget* feeds = window().lstFeeds;
+        QTest::mouseClick(feeds->viewport(), Qt::LeftButton, {},
+                          feeds->visualItemRect(feeds->item(position)).center());
+        for (QPushButton* command : {window().cmdSaveFeedToLibrary, window().cmdRemoveFromLibrary}) {
+            SCOPED_TRACE(listed()[static_cast<std::size_t>(position)] + " " +
+                         command->objectName().toStdString());
+            m_messages.expect("Feed Name Not Unique");
+            QTest::mouseClick(command, Qt::LeftButton);
+            const dialogs::MessageRequest& shown = m_messages.shown().back();
+            EXPECT_EQ(shown.icon, MessageIcon::Critical);
+            EXPECT_EQ(shown.text,
+                      "More than one feed in the Feed Library reads as this name.  Nothing was changed.");
+            EXPECT_EQ(fileBytes(libraryPath()), before);
+            EXPECT_EQ(ration(), (std::vector<std::string>{"A B", "X?"}));
+        }
     }
     // The library was let go of.
     EXPECT_FALSE(libraryHeld());
