@@ -168,8 +168,6 @@ TEST_F(FileCommandsTest, SaveFailuresAreReportedWithTheSaveTexts) {
 }
 
 TEST_F(FileCommandsTest, SaveOverAReadOnlyFileIsRefusedWithTheSaveTexts) {
-    if (const std::string why = whyUnprivilegedCannotReach(m_folder.path().toStdString()); !why.empty())
-        GTEST_SKIP() << why;
     frmParent& window = openOn("Feeds");
     bindTo("cow");
     state().BodyWeight = 612;
@@ -180,6 +178,8 @@ TEST_F(FileCommandsTest, SaveOverAReadOnlyFileIsRefusedWithTheSaveTexts) {
     const auto everyone = QFileDevice::Permissions(0x7777);
     QFile::setPermissions(m_folder.path(), everyone);
     QFile::setPermissions(QString::fromStdString(m_simulationFolder), everyone);
+    if (const std::string why = whyUnprivilegedCannotReach(m_simulationFolder); !why.empty())
+        GTEST_SKIP() << why;
 
     const int code = exitCodeAsUnprivilegedUser([&] {
         state().BodyWeight = 700;
