@@ -108,6 +108,20 @@ std::string generalTextAsFloat(double value) {
                                                                  : generalText(value);
 }
 
+RefusedNumberTexts refusedNumberTexts(double value, double low, double high) {
+    RefusedNumberTexts texts{generalTextAsFloat(value), generalTextAsFloat(low), generalTextAsFloat(high)};
+    const bool below = value < low;
+    const double limit = below ? low : high;
+    std::string& limitText = below ? texts.low : texts.high;
+    // A double never needs more than 17 digits to read back as itself.
+    for (int digits = FLOAT_DIGITS + 1; texts.value == limitText && value != limit && digits <= 17;
+         ++digits) {
+        texts.value = generalWithDigits(value, digits);
+        limitText = generalWithDigits(limit, digits);
+    }
+    return texts;
+}
+
 std::string printedText(float value) {
     return printedFromGeneral(generalText(value));
 }

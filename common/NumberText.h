@@ -13,6 +13,16 @@ std::string generalText(double value);
 // A double worked out from floats, as generalText shows it once it is a float again; a value beyond
 // a float's range (which a float would hold as an infinity) in full.
 std::string generalTextAsFloat(double value);
+// A value refused outside `low` to `high`, and the two limits, in the form of generalTextAsFloat;
+// the value and the limit it lies beyond take more significant digits where that form reads alike
+// for the two (10000.0009765625 beyond 10000 gives "10000.001" and "10000"), so the value shown
+// never reads as the limit it breaks.
+struct RefusedNumberTexts {
+    std::string value;
+    std::string low;
+    std::string high;
+};
+RefusedNumberTexts refusedNumberTexts(double value, double low, double high);
 
 // Printed-number form: the general form with a leading blank in place of a sign for values that
 // are not negative, and no zero before the point: 0.85 gives " .85", -0.85 gives "-.85".

@@ -69,6 +69,14 @@ class CellsCopy : public CompositionCells {
     std::vector<std::pair<std::string, std::string>> m_rows;
 };
 
+// The number field a row of a layout shows; none for a text row.
+const FeedField* fieldShownOnRow(bool calfLayout, int row) {
+    for (const FeedField& field : FEED_FIELDS)
+        if ((calfLayout ? field.calfGrid : field.grid).row == row)
+            return std::holds_alternative<float FeedRecord::*>(field.member) ? &field : nullptr;
+    return nullptr;
+}
+
 void followEnergyClass(CompositionCells& cells) {
     if (cells.value(OrdinaryRow::EnergyEqClass) != "Forage")
         cells.setValue(OrdinaryRow::ForageDescription, "Concentrate");
@@ -177,6 +185,17 @@ void checkWorkableAfterEdit(const CompositionCells& cells, int row, const std::s
     CellsCopy trial(cells);
     trial.setValue(row, typed);
     compositionAfterEdit(trial, row, [](const EditMessage&) {});
+    // What the edit wrote must be what a run takes, or every run after it would refuse the feed.
+    const std::string category = trial.value(OrdinaryRow::Category);
+    const bool calfLayout = isCalfFeedCategory(category);
+    for (int r = 0; r < trial.rows(); ++r) {
+        if (trial.value(r) == cells.value(r)) continue;
+        const FeedField* field = fieldShownOnRow(calfLayout, r);
+        const std::optional<float> value = cellNumber(trial.value(r));
+        if (field && value)
+            refuseUnlessRunTakes(*field, category, trial.label(r), trial.value(OrdinaryRow::FeedName),
+                                 *value);
+    }
 }
 
 bool changesCalfDigestibleProtein(const CompositionCells& cells, int row) {

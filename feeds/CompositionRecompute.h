@@ -14,7 +14,8 @@ namespace kestrav::feeds {
 void compositionAfterEdit(CompositionCells& cells, int row, const ShowEditMessage& show);
 
 // Works out, on a copy of the cells, what compositionAfterEdit would after `row` took `typed`:
-// raises UnworkableFeedValue, naming the value, when one of them would lie beyond the float range.
+// raises UnworkableFeedValue, naming the value, when one of them would lie beyond the float range
+// or beyond what a run takes of the feed.
 void checkWorkableAfterEdit(const CompositionCells& cells, int row, const std::string& typed);
 
 // True when an edit of `row` changes what a calf feed's digestible protein is derived from (its

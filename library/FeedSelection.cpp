@@ -18,7 +18,9 @@ std::vector<LibraryFeed> readLibraryFeeds(feedstore::FeedLibrary& library) {
         if (!record.item) continue;
         record.values = readFeedValueRowOrEmpty(library, [] { return true; });
         try {
-            record.feed = readFeedLibraryRecord(library);
+            FeedRecord feed = readFeedLibraryRecord(library);
+            refuseWorkedOutValuesNoRunTakes(feed);
+            record.feed = std::move(feed);
             rememberFeedLibraryRecord(library, *record.feed);
         } catch (const UnworkableFeedValue& refused) {
             record.unworkable = refused;
@@ -74,9 +76,8 @@ bool FeedSelection::addTo(SimulationState& s, FileMessageSink& messages) {
         const bool last = i == count - 1;
         if (const std::optional<UnworkableFeedValue>& refused = record.unworkable) {
             messages.show({"Feed Not Added", MessageIcon::Critical,
-                           refused->label() + " of " + refused->feedName() +
-                               " cannot be worked out from the feed library's values.\r'" +
-                               refused->feedName() + "' was not added."});
+                           refused->refusal("the feed library's values") + "\r'" + refused->feedName() +
+                               "' was not added."});
             continue;
         }
         if (!record.feed) continue;

@@ -30,7 +30,8 @@ struct LibraryFeed {
     // The ration feed it adds, or the error of a record that cannot be read, raised when it is added.
     std::optional<FeedRecord> feed;
     std::optional<RuntimeError> readError;
-    // A value the feed would work out that no float holds: adding it is refused with a message.
+    // A value the feed would work out that no float holds or no run takes: adding it is refused
+    // with a message.
     std::optional<UnworkableFeedValue> unworkable;
 };
 

@@ -37,6 +37,14 @@ std::string withUnit(const std::string& number, std::string_view unit) {
                                                      withUnit(high, unit) + ".");
 }
 
+// Refuses `value` outside `low` to `high`, each as a float shows it, the value with the digits that
+// tell it from the limit it lies beyond.
+[[noreturn]] void refuseNumber(const std::string& what, double value, double low, double high,
+                               std::string_view unit) {
+    const RefusedNumberTexts texts = refusedNumberTexts(value, low, high);
+    refuse(what, texts.value, texts.low, texts.high, unit);
+}
+
 // "Lactating Cow, Dry Cow, Replacement Heifer or Young Calf".
 std::string namesList(std::span<const std::string_view> names) {
     std::string list;
@@ -140,10 +148,88 @@ void checkAnimalInputs(const SimulationState& s) {
             continue;
         const std::optional<Range> limits = displayLimits(s, field);
         const std::optional<float> boxed = boxedValue(s, field);
-        refuse(std::string(field.caption),
-               boxed ? generalText(*boxed) : generalText(exactDisplayValue(s, field)),
-               generalText(limits->min), generalText(limits->max), displayUnit(s, field));
+        // A box the window hides from this type cannot be mended there: the refusal says so.
+        const std::string what = field.hiddenFrom.contains(s.AnimalType)
+                                     ? std::string(field.caption) +
+                                           ", whose box the inputs window does not show for a " +
+                                           s.AnimalType + ","
+                                     : std::string(field.caption);
+        refuseNumber(what, boxed ? *boxed : exactDisplayValue(s, field), limits->min, limits->max,
+                     displayUnit(s, field));
     }
+}
+
+// The smallest step of a number in an input's box, in display units: 1 for "0", 0.1 for "0.0".
+float boxStep(const SimulationState& s, const InputField& field) {
+    const std::string_view pattern = displayPattern(s, field);
+    return pattern.size() > 2 ? std::pow(10.0f, -static_cast<float>(pattern.size() - 2)) : 1.0f;
+}
+
+// A stored mature weight that its box shows as 0 (which stands for the breed's): the run would take
+// it as a weight all the same, and from about 2E-33 kg down the growth step's scaling to the
+// standard reference weight overflows.
+void checkMatureWeight(const SimulationState& s) {
+    const InputField& field = inputField(&SimulationState::MatureWeight);
+    if (s.MatureWeight <= 0 || !runComputesWith(s, field)) return;
+    // Nearly always settled by a comparison: the box rounds half a step up.
+    const float step = boxStep(s, field);
+    if (exactDisplayValue(s, field) >= step) return;
+    const std::optional<float> boxed = boxedValue(s, field);
+    if (boxed && *boxed != 0) return;
+    const std::optional<Range> limits = displayLimits(s, field);
+    const std::string_view unit = displayUnit(s, field);
+    throw RuntimeError(ErrorNumber::InvalidCall,
+                       std::string(field.caption) + " is " +
+                           withUnit(generalTextAsFloat(exactDisplayValue(s, field)), unit) +
+                           "; it must be 0 or between " + generalText(step) + " and " +
+                           withUnit(generalText(limits->max), unit) + ".");
+}
+
+// An input as its box shows it, with its unit.
+std::string boxedText(const SimulationState& s, const InputField& field) {
+    const std::optional<float> boxed = boxedValue(s, field);
+    return withUnit(boxed ? generalText(*boxed) : generalText(exactDisplayValue(s, field)),
+                    displayUnit(s, field));
+}
+
+// Whether an animal of `bodyWeight` kg is heavier, once shrunk as the model shrinks it, than the
+// conceptus it carries: the maintenance and growth steps take powers of the difference, and the
+// growth step a negative power.
+bool carries(float bodyWeight, float conceptus) {
+    return static_cast<float>(0.96 * bodyWeight) > conceptus;
+}
+
+// Late in a pregnancy the conceptus may weigh more than a light heifer's shrunk weight (a 46 kg
+// heifer 242 days pregnant with a 45 kg calf): refused by the three inputs that make it, with the
+// body weight such a pregnancy needs.
+void checkConceptusCarried(const SimulationState& s) {
+    const InputField& weight = inputField(&SimulationState::BodyWeight);
+    if (!runComputesWith(s, inputField(&SimulationState::DaysPregnant)) || !runComputesWith(s, weight))
+        return;
+    const float conceptus = conceptusWeight(s.DaysPregnant, s.CalfBirthWeight);
+    if (carries(s.BodyWeight, conceptus)) return;
+    // The lightest weight its box takes that carries it.
+    const float step = boxStep(s, weight);
+    SimulationState scratch;
+    scratch.MetricUnits = s.MetricUnits;
+    float lightest =
+        boxNumber(s, weight, conceptus / 0.96f * factorToDisplay(Quantity::Weight, s.MetricUnits));
+    for (storeDisplayValue(scratch, weight, lightest); !carries(scratch.BodyWeight, conceptus);
+         storeDisplayValue(scratch, weight, lightest))
+        lightest = boxNumber(s, weight, lightest + step);
+    // As its box shows it, unless the box rounds it up to a weight that would carry the conceptus.
+    const std::optional<float> boxed = boxedValue(s, weight);
+    const RefusedNumberTexts texts =
+        refusedNumberTexts(boxed && *boxed < lightest ? *boxed : exactDisplayValue(s, weight), lightest,
+                           displayLimits(s, weight)->max);
+    const std::string_view unit = displayUnit(s, weight);
+    throw RuntimeError(ErrorNumber::InvalidCall,
+                       std::string(weight.caption) + " is " + withUnit(texts.value, unit) +
+                           "; it must be between " + texts.low + " and " + withUnit(texts.high, unit) +
+                           " to carry the conceptus of " + std::to_string(s.DaysPregnant) + " " +
+                           std::string(inputField(&SimulationState::DaysPregnant).caption) + " with a " +
+                           std::string(inputField(&SimulationState::CalfBirthWeight).caption) + " of " +
+                           boxedText(s, inputField(&SimulationState::CalfBirthWeight)) + ".");
 }
 
 // A feed field a run may hold to limits: a number with a range.
@@ -171,6 +257,19 @@ constexpr auto CHECKED_FEED_FIELDS = [] {
     return fields;
 }();
 
+// A feed value as the composition grid that opens for the feed shows it; one that grid does not
+// show (a calf feed's own DE, which the calf grid's DE row does not hold) by its name and its line
+// in the feed's block of a simulation file, where alone it can be mended.
+std::string feedValueName(const FeedField& field, const FeedRecord& feed) {
+    const std::string_view label = feedLayoutLabel(field, isCalfFeedCategory(feed.Category));
+    if (!label.empty()) return std::string(label) + " of " + feed.FeedName;
+    const std::string line = field.fileLine > 0 ? " (line " + std::to_string(field.fileLine) +
+                                                      " of the feed in the simulation file)"
+                                                : "";
+    return std::string(field.name) + " of " + feed.FeedName + ", a value its composition grid does not show" +
+           line + ",";
+}
+
 // Only what this run reads of this feed: a value it never reads (a calf feed's fibre in a calf's
 // run, say) cannot break it, and the grid of the feed may not even show it to be mended.
 void checkFeed(const FeedRecord& feed, bool calfRun) {
@@ -180,10 +279,7 @@ void checkFeed(const FeedRecord& feed, bool calfRun) {
         if ((value >= checked.low && value <= checked.high) ||
             !runReadsFeedField(*checked.field, kinds, calfRun))
             continue;
-        const FeedEditLimits limits = runLimits(*checked.field);
-        refuse(std::string(feedGridLabel(*checked.field, isCalfFeedCategory(feed.Category))) + " of " +
-                   feed.FeedName,
-               generalText(value), std::to_string(limits.low), std::to_string(limits.high), {});
+        refuseNumber(feedValueName(*checked.field, feed), value, checked.low, checked.high, {});
     }
 }
 
@@ -193,9 +289,8 @@ void checkIntake(const SimulationState& s, std::string_view what, std::string_vi
     if (amount >= 0 && amount <= MAX_TOTAL_INTAKE) return;
     const float factor = factorToDisplay(Quantity::DailyAmount, s.MetricUnits);
     // As the window would show it.
-    refuse(std::string(what) + std::string(feedName),
-           generalTextAsFloat(static_cast<double>(amount) * factor), generalText(0.0f),
-           generalText(MAX_TOTAL_INTAKE * factor), unitLabel(Quantity::DailyAmount, s.MetricUnits));
+    refuseNumber(std::string(what) + std::string(feedName), static_cast<double>(amount) * factor, 0,
+                 MAX_TOTAL_INTAKE * factor, unitLabel(Quantity::DailyAmount, s.MetricUnits));
 }
 
 } // namespace
@@ -204,6 +299,8 @@ void CheckInputs(const SimulationState& s) {
     checkAnimalType(s);
     checkAnimalInputs(s);
     checkBreedForMatureWeight(s);
+    checkMatureWeight(s);
+    checkConceptusCarried(s);
     const bool calfRun = s.AnimalType == AnimalTypes::YoungCalf;
     for (const FeedRecord& feed : s.Feeds) {
         checkFeed(feed, calfRun);

@@ -1,6 +1,8 @@
 #include "model/Checked.h"
 #include "model/Model.h"
 
+#include <algorithm>
+
 namespace kestrav {
 
 using checked::storeFloat;
@@ -11,17 +13,31 @@ namespace {
 constexpr int16_t FIRST_PREGNANCY_REQUIREMENT_DAY = 190;
 constexpr int16_t LAST_PREGNANCY_DAY = 279;
 
+// The equations are for a calf of 45 kg at birth.
+float birthWeightRatio(float calfBirthWeight) {
+    return storeFloat(calfBirthWeight / 45.0);
+}
+
+float conceptusWeightOnDay(double day, double ratio) {
+    return storeFloat((18 + 0.665 * (day - 190)) * ratio);
+}
+
 } // namespace
+
+float conceptusWeight(int16_t daysPregnant, float calfBirthWeight) {
+    if (daysPregnant < FIRST_PREGNANCY_REQUIREMENT_DAY) return 0;
+    return conceptusWeightOnDay(std::min(daysPregnant, LAST_PREGNANCY_DAY),
+                                birthWeightRatio(calfBirthWeight));
+}
 
 void CalcPregnancy(SimulationState& s) {
     ModelResults& r = s.Results;
-    // The equations are for a calf of 45 kg at birth.
-    const float birthWeightRatio = storeFloat(s.CalfBirthWeight / 45.0);
+    const float ratioToTypicalCalf = birthWeightRatio(s.CalfBirthWeight);
     if (s.DaysPregnant >= FIRST_PREGNANCY_REQUIREMENT_DAY) {
         if (s.DaysPregnant > LAST_PREGNANCY_DAY) s.DaysPregnant = LAST_PREGNANCY_DAY;
         const double d = s.DaysPregnant;
-        const double ratio = birthWeightRatio;
-        r.ConceptusWeight = storeFloat((18 + 0.665 * (d - 190)) * ratio);
+        const double ratio = ratioToTypicalCalf;
+        r.ConceptusWeight = conceptusWeightOnDay(d, ratio);
         r.ADGPreg = storeFloat(665 * ratio);
         r.MEPreg = storeFloat(ratio * (0.00318 * d - 0.0352) / 0.14);
         r.MPPreg = storeFloat((0.69 * d - 69.2) * ratio / 0.33);

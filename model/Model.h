@@ -15,10 +15,11 @@ void RunComputations(SimulationState& s);
 // Refuses (RuntimeError 5, naming the value and what it must be) a text that names no animal
 // type, an animal input that the run computes with (INPUT_FIELDS: usedBy, alsoComputedFor,
 // computedWhile) outside its limits in the inputs window, a breed that BREED_TABLE does not name
-// where the run takes the mature weight from it (a grown animal without one stored), a feed value
-// that a run reads outside its edit limits in the composition grid (FEED_FIELDS), and a feed's
-// amount or the total intake outside what the ration window takes (0 to MAX_TOTAL_INTAKE); runs
-// first in every run.
+// where the run takes the mature weight from it (a grown animal without one stored), a stored
+// mature weight its box shows as 0, a body weight that once shrunk does not exceed the conceptus it
+// carries, a feed value that a run reads outside its edit limits in the composition grid
+// (FEED_FIELDS), and a feed's amount or the total intake outside what the ration window takes (0
+// to MAX_TOTAL_INTAKE); runs first in every run.
 void CheckInputs(const SimulationState& s);
 
 // The topic procedures, in the order a run calls them. Each reads the state and the results of
@@ -39,6 +40,10 @@ void CalcYoungCalf(SimulationState& s); // calls CalcFeedEnergyValues itself
 
 // Per-feed energy values and ration energy supply; called by CalcProteinSupply and CalcYoungCalf.
 void CalcFeedEnergyValues(SimulationState& s);
+
+// The conceptus weight in kg that CalcPregnancy works out for a cow `daysPregnant` days pregnant
+// (counted up to day 279) with a calf of `calfBirthWeight` kg at birth: 0 before day 190.
+float conceptusWeight(int16_t daysPregnant, float calfBirthWeight);
 
 // Mature weight of a breed in kg; 0 for a breed the table does not know. Also used by the inputs.
 int16_t MatureWeightByBreed(const std::string& breed);

@@ -48,10 +48,15 @@ inline constexpr FeedEditLimits COMPUTED_CALF_NEM{0, 1247};
 // Which feeds a model run reads a field of, as it finds the field (a value the run writes before
 // it reads it is not read): in a young calf's run and in a grown animal's run. A run checks what
 // it reads of each feed, and nothing else: the calf run never reads an ordinary feed's protein
-// fractions nor a calf feed's fibre, and the grown run no calf field.
+// fractions nor a calf feed's fibre, and the grown run no calf field. The two tests of a calf feed
+// part only for a category that mentions "Calf Feed" without being one of the three: the energy
+// equations take such a feed for a calf feed, the calf model for an ordinary one.
 struct FeedRunReads {
     FeedKinds calfRun = FeedKinds::All;
     FeedKinds grownRun = FeedKinds::All;
+    // The reader tells a calf feed by the three calf categories (the calf model), not by a category
+    // that mentions "Calf Feed" (the energy equations).
+    bool byCalfCategory = false;
 
     bool operator==(const FeedRunReads&) const = default;
 };
@@ -59,12 +64,18 @@ struct FeedRunReads {
 namespace FeedReads {
 inline constexpr FeedRunReads NONE{FeedKinds::None, FeedKinds::None};
 inline constexpr FeedRunReads EVERY_RUN{FeedKinds::All, FeedKinds::All};
-// The energy equations of the ordinary feeds, which a calf run works out too.
-inline constexpr FeedRunReads ORDINARY_ENERGY{FeedKinds::Ordinary, FeedKinds::All};
+// The energy equations of the feeds they work out, in either run.
+inline constexpr FeedRunReads ORDINARY_ENERGY{FeedKinds::Ordinary, FeedKinds::Ordinary};
+// The same, and the rest of a grown animal's run of every feed: NDF (passage, fibre eaten) and the
+// energy class (forage fibre).
+inline constexpr FeedRunReads ORDINARY_ENERGY_AND_GROWN_RUN{FeedKinds::Ordinary, FeedKinds::All};
+// CP: the same, and the calf model of every feed it does not take as a calf feed (of a calf feed
+// it reads cCP).
+inline constexpr FeedRunReads NON_CALF_FEEDS_AND_GROWN_RUN{FeedKinds::Ordinary, FeedKinds::All, true};
 // Protein degradation, amino acids and bioavailabilities: the grown run only.
 inline constexpr FeedRunReads GROWN_RUN{FeedKinds::None, FeedKinds::All};
 // The calf feeds' own values, which only the calf model reads.
-inline constexpr FeedRunReads CALF_MODEL{FeedKinds::Calf, FeedKinds::None};
+inline constexpr FeedRunReads CALF_MODEL{FeedKinds::Calf, FeedKinds::None, true};
 // TDN and TDNp: the run works them out for ordinary feeds; the grown run reads a calf feed's.
 inline constexpr FeedRunReads CALF_FEED_IN_GROWN_RUN{FeedKinds::None, FeedKinds::Calf};
 // DE: worked out for ordinary feeds; both runs take a calf feed's energy from it.
@@ -121,16 +132,16 @@ inline constexpr auto FEED_FIELDS = [] {
         {.name = "IFN", .member = &F::IFN, .fileLine = 4, .libraryColumn = "IFN", .libraryKinds = All, .libraryDefault = "None", .modelReads = NONE, .grid = {2, "International Feed Number"}, .calfGrid = {2, "Int-Ref-Num"}, .values = {1, "Int-Feed-Num"}},
         {.name = "Category", .member = &F::Category, .fileLine = 3, .libraryColumn = "Category", .libraryKinds = All, .grid = {1, "Category"}, .calfGrid = {1}, .values = {2}},
         {.name = "ReadOnly", .member = &F::ReadOnly, .fileLine = 2, .libraryColumn = "Read Only", .libraryKinds = All, .modelReads = NONE},
-        {.name = "EnergyEqClass", .member = &F::EnergyEqClass, .fileLine = 5, .libraryColumn = "Energy Eq Class", .libraryKinds = Ordinary, .modelReads = ORDINARY_ENERGY, .grid = {3, "Energy Equation Class"}, .recomputesEnergy = true, .values = {3, "Energy Equation Class"}},
+        {.name = "EnergyEqClass", .member = &F::EnergyEqClass, .fileLine = 5, .libraryColumn = "Energy Eq Class", .libraryKinds = Ordinary, .modelReads = ORDINARY_ENERGY_AND_GROWN_RUN, .grid = {3, "Energy Equation Class"}, .recomputesEnergy = true, .values = {3, "Energy Equation Class"}},
         {.name = "ForageDescription", .member = &F::ForageDescription, .fileLine = 6, .libraryColumn = "Forage Description", .libraryKinds = Ordinary, .modelReads = GROWN_RUN, .grid = {4, "Forage Description"}, .values = {4}},
         {.name = "PAF", .member = &F::PAF, .unit = "factor", .fileLine = 7, .libraryColumn = "PAF", .libraryKinds = Ordinary, .modelReads = ORDINARY_ENERGY, .grid = {5, "Processing Factor (PAF)"}, .editLimits = UNBOUNDED, .recomputesEnergy = true, .values = {5}},
         {.name = "TDN", .member = &F::TDN, .unit = "% DM", .fileLine = 8, .libraryColumn = "TDN (%DM)", .libraryKinds = Ordinary, .modelWrites = true, .modelReads = CALF_FEED_IN_GROWN_RUN, .grid = {6, "TDN (%DM)"}, .editLimits = PERCENT, .values = {6}},
         {.name = "DE", .member = &F::DE, .unit = "Mcal/kg DM", .fileLine = 9, .libraryColumn = "DE (Mcal/kg)", .libraryKinds = Ordinary, .modelWrites = true, .modelReads = CALF_FEED, .grid = {7, "DE (Mcal/kg)"}, .editLimits = ENERGY, .values = {7}},
         {.name = "DM", .member = &F::DM, .unit = "% as fed", .fileLine = 10, .libraryColumn = "DM (%AF)", .libraryKinds = Ordinary, .modelReads = NONE, .grid = {8, "Dry Matter (%As-Fed)"}, .editLimits = DRY_MATTER, .values = {8, "DM (%As-Fed)"}},
-        {.name = "NDF", .member = &F::NDF, .unit = "% DM", .fileLine = 11, .libraryColumn = "NDF (%DM)", .libraryKinds = Ordinary, .modelReads = ORDINARY_ENERGY, .grid = {9, "NDF (%DM)"}, .editLimits = PERCENT, .recomputesEnergy = true, .values = {9}},
+        {.name = "NDF", .member = &F::NDF, .unit = "% DM", .fileLine = 11, .libraryColumn = "NDF (%DM)", .libraryKinds = Ordinary, .modelReads = ORDINARY_ENERGY_AND_GROWN_RUN, .grid = {9, "NDF (%DM)"}, .editLimits = PERCENT, .recomputesEnergy = true, .values = {9}},
         {.name = "ADF", .member = &F::ADF, .unit = "% DM", .fileLine = 12, .libraryColumn = "ADF (%DM)", .libraryKinds = Ordinary, .modelReads = GROWN_RUN, .grid = {10, "ADF (%DM)"}, .editLimits = PERCENT, .recomputesEnergy = true, .values = {10}},
         {.name = "Lignin", .member = &F::Lignin, .unit = "% DM", .fileLine = 13, .libraryColumn = "Lignin (%DM)", .libraryKinds = Ordinary, .modelReads = NONE, .grid = {11, "Lignin (%DM)"}, .editLimits = PERCENT, .recomputesEnergy = true, .values = {11}},
-        {.name = "CP", .member = &F::CP, .unit = "% DM", .fileLine = 14, .libraryColumn = "CP (%DM)", .libraryKinds = Ordinary, .modelReads = ORDINARY_ENERGY, .grid = {12, "CP (%DM)"}, .editLimits = CRUDE_PROTEIN, .recomputesEnergy = true, .values = {12}},
+        {.name = "CP", .member = &F::CP, .unit = "% DM", .fileLine = 14, .libraryColumn = "CP (%DM)", .libraryKinds = Ordinary, .modelReads = NON_CALF_FEEDS_AND_GROWN_RUN, .grid = {12, "CP (%DM)"}, .editLimits = CRUDE_PROTEIN, .recomputesEnergy = true, .values = {12}},
         {.name = "NDFIP", .member = &F::NDFIP, .unit = "% DM", .fileLine = 15, .libraryColumn = "NDFIP (%DM)", .libraryKinds = Ordinary, .modelReads = ORDINARY_ENERGY, .grid = {13, "NDFIP (%DM)"}, .editLimits = PERCENT, .recomputesEnergy = true, .values = {13}},
         {.name = "ADFIP", .member = &F::ADFIP, .unit = "% DM", .fileLine = 16, .libraryColumn = "ADFIP (%DM)", .libraryKinds = Ordinary, .modelReads = ORDINARY_ENERGY, .grid = {14, "ADFIP (%DM)"}, .editLimits = PERCENT, .recomputesEnergy = true, .values = {14}},
         {.name = "PrtA", .member = &F::PrtA, .unit = "% CP", .fileLine = 17, .libraryColumn = "Prt-A (%CP)", .libraryKinds = Ordinary, .modelReads = GROWN_RUN, .grid = {15, "Protein-A (%CP)"}, .editLimits = PERCENT, .values = {15}},
@@ -249,11 +260,23 @@ static_assert([] {
     return true;
 }());
 
+// The label of the row that shows `field`'s member in one composition grid layout, the calf one
+// (calfLayout) or the ordinary one; empty where that layout has no row for it. A calf row without a
+// label of its own takes the ordinary one.
+inline std::string_view feedLayoutLabel(const FeedField& field, bool calfLayout) {
+    for (const FeedField& shown : FEED_FIELDS) {
+        const FeedGridRow& row = calfLayout ? shown.calfGrid : shown.grid;
+        if (row.row >= 0 && shown.member == field.member)
+            return row.label.empty() ? shown.grid.label : row.label;
+    }
+    return {};
+}
+
 // The grid row label that names a feed field in a message: the calf grid's for a calf feed where
 // it has one, else the ordinary grid's, else the calf grid's (empty where neither grid shows it).
-constexpr std::string_view feedGridLabel(const FeedField& field, bool calfFeed) {
-    if (calfFeed && !field.calfGrid.label.empty()) return field.calfGrid.label;
-    return field.grid.label.empty() ? field.calfGrid.label : field.grid.label;
+inline std::string_view feedGridLabel(const FeedField& field, bool calfFeed) {
+    const std::string_view own = feedLayoutLabel(field, calfFeed);
+    return own.empty() ? feedLayoutLabel(field, !calfFeed) : own;
 }
 
 // What a run holds a number to. A number the composition grid works out from other rows (its
@@ -265,24 +288,24 @@ constexpr FeedEditLimits runLimits(const FeedField& field) {
     return computed.high > computed.low ? computed : field.editLimits;
 }
 
-// The kinds of feed a feed of this category is read as. A category that mentions calf feed
-// without being one of the three is read as both: the energy equations take it for a calf feed,
-// the calf model for an ordinary one.
+// What a run's readers take a feed of this category for: the energy equations a calf feed when the
+// category mentions "Calf Feed", the calf model when it is one of the three calf categories.
 struct FeedReadKinds {
-    bool calf = false;
-    bool ordinary = false;
+    bool mentionsCalfFeed = false;
+    bool calfCategory = false;
 };
 
 inline FeedReadKinds readKindsOf(std::string_view category) {
-    return {categoryMentionsCalfFeed(category), !isCalfFeedCategory(category)};
+    return {categoryMentionsCalfFeed(category), isCalfFeedCategory(category)};
 }
 
 // True when a run (a young calf's or a grown animal's) reads `field` of a feed read as `kinds`, as
 // it finds it.
 constexpr bool runReadsFeedField(const FeedField& field, FeedReadKinds kinds, bool calfRun) {
     const FeedKinds reads = calfRun ? field.modelReads.calfRun : field.modelReads.grownRun;
-    return reads == FeedKinds::All || (reads == FeedKinds::Calf && kinds.calf) ||
-           (reads == FeedKinds::Ordinary && kinds.ordinary);
+    const bool calf = field.modelReads.byCalfCategory ? kinds.calfCategory : kinds.mentionsCalfFeed;
+    return reads == FeedKinds::All || (reads == FeedKinds::Calf && calf) ||
+           (reads == FeedKinds::Ordinary && !calf);
 }
 
 inline bool runReadsFeedField(const FeedField& field, std::string_view category, bool calfRun) {

@@ -1,6 +1,7 @@
 #include "state/FeedRecordRules.h"
 
 #include "common/NumberParse.h"
+#include "common/NumberText.h"
 #include "state/FeedFields.h"
 #include "state/Vocabulary.h"
 
@@ -24,10 +25,58 @@ std::string_view ndfDigestibilityLabel() {
     return {};
 }
 
+namespace {
+
+constexpr std::string_view FROM_THE_GRID = "these values";
+
+std::string refusalOf(const std::string& label, const std::string& feedName,
+                      const std::optional<std::pair<float, FeedEditLimits>>& beyondRun,
+                      std::string_view source) {
+    const std::string what = label + " of " + feedName;
+    if (!beyondRun) return what + " cannot be worked out from " + std::string(source) + ".";
+    const auto [value, limits] = *beyondRun;
+    const RefusedNumberTexts texts =
+        refusedNumberTexts(value, static_cast<double>(limits.low), static_cast<double>(limits.high));
+    return what + " comes to " + texts.value + " from " + std::string(source) + "; it must be between " +
+           texts.low + " and " + texts.high + ".";
+}
+
+} // namespace
+
 UnworkableFeedValue::UnworkableFeedValue(std::string label, std::string feedName)
-    : RuntimeError(ErrorNumber::Overflow,
-                   label + " of " + feedName + " cannot be worked out from these values."),
+    : RuntimeError(ErrorNumber::Overflow, refusalOf(label, feedName, std::nullopt, FROM_THE_GRID)),
       m_label(std::move(label)), m_feedName(std::move(feedName)) {}
+
+UnworkableFeedValue::UnworkableFeedValue(std::string label, std::string feedName, float value,
+                                         FeedEditLimits limits)
+    : RuntimeError(ErrorNumber::InvalidCall,
+                   refusalOf(label, feedName, std::pair{value, limits}, FROM_THE_GRID)),
+      m_label(std::move(label)), m_feedName(std::move(feedName)), m_beyondRun(std::pair{value, limits}) {}
+
+std::string UnworkableFeedValue::refusal(std::string_view source) const {
+    return refusalOf(m_label, m_feedName, m_beyondRun, source);
+}
+
+void refuseUnlessRunTakes(const FeedField& field, std::string_view category, std::string label,
+                          const std::string& feedName, float value) {
+    const FeedEditLimits limits = runLimits(field);
+    if (value >= static_cast<float>(limits.low) && value <= static_cast<float>(limits.high)) return;
+    const FeedReadKinds kinds = readKindsOf(category);
+    if (!runReadsFeedField(field, kinds, true) && !runReadsFeedField(field, kinds, false)) return;
+    throw UnworkableFeedValue(std::move(label), feedName, value, limits);
+}
+
+void refuseWorkedOutValuesNoRunTakes(const FeedRecord& feed) {
+    for (const FeedField& field : FEED_FIELDS) {
+        if (!holds(field.member, &FeedRecord::NDFDigest) && !holds(field.member, &FeedRecord::TDN) &&
+            !holds(field.member, &FeedRecord::DE))
+            continue;
+        const float value = feed.*std::get<float FeedRecord::*>(field.member);
+        refuseUnlessRunTakes(field, feed.Category,
+                             std::string(feedGridLabel(field, isCalfFeedCategory(feed.Category))),
+                             feed.FeedName, value);
+    }
+}
 
 float zeroMeansOne(float value) {
     return value == 0 ? 1.0f : value;

@@ -73,6 +73,9 @@ struct InputField {
     AnimalTypeSet alsoComputedFor = {};
     // A run computes with the input only while this holds (the window then shows "N/A").
     FlagCondition computedWhile = {};
+    // The types whose inputs window hides the input's box altogether, where the others that do not
+    // use it show "N/A".
+    AnimalTypeSet hiddenFrom = {};
 };
 
 namespace detail {
@@ -108,8 +111,8 @@ inline constexpr auto INPUT_FIELDS = [] {
         {.name = "LactationNumber", .caption = "Lactation Number", .member = &S::LactationNumber, .tab = AnimalDescription, .factoryDefault = number(4), .entry = Entry::WholeNumber, .limits = same(0, 10), .usedBy = LACTATING_COW, .alsoComputedFor = DRY_COW | REPLACEMENT_HEIFER},
         {.name = "AgeAtFirstCalving", .caption = "Age At First Calving", .member = &S::AgeAtFirstCalving, .tab = AnimalDescription, .factoryDefault = number(24), .unit = "months", .entry = Entry::WholeNumber, .limits = same(15, 36), .usedBy = GROWN},
         {.name = "CalvingInterval", .caption = "Calving Interval", .member = &S::CalvingInterval, .tab = AnimalDescription, .factoryDefault = number(12), .unit = "months", .entry = Entry::WholeNumber, .limits = same(11, 17), .usedBy = GROWN},
-        {.name = "DesiredADG", .caption = "Desired ADG", .member = &S::DesiredADG, .tab = AnimalDescription, .factoryDefault = number(0), .quantity = Quantity::DailyGain, .entry = Entry::WholeNumber, .pattern = "0", .englishPattern = "0.0000", .limits = metric(0, 10000, G_TO_LBS_FLOAT), .usedBy = REPLACEMENT_HEIFER, .alsoComputedFor = COWS, .computedWhile = {&S::UseTargetADG, false}},
-        {.name = "UseTargetADG", .caption = "Use Model Computed Target ADG", .member = &S::UseTargetADG, .tab = AnimalDescription, .factoryDefault = number(false), .usedBy = REPLACEMENT_HEIFER, .alsoComputedFor = COWS},
+        {.name = "DesiredADG", .caption = "Desired ADG", .member = &S::DesiredADG, .tab = AnimalDescription, .factoryDefault = number(0), .quantity = Quantity::DailyGain, .entry = Entry::WholeNumber, .pattern = "0", .englishPattern = "0.0000", .limits = metric(0, 10000, G_TO_LBS_FLOAT), .usedBy = REPLACEMENT_HEIFER, .alsoComputedFor = COWS, .computedWhile = {&S::UseTargetADG, false}, .hiddenFrom = COWS | YOUNG_CALF},
+        {.name = "UseTargetADG", .caption = "Use Model Computed Target ADG", .member = &S::UseTargetADG, .tab = AnimalDescription, .factoryDefault = number(false), .usedBy = REPLACEMENT_HEIFER, .alsoComputedFor = COWS, .hiddenFrom = COWS | YOUNG_CALF},
         {.name = "CalfBodyWeight", .caption = "Calf Body Weight", .member = &S::CalfBodyWeight, .tab = AnimalDescription, .factoryDefault = number(0), .quantity = Quantity::Weight, .pattern = "0.0", .limits = UnitLimits{{1, 100}, {1, 221}}, .usedBy = YOUNG_CALF},
         {.name = "CalfTemperature", .caption = "Calf Temperature", .member = &S::CalfTemperature, .tab = AnimalDescription, .factoryDefault = number(20), .quantity = Quantity::Temperature, .pattern = "0.0", .limits = UnitLimits{{-35, 50}, {-31, 122}}, .usedBy = YOUNG_CALF},
         {.name = "MatureWeight", .caption = "Mature Weight", .member = &S::MatureWeight, .tab = Production, .factoryDefault = number(650), .quantity = Quantity::Weight, .pattern = "0", .limits = UnitLimits{{0, 1500}, {0, 3300}}, .usedBy = GROWN},
@@ -136,10 +139,12 @@ inline constexpr auto INPUT_FIELDS = [] {
 }();
 
 static_assert([] {
-    for (const InputField& field : INPUT_FIELDS)
+    for (const InputField& field : INPUT_FIELDS) {
         if (field.usedBy.empty() || !(field.usedBy & field.alsoComputedFor).empty()) return false;
+        if (!(field.usedBy & field.hiddenFrom).empty()) return false;
+    }
     return true;
-}(), "every input is used by some animal type, and computed with for the others only when they do not use it");
+}(), "every input is used by some animal type, computed with for the others only when they do not use it, and hidden only from types that do not use it");
 
 // Limits that depend on the animal type, for the types that show the box.
 struct TypeLimits {

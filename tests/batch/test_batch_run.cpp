@@ -335,7 +335,8 @@ TEST_F(BatchRunTest, AValueBeyondItsLimitsSkipsTheFileNamingIt) {
              s.AnimalType = "Dry Cow";
              s.DesiredADG = -1;
          },
-         "Desired ADG is -1 grams; it must be between 0 and 10000 grams."},
+         "Desired ADG, whose box the inputs window does not show for a Dry Cow, is -1 grams; it must be "
+         "between 0 and 10000 grams."},
         {"Dry Milk.orv",
          [](SimulationState& s) {
              s.AnimalType = "Dry Cow";

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace kestrav;
 
 namespace {
@@ -77,6 +79,34 @@ TEST(NumberText, FloatPatternsUseTheFloatsDecimalValue) {
     EXPECT_EQ(patternText(2.675f, "0.00"), "2.68");
     EXPECT_EQ(patternText(1433.003f, "0"), "1433");
     EXPECT_EQ(fixedText(0.25f, 1), "0.3");
+}
+
+// A refused value shows the digits that tell it from the limit it lies beyond; where seven digits
+// already do, value and limits read as generalTextAsFloat gives them.
+TEST(NumberText, ARefusedValueNeverReadsAsItsLimit) {
+    struct Case {
+        const char* name;
+        double value;
+        double low;
+        double high;
+        RefusedNumberTexts expected;
+    };
+    const Case cases[] = {
+        {"just above", static_cast<double>(10000.0005f), 0, 10000, {"10000.001", "0", "10000"}},
+        {"just below", -static_cast<double>(1e-10f), 0, 10000, {"-1E-10", "0", "10000"}},
+        {"just above an odd limit", 22046.2205, 0, 22046.2196, {"22046.2205", "0", "22046.2196"}},
+        {"just below a limit above 0", 0.99999999, 1, 100, {"0.99999999", "1", "100"}},
+        {"far off", 1e30, 0, 16, {"1E+30", "0", "16"}},
+        {"beyond a float", 7.4957075017658e38, 500, 3000, {"7.4957075017658E+38", "500", "3000"}},
+        {"not a number", std::nan(""), 0, 1, {"NaN", "0", "1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RefusedNumberTexts texts = refusedNumberTexts(c.value, c.low, c.high);
+        EXPECT_EQ(texts.value, c.expected.value);
+        EXPECT_EQ(texts.low, c.expected.low);
+        EXPECT_EQ(texts.high, c.expected.high);
+    }
 }
 
 TEST(NumberText, UnknownPatternIsRefused) {

@@ -62,6 +62,20 @@ class EditRules : public ::testing::Test {
                 EXPECT_TRUE(m_messages.shown.empty());
         }
     }
+    // Shows `feed` and ends an edit of `row` with `typed`: accepted when `refusal` is "", else
+    // refused in a "Value Cannot Be Worked Out" box saying `refusal`.
+    void expectWorkedOut(const FeedRecord& feed, const char* row, const char* typed, const char* refusal) {
+        show(feed);
+        m_messages.shown.clear();
+        const bool refused = *refusal != '\0';
+        EXPECT_EQ(validate(row, typed).accepted, !refused);
+        if (refused)
+            EXPECT_EQ(m_messages.shown,
+                      (std::vector<EditMessage>{
+                          {"Value Cannot Be Worked Out", MessageIcon::Information, false, refusal}}));
+        else
+            EXPECT_TRUE(m_messages.shown.empty());
+    }
     SimulationState m_state;
     std::optional<TextCells> m_cells;
     CollectedMessages m_messages;
@@ -364,7 +378,10 @@ TEST_F(EditRules, AnEditThatWouldWorkOutAValueNoFloatHoldsIsRefusedByName) {
     const Case cases[] = {
         {"tiny NDF", 18, 0, 2, "NDF (%DM)", "1E-25",
          "NDF Digestibility of Hay cannot be worked out from these values."},
-        {"small NDF", 18, 0, 2, "NDF (%DM)", "1E-10", ""},
+        // Within the float range, but beyond what a run takes.
+        {"small NDF", 18, 0, 2, "NDF (%DM)", "1E-10",
+         "NDF Digestibility of Hay comes to 5.131499E+17 from these values; it must be between 0 and "
+         "1000000."},
         {"tiny NDF below NDFIP", 18, 4, 2, "NDF (%DM)", "1E-25", ""},
         {"processing factor", 3e38f, 4, 2, "Processing Factor (PAF)", "2",
          "TDN (%DM) of Hay cannot be worked out from these values."},
@@ -378,16 +395,39 @@ TEST_F(EditRules, AnEditThatWouldWorkOutAValueNoFloatHoldsIsRefusedByName) {
         hay.NDFIP = c.ndfip;
         hay.ADFIP = c.adfip;
         hay.EnergyEqClass = "Concentrate";
-        show(hay);
-        m_messages.shown.clear();
-        const bool refused = *c.text != '\0';
-        EXPECT_EQ(validate(c.row, c.typed).accepted, !refused);
-        if (refused)
-            EXPECT_EQ(m_messages.shown,
-                      (std::vector<EditMessage>{
-                          {"Value Cannot Be Worked Out", MessageIcon::Information, false, c.text}}));
-        else
-            EXPECT_TRUE(m_messages.shown.empty());
+        expectWorkedOut(hay, c.row, c.typed, c.text);
+    }
+}
+
+// What an edit works out is held to what a run takes of the feed, as the check before each run
+// holds it: a value beyond is refused by name where it is typed, not at every run after it. Only
+// what a run reads counts: a run works an ordinary feed's TDN out afresh (a fat's lies above 100),
+// but takes the TDN of a feed whose category names it a calf feed as it stands.
+TEST_F(EditRules, AnEditThatWouldWorkOutAValueNoRunTakesIsRefusedByName) {
+    struct Case {
+        const char* name;
+        const char* category;
+        const char* row;
+        const char* typed;
+        const char* text; // "": accepted
+    };
+    const Case cases[] = {
+        {"NDF under much lignin", "Grass/Legume Forage", "NDF (%DM)", "0.0001",
+         "NDF Digestibility of Hay comes to 2.177506E+07 from these values; it must be between 0 and "
+         "1000000."},
+        {"NDF not quite as small", "Grass/Legume Forage", "NDF (%DM)", "0.01", ""},
+        {"a fat's TDN above 100", "Fat", "Fat (%DM)", "99", ""},
+        {"the TDN of a feed named a calf feed", "Calf Feed - Other", "NDF (%DM)", "0.01",
+         "TDN (%DM) of Hay comes to 107.2 from these values; it must be between 0 and 100."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FeedRecord hay = makeForage("Hay");
+        hay.Category = c.category;
+        hay.NDFIP = 0;
+        hay.Lignin = 3;
+        hay.FatDigest = 1;
+        expectWorkedOut(hay, c.row, c.typed, c.text);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "FeedsFixture.h"
 
+#include "model/Model.h"
 #include "support/GridScrolling.h"
 #include "support/ScriptedFileDialogs.h"
 
@@ -34,6 +35,22 @@ class FeedsByHandTest : public FeedsWindowTest {
     }
     // Clicks the middle of a grid cell.
     void clickCell(int row, int col) { clickGridCell(grid(), row, col); }
+    // Shows `hay` alone and types `ndf` into its NDF row: refused in a "Value Cannot Be Worked Out"
+    // box saying `refusal`; after Escape the grid and the feed are as they were.
+    void expectNdfRefused(const FeedRecord& hay, const QString& ndf, const std::string& refusal) {
+        openActive({hay});
+        const std::vector<std::string> before = valueColumn();
+        m_messages.expect("Value Cannot Be Worked Out");
+        clickCell(rowOf("NDF (%DM)"), 1);
+        typeAndEnter(ndf);
+        ASSERT_EQ(m_messages.shown().size(), 1u);
+        EXPECT_EQ(m_messages.shown()[0].text, refusal);
+        EXPECT_EQ(m_messages.shown()[0].icon, MessageIcon::Information);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(valueColumn(), before);
+        window().storeIntoState();
+        EXPECT_EQ(state().feed(1), hay);
+    }
     // Types `text` where the keyboard is and ends the edit with Enter.
     static void typeAndEnter(const QString& text) {
         // Key by key: the first opens the editor, which takes the keyboard. Each key carries its
@@ -265,19 +282,8 @@ TEST_F(FeedsByHandTest, AnEditThatWouldWorkOutAValueNoFloatHoldsIsRefusedByName)
     FeedRecord hay = makeHay("Lignified Hay");
     hay.NDF = 40;
     hay.Lignin = 7.5f;
-    openActive({hay});
-    const std::vector<std::string> before = valueColumn();
-    m_messages.expect("Value Cannot Be Worked Out");
-    clickCell(rowOf("NDF (%DM)"), 1);
-    typeAndEnter(QStringLiteral("1E-25"));
-    ASSERT_EQ(m_messages.shown().size(), 1u);
-    EXPECT_EQ(m_messages.shown()[0].text,
-              "NDF Digestibility of Lignified Hay cannot be worked out from these values.");
-    EXPECT_EQ(m_messages.shown()[0].icon, MessageIcon::Information);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_EQ(valueColumn(), before);
-    window().storeIntoState();
-    EXPECT_EQ(state().feed(1), hay);
+    expectNdfRefused(hay, QStringLiteral("1E-25"),
+                     "NDF Digestibility of Lignified Hay cannot be worked out from these values.");
 
     // A workable NDF goes through and works the values out.
     clickCell(rowOf("NDF (%DM)"), 1);
@@ -285,6 +291,21 @@ TEST_F(FeedsByHandTest, AnEditThatWouldWorkOutAValueNoFloatHoldsIsRefusedByName)
     EXPECT_EQ(valueOf("NDF (%DM)"), "45");
     EXPECT_EQ(valueOf("NDF Digestibility"), "0.44");
     EXPECT_EQ(m_messages.shown().size(), 1u);
+}
+
+// An NDF that works out an NDF digestibility beyond what a run takes (a tiny NDF under lignin) is
+// refused by name where it is typed, as one beyond the float range is: accepted, it would have the
+// feed refused at every run after it.
+TEST_F(FeedsByHandTest, AnEditThatWouldWorkOutAValueNoRunTakesIsRefusedByName) {
+    FeedRecord hay = makeHay("Lignified Hay");
+    hay.NDF = 40;
+    hay.NDFIP = 0;
+    hay.Lignin = 3;
+    expectNdfRefused(hay, QStringLiteral("0.0001"),
+                     "NDF Digestibility of Lignified Hay comes to 2.177506E+07 from these values; it must be "
+                     "between 0 and 1000000.");
+    SimulationState ran = state();
+    EXPECT_NO_THROW(RunComputations(ran));
 }
 
 } // namespace

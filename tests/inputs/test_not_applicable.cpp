@@ -13,18 +13,17 @@ namespace {
 class NotApplicableTest : public InputsTest {
   protected:
     // Every numeric box of tab `tab` shows "N/A", and is disabled, exactly where the field table
-    // says that a run of `s` has no use for its input. A box is hidden only from a type that does
-    // not use it.
+    // says that a run of `s` has no use for its input. A box is hidden exactly from the types the
+    // table hides it from, which do not use it.
     void expectNotApplicableAsTheTableSays(int tab, const SimulationState& s) {
         for (const inputs::InputControl& row : inputs::inputControls()) {
             if (row.tab != tab || row.kind != inputs::InputKind::NumericBox) continue;
             SCOPED_TRACE(row.name);
             const InputField& field = *row.field->input();
             const bool used = usesInput(s, field) && field.computedWhile.holdsFor(s);
-            if (box(row.name)->widget()->isHidden()) {
-                EXPECT_FALSE(usesInput(s, field));
-                continue;
-            }
+            const bool hidden = box(row.name)->widget()->isHidden();
+            EXPECT_EQ(hidden, field.hiddenFrom.contains(s.AnimalType));
+            if (hidden) continue;
             EXPECT_EQ(text(row.name) == "N/A", !used) << text(row.name);
             if (!used) {
                 EXPECT_FALSE(enabled(row.name));

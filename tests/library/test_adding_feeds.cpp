@@ -250,6 +250,32 @@ TEST_F(AddingFeedsTest, AFeedWhoseWorkedOutValueNoFloatHoldsIsRefusedByName) {
     EXPECT_EQ(listed(), ration());
 }
 
+// An NDF digestibility beyond what a run takes, as the library holds it or as a record's
+// composition works it out, would have the feed refused at every run: it is refused by name when it
+// is added, the others added.
+TEST_F(AddingFeedsTest, AFeedWithAValueNoRunTakesIsRefusedByName) {
+    plant({{"Odd Straw", "Grain Crop Forage", true, {{"NDF Digest", 1e18f}}},
+           {"Lignified Straw",
+            "Grain Crop Forage",
+            true,
+            {{"NDF (%DM)", 0.0001f}, {"Lignin (%DM)", 3.0f}, {"NDFIP (%DM)", 0.0f}, {"NDF Digest", 0.0f}}}});
+    openDialog({makeHay("Hay")});
+    m_messages.expect("Feed Not Added");
+    m_messages.expect("Feed Not Added");
+    addFrom(1, {"Lignified Straw", "Oat Hay", "Odd Straw"});
+    ASSERT_EQ(m_messages.shown().size(), 2u);
+    EXPECT_EQ(m_messages.shown()[0].text,
+              "NDF Digestibility of Lignified Straw comes to 2.177506E+07 from the feed library's values; it "
+              "must be between 0 and 1000000.\r'Lignified Straw' was not added.");
+    EXPECT_EQ(m_messages.shown()[1].text,
+              "NDF Digestibility of Odd Straw comes to 1E+18 from the feed library's values; it must be "
+              "between 0 and 1000000.\r'Odd Straw' was not added.");
+    EXPECT_EQ(m_messages.shown()[1].icon, MessageIcon::Critical);
+    EXPECT_EQ(ration(), (std::vector<std::string>{"Hay", "Oat Hay"}));
+    EXPECT_FALSE(dialogOpen());
+    EXPECT_FALSE(libraryHeld());
+}
+
 TEST_F(AddingFeedsTest, FeedsEnterWithTheirLibraryValuesAndDefaults) {
     plant({{"Test Starter",
             "Calf Feed - Starter",

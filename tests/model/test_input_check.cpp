@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -220,6 +221,28 @@ std::vector<SimulationState> samplesAndTheirOtherHalves() {
     return states;
 }
 
+// Feeds only a hand-made file holds, where a run's readers tell calf feeds apart differently: a calf
+// feed in a grown animal's ration, and in a calf's a feed whose category mentions "Calf Feed"
+// without being one of the three (the energy equations take it for a calf feed, the calf model for
+// an ordinary one).
+std::vector<SimulationState> statesWithHandMadeFeeds() {
+    const SimulationState calf = loadSample("young-calf");
+    SimulationState cow = loadSample("lactating-cow");
+    cow.appendFeed(calf.feed(1));
+    cow.Feeds.back().Amount = 2;
+    SimulationState otherCalfFeed = calf;
+    otherCalfFeed.feed(1).Category = "Calf Feed - Other";
+    return {cow, otherCalfFeed};
+}
+
+// The samples and the states of hand-made feeds.
+std::vector<SimulationState> samplesAndHandMadeFeeds() {
+    std::vector<SimulationState> states = samplesAndTheirOtherHalves();
+    for (SimulationState& s : statesWithHandMadeFeeds())
+        states.push_back(std::move(s));
+    return states;
+}
+
 // The model reads nothing that the field table says a run does not compute with: the inputs a type
 // neither uses nor computes with all the same, and those whose flag is the other way.
 TEST(InputCheck, AnAnimalInputARunDoesNotComputeWithChangesNoResult) {
@@ -256,7 +279,7 @@ void expectSameRunBut(const SimulationState& a, const SimulationState& b,
 // ordinary feed's amino acids, of a calf feed's fibre; a grown animal's run of any calf field)
 // change no result, whatever they hold.
 TEST(InputCheck, AFeedValueTheRunDoesNotReadOfThatFeedChangesNoResult) {
-    for (const SimulationState& base : samplesAndTheirOtherHalves()) {
+    for (const SimulationState& base : samplesAndHandMadeFeeds()) {
         SimulationState ran = base;
         ASSERT_NO_THROW(RunComputations(ran));
         for (int i = 1; i <= base.NumFeeds; ++i) {
@@ -278,14 +301,13 @@ TEST(InputCheck, AFeedValueTheRunDoesNotReadOfThatFeedChangesNoResult) {
 // The check refuses a feed's value below its range exactly where the run reads it of that feed: a
 // calf's milk replacer with an NDF of -1, which the calf grid does not show, runs.
 TEST(InputCheck, AFeedValueBelowItsRangeIsRefusedExactlyWhereTheRunReadsIt) {
-    for (const char* sample : SAMPLES) {
-        const SimulationState base = loadSample(sample);
+    for (const SimulationState& base : samplesAndHandMadeFeeds()) {
         for (int i = 1; i <= base.NumFeeds; ++i) {
             for (const FeedField& field : FEED_FIELDS) {
                 const auto* member = std::get_if<float FeedRecord::*>(&field.member);
                 if (!member || runLimits(field).high <= runLimits(field).low) continue;
-                SCOPED_TRACE(std::string(sample) + ", " + base.feed(i).FeedName + " " +
-                             std::string(field.name));
+                SCOPED_TRACE(base.AnimalType + ", " + base.feed(i).FeedName + " (" + base.feed(i).Category +
+                             ") " + std::string(field.name));
                 SimulationState s = base;
                 s.feed(i).** member = -1;
                 if (runReadsFeedField(field, base.feed(i).Category, isCalfRun(base))) {
@@ -294,14 +316,112 @@ TEST(InputCheck, AFeedValueBelowItsRangeIsRefusedExactlyWhereTheRunReadsIt) {
                         ADD_FAILURE() << "ran";
                     } catch (const RuntimeError& e) {
                         expectNamed(e, "-1");
-                        EXPECT_NE(e.description().find(" of " + base.feed(i).FeedName + " is "),
-                                  std::string::npos)
+                        EXPECT_NE(e.description().find(" of " + base.feed(i).FeedName), std::string::npos)
                             << e.description();
                     }
                 } else {
                     EXPECT_NO_THROW(RunComputations(s));
                 }
             }
+        }
+    }
+}
+
+// Each refusal names the value as the user finds it: by the box or grid row the inputs or feeds
+// window shows it in, or, where no window shows it for this animal or feed, saying so; a value that
+// breaks the model only with others by all of them; and in digits that tell it from its limit.
+// Whatever the check lets through runs with finite results.
+TEST(InputCheck, ARefusalNamesTheValueWhereTheUserFindsIt) {
+    struct Case {
+        const char* name;
+        const char* sample;
+        std::function<void(SimulationState&)> spoil;
+        const char* refusal; // nullptr: runs
+    };
+    const auto pregnantHeifer = [](float bodyWeight, bool metric) {
+        return [=](SimulationState& s) {
+            s.MetricUnits = metric;
+            s.BodyWeight = bodyWeight;
+            s.DaysPregnant = 242;
+            s.CalfBirthWeight = 45;
+        };
+    };
+    const Case cases[] = {
+        {"a dry cow's desired gain", "dry-cow", [](SimulationState& s) { s.DesiredADG = -1; },
+         "Desired ADG, whose box the inputs window does not show for a Dry Cow, is -1 grams; it must be "
+         "between 0 and 10000 grams."},
+        {"a lactating cow's desired gain", "lactating-cow",
+         [](SimulationState& s) {
+             s.UseTargetADG = false;
+             s.DesiredADG = 10001;
+         },
+         "Desired ADG, whose box the inputs window does not show for a Lactating Cow, is 10001 grams; it "
+         "must be between 0 and 10000 grams."},
+        {"a heifer's desired gain, in the box she shows", "replacement-heifer",
+         [](SimulationState& s) {
+             s.UseTargetADG = false;
+             s.DesiredADG = 1501;
+         },
+         "Desired ADG is 1501 grams; it must be between 0 and 1500 grams."},
+        {"a mature weight its box shows as 0", "lactating-cow",
+         [](SimulationState& s) { s.MatureWeight = 1e-38f; },
+         "Mature Weight is 9.999999E-39 kg; it must be 0 or between 1 and 1500 kg."},
+        {"a mature weight its box shows as 0 in English units", "replacement-heifer",
+         [](SimulationState& s) {
+             s.MetricUnits = false;
+             s.MatureWeight = 0.2f;
+         },
+         "Mature Weight is 0.440924 lbs; it must be 0 or between 1 and 3300 lbs."},
+        {"a mature weight its box shows as 1", "lactating-cow",
+         [](SimulationState& s) { s.MatureWeight = 0.5f; }, nullptr},
+        {"a heifer lighter than her conceptus", "replacement-heifer", pregnantHeifer(46, true),
+         "Body Weight is 46 kg; it must be between 55 and 726 kg to carry the conceptus of 242 Days "
+         "Pregnant with a Calf Birth Weight of 45 kg."},
+        {"a heifer lighter than her conceptus in English units", "replacement-heifer",
+         pregnantHeifer(46, false),
+         "Body Weight is 101 lbs; it must be between 121 and 1600 lbs to carry the conceptus of 242 "
+         "Days Pregnant with a Calf Birth Weight of 99 lbs."},
+        {"a heifer just heavy enough for her conceptus", "replacement-heifer", pregnantHeifer(55, true),
+         nullptr},
+        {"a calf feed's own DE, which the calf grid's DE row does not hold", "young-calf",
+         [](SimulationState& s) { s.feed(1).DE = -1; },
+         "DE of Milk Replacer, a value its composition grid does not show (line 9 of the feed in the "
+         "simulation file), is -1; it must be between 0 and 1000."},
+        {"a calf feed's own fat, which the calf grid's fat row does not hold", "young-calf",
+         [](SimulationState& s) { s.feed(1).Fat = 101; },
+         "Fat of Milk Replacer, a value its composition grid does not show (line 22 of the feed in the "
+         "simulation file), is 101; it must be between 0 and 100."},
+        {"a calf feed's energy in the calf grid's row", "young-calf",
+         [](SimulationState& s) { s.feed(1).cNEg = -1; },
+         "NEg (Mcal/kg) of Milk Replacer is -1; it must be between 0 and 1000."},
+        // The calf model takes it for an ordinary feed: it reads its CP, not its calf energies.
+        {"an energy the calf model does not read of another calf category", "young-calf",
+         [](SimulationState& s) {
+             s.feed(1).Category = "Calf Feed - Other";
+             s.feed(1).cME = -1;
+         },
+         nullptr},
+        {"the CP the calf model reads of another calf category, named as its grid shows it", "young-calf",
+         [](SimulationState& s) {
+             s.feed(1).Category = "Calf Feed - Other";
+             s.feed(1).CP = -1;
+         },
+         "CP (%DM) of Milk Replacer is -1; it must be between 0 and 625."},
+        {"a quantity just beyond its limit", "lactating-cow",
+         [](SimulationState& s) { s.feed(1).Amount = 10000.0005f; },
+         "Quantity of Alfalfa Hay is 10000.001 kg/day; it must be between 0 and 10000 kg/day."},
+        {"a feed value just beyond its limit", "lactating-cow",
+         [](SimulationState& s) { s.feed(1).PAF = 1000000.06f; },
+         "Processing Factor (PAF) of Alfalfa Hay is 1000000.1; it must be between 0 and 1000000."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulationState s = loadSample(c.sample);
+        c.spoil(s);
+        const std::string refusal = errorDescriptionOf([&] { RunComputations(s); });
+        EXPECT_EQ(refusal, c.refusal ? c.refusal : "");
+        if (!c.refusal) {
+            EXPECT_EQ(firstNonFinite(s), "");
         }
     }
 }

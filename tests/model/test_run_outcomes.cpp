@@ -309,7 +309,8 @@ TEST(RunComputations, AnInputOutsideItsLimitsIsRefusedByName) {
          "Animal Breed: no breed chosen; it must be Ayrshire, Brown Swiss, Guernsey, Holstein, Jersey or "
          "Milking Shorthorn."},
         {"a dry cow's desired gain", asDryCow([](SimulationState& s) { s.DesiredADG = -1; }),
-         "Desired ADG is -1 grams; it must be between 0 and 10000 grams."},
+         "Desired ADG, whose box the inputs window does not show for a Dry Cow, is -1 grams; it must be "
+         "between 0 and 10000 grams."},
         {"a dry cow's milk", asDryCow([](SimulationState& s) { s.MilkProduction = 3.4e38f; }),
          "Milk Production is 3.4E+38 kg/day; it must be between 0 and 100 kg/day."},
         {"a heifer's milk fat", asHeifer([](SimulationState& s) { s.MilkFat = 1e30f; }),
@@ -343,12 +344,14 @@ TEST(RunComputations, AnInputOutsideItsLimitsIsRefusedByName) {
         {"a calf feed's energy in the calf grid",
          asYoungCalf([](SimulationState& s) { s.appendFeed(calfFeed("Milk Replacer", -1)); }),
          "ME (Mcal/kg) of Milk Replacer is -1; it must be between 0 and 1450."},
+        // Not the calf grid's DE row, which shows cDE.
         {"a calf feed's energy that only the ordinary grid shows", asYoungCalf([](SimulationState& s) {
              FeedRecord milk = calfFeed("Milk Replacer", 4);
              milk.DE = 3.4e38f;
              s.appendFeed(milk);
          }),
-         "DE (Mcal/kg) of Milk Replacer is 3.4E+38; it must be between 0 and 1000."},
+         "DE of Milk Replacer, a value its composition grid does not show (line 9 of the feed in the "
+         "simulation file), is 3.4E+38; it must be between 0 and 1000."},
         {"a negative quantity", [](SimulationState& s) { s.feed(2).Amount = -1; },
          "Quantity of Ground Corn is -1 kg/day; it must be between 0 and 10000 kg/day."},
         {"a negative total intake", [](SimulationState& s) { s.TotalDMI = -1; },
@@ -358,12 +361,14 @@ TEST(RunComputations, AnInputOutsideItsLimitsIsRefusedByName) {
         // Limits hold one quantity in either units, named in the units in force.
         {"a dry cow's desired gain beyond its limit",
          asDryCow([](SimulationState& s) { s.DesiredADG = 32767; }),
-         "Desired ADG is 32767 grams; it must be between 0 and 10000 grams."},
+         "Desired ADG, whose box the inputs window does not show for a Dry Cow, is 32767 grams; it must "
+         "be between 0 and 10000 grams."},
         {"a dry cow's desired gain beyond its limit in English units", asDryCow([](SimulationState& s) {
              s.MetricUnits = false;
              s.DesiredADG = 32767;
          }),
-         "Desired ADG is 72.2388 lbs; it must be between 0 and 22.0462 lbs."},
+         "Desired ADG, whose box the inputs window does not show for a Dry Cow, is 72.2388 lbs; it must "
+         "be between 0 and 22.0462 lbs."},
         {"a total intake beyond the box in English units",
          [](SimulationState& s) {
              s.MetricUnits = false;
