@@ -19,6 +19,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <utility>
 
 namespace kestrav::ration {
 
@@ -158,14 +159,24 @@ void frmRation::connectEvents() {
         runCommand([&] { cancel = !m_sheet.BeforeEdit(row, col); });
     };
     m_grid->ValidateEdit = [this](int row, int col, bool& cancel) {
+        const auto* line = qobject_cast<const QLineEdit*>(m_grid->openEditor());
+        m_editUntyped = line && !line->isModified();
         // A fault refuses the text.
         cancel = true;
         runCommand([&] { cancel = !m_sheet.ValidateEdit(row, col, m_grid->EditText().toStdString()); });
     };
-    m_grid->AfterEdit = guarded([this](int row, int col) { m_sheet.AfterEdit(row, col); });
+    m_grid->AfterEdit = guarded([this](int row, int col) {
+        // An editor opened and closed again leaves the amount as it was, with all its digits.
+        if (std::exchange(m_editUntyped, false)) return;
+        m_sheet.AfterEdit(row, col);
+    });
     m_grid->LeaveCell = guarded([this] { m_sheet.LeaveCell(m_grid->Row(), m_grid->Col()); });
     m_totalIntake->events().GotFocus = guarded([this] { totalIntakeGotFocus(); });
     m_totalIntake->events().LostFocus = guarded([this] { totalIntakeLostFocus(); });
+    m_totalIntake->events().RangeRefused = [this](QString& message) {
+        m_totalRefused = true;
+        message = QString::fromStdString(m_sheet.totalRangeMessage(m_totalIntake->MaxValue()));
+    };
     connect(m_estimate, &QPushButton::clicked, this, guarded([this] { m_sheet.EstimateIntake(); }));
     connect(m_reset, &QPushButton::clicked, this, guarded([this] { m_sheet.ResetIntake(); }));
 }
@@ -187,6 +198,7 @@ void frmRation::Form_Unload() {
     // Closing moves the focus through the controls; nothing may change the stored ration after this.
     m_totalIntake->events().GotFocus = nullptr;
     m_totalIntake->events().LostFocus = nullptr;
+    m_totalIntake->events().RangeRefused = nullptr;
     m_grid->BeforeEdit = nullptr;
     m_grid->ValidateEdit = nullptr;
     m_grid->AfterEdit = nullptr;
@@ -211,7 +223,9 @@ void frmRation::totalIntakeGotFocus() {
     m_sheet.TotalIntakeGotFocus();
     // A total the sheet took from the grid just now is new: leaving the box applies it.
     m_totalOnEntry = m_totalIntake->Text() == shown ? shown : QString();
+    m_totalBeforeTyping = m_totalIntake->ClearUnits(m_totalIntake->Text());
     m_totalEdited = false;
+    m_totalRefused = false;
     // The box shows its number selected for typing over, also after the sheet rewrote it.
     const QString number = m_totalIntake->ClearUnits(m_totalIntake->Text());
     m_totalIntake->SetSelStart(0);
@@ -219,11 +233,17 @@ void frmRation::totalIntakeGotFocus() {
 }
 
 void frmRation::totalIntakeLostFocus() {
-    if (!m_totalEdited && !m_totalOnEntry.isEmpty()) {
-        m_totalIntake->SetText(m_totalOnEntry + ' ' + m_totalIntake->Units());
+    const QString unit = m_totalIntake->Units();
+    // A total the box refused changes nothing: it shows the total as before the typing.
+    if (std::exchange(m_totalRefused, false)) {
+        m_totalIntake->SetText(m_totalBeforeTyping + ' ' + unit);
         return;
     }
-    m_sheet.TotalIntakeLostFocus();
+    if (!m_totalEdited && !m_totalOnEntry.isEmpty()) {
+        m_totalIntake->SetText(m_totalOnEntry + ' ' + unit);
+        return;
+    }
+    if (!m_sheet.TotalIntakeLostFocus()) m_totalIntake->SetText(m_totalBeforeTyping + ' ' + unit);
 }
 
 void frmRation::setRowCount(int rows) {

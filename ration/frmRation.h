@@ -75,6 +75,12 @@ class frmRation : public shell::WorkWindow, private RationView {
     // since: a total left as it was is put back whole, not rounded to the box's digits and applied.
     QString m_totalOnEntry;
     bool m_totalEdited = false;
+    // The total as the box showed it once the window had taken the focus, which a refused entry
+    // puts back, and whether the box has refused the entry being left.
+    QString m_totalBeforeTyping;
+    bool m_totalRefused = false;
+    // The grid's editor closes without a key typed into it: no edit, and nothing to store.
+    bool m_editUntyped = false;
     QPushButton* m_estimate = nullptr;
     QPushButton* m_reset = nullptr;
     QLabel* m_basisLabel = nullptr;
