@@ -136,13 +136,14 @@ bool RationSheet::runAndShow(bool onlyWithIntake) {
         } catch (...) {
             // Any fault of the run, not only the model's own, is reported here and the panel stays
             // as it was: with the last run's results, or without any.
-            m_view.showError("Error",
-                             errorReportText(asRuntimeError(std::current_exception()),
-                                             m_resultsShown ? "The results shown are those of the last run."
-                                                            : "No results are shown."));
+            const std::string text = errorReportText(
+                asRuntimeError(std::current_exception()),
+                m_resultsShown ? "The results shown are those of the last run." : "No results are shown.");
+            if (m_faults->isNews(text, m_state)) m_view.showError("Error", text);
             m_runFailed = true;
             return false;
         }
+        m_faults->forget();
     }
     showPanel();
     return true;
@@ -359,6 +360,8 @@ void RationSheet::TotalIntakeGotFocus() {
 
 void RationSheet::EstimateIntake() {
     SimulationState& s = m_state;
+    // Asked for by the user: a run that fails says why, also when it said so before.
+    m_faults->forget();
     RetrieveRation();
     if (m_runFailed) return;
     // Without a ration the model predicts nothing new: the last prediction belongs to another ration.

@@ -2,9 +2,11 @@
 
 #include "common/RuntimeError.h"
 #include "ration/ResultsPanel.h"
+#include "ration/RunFaultNotice.h"
 #include "state/SimulationState.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +44,10 @@ inline int feedRow(int feedIndex) {
 
 class RationSheet {
   public:
-    RationSheet(SimulationState& s, RationView& view) : m_state(s), m_view(view) {}
+    // A run's fault is shown unless `faults` has shown it for the same simulation already.
+    RationSheet(SimulationState& s, RationView& view,
+                std::shared_ptr<RunFaultNotice> faults = std::make_shared<RunFaultNotice>())
+        : m_state(s), m_view(view), m_faults(std::move(faults)) {}
 
     // The model run after every fill and read-back; tests count runs through it.
     std::function<void(SimulationState&)> m_runModel;
@@ -115,6 +120,7 @@ class RationSheet {
     // quantity nobody touched keeps its amount with every digit, not rounded to the digits shown,
     // however leaving its cell has reformatted it.
     std::vector<bool> m_quantityTouched;
+    std::shared_ptr<RunFaultNotice> m_faults;
     bool m_applyingTotal = false;
     bool m_runFailed = false;    // the last run of the model raised a fault
     bool m_resultsShown = false; // the panel shows the results of a run

@@ -50,8 +50,9 @@ QLabel* makeLabel(const QString& text, const QFont& font, QWidget* parent) {
 
 } // namespace
 
-frmRation::frmRation(const duvex::DuvexLibrary& duvex, QWidget* parent)
-    : WorkWindow(shell::RATION_KEY, parent), m_sheet(state(), *this) {
+frmRation::frmRation(const duvex::DuvexLibrary& duvex, std::shared_ptr<RunFaultNotice> faults,
+                     QWidget* parent)
+    : WorkWindow(shell::RATION_KEY, parent), m_sheet(state(), *this, std::move(faults)) {
     setWindowTitle(QStringLiteral(" "));
     // The caption stays blank; assistive technology still needs the window's name.
     setAccessibleName(QStringLiteral("Ration"));
@@ -318,7 +319,10 @@ void frmRation::showError(const std::string& title, const std::string& text) {
 bool registerRationWindow(const QString& duvexFolder) {
     auto library = std::make_shared<duvex::DuvexLibrary>(duvexFolder);
     if (!library->isLoaded()) return false;
-    shell::registerWorkWindow(shell::RATION_KEY, [library] { return new frmRation(*library); });
+    // One notice for every ration window of the program run: a window is made anew at each opening.
+    auto faults = std::make_shared<RunFaultNotice>();
+    shell::registerWorkWindow(shell::RATION_KEY,
+                              [library, faults] { return new frmRation(*library, faults); });
     return true;
 }
 

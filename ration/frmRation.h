@@ -4,6 +4,7 @@
 #include "shell/WorkWindow.h"
 
 #include <array>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -27,8 +28,10 @@ namespace kestrav::ration {
 class frmRation : public shell::WorkWindow, private RationView {
     Q_OBJECT
   public:
-    // The total intake box comes from `duvex`.
-    explicit frmRation(const duvex::DuvexLibrary& duvex, QWidget* parent = nullptr);
+    // The total intake box comes from `duvex`; `faults` tells which run faults were shown already.
+    explicit frmRation(const duvex::DuvexLibrary& duvex,
+                       std::shared_ptr<RunFaultNotice> faults = std::make_shared<RunFaultNotice>(),
+                       QWidget* parent = nullptr);
     ~frmRation() override;
 
     void Form_Load() override;
