@@ -40,7 +40,6 @@ inline SimulationState lactatingCowWithTwelveFeeds() {
     SetDefaultProgramSettings(s);
     applyFactoryDefaultSimulation(s);
     s.resetFeeds(0);
-    s.TotalDMI = 0;
     for (const Composition& c : RATION) {
         FeedRecord f;
         f.FeedName = c.name;
@@ -82,7 +81,6 @@ inline SimulationState lactatingCowWithTwelveFeeds() {
         f.NDFDigest = 0.5f;
         f.FatDigest = 0.95f;
         s.appendFeed(f);
-        s.TotalDMI += c.amount;
     }
     return s;
 }

@@ -44,7 +44,6 @@ SimulationState twelveFeedRation() {
         f.Lys = 2.8f;
         f.Amount = 1.5f + 0.25f * static_cast<float>(i);
         s.appendFeed(f);
-        s.TotalDMI += f.Amount;
     }
     return s;
 }

@@ -539,8 +539,6 @@ void frmFeeds::cmdRemoveFeed_Click() {
     else
         s.resetFeeds(0);
 
-    s.TotalDMI = s.amountsTotal();
-
     if (s.NumFeeds == 0)
         SetUpFeeds(0);
     else if (s.NumFeeds == 1)

@@ -8,8 +8,9 @@
 namespace kestrav {
 
 // Runs the nutrition model once over `s` and overwrites the results it reaches in s.Results (and
-// the inputs a run rewrites: DaysPregnant, the feeds' energy values, TotalDMI of a young calf).
-// A fault (RuntimeError 5, 6, 9 or 11) abandons the run and leaves all of these as they were.
+// the inputs a run rewrites: DaysPregnant, the feeds' energy values). A fault (RuntimeError 5, 6,
+// 9 or 11) abandons the run and leaves all of these as they were. A young calf's run also sets
+// TotalDMI to the sum of the amounts, which the state keeps it at anyway.
 void RunComputations(SimulationState& s);
 
 // Refuses (RuntimeError 5, naming the value and what it must be) a text that names no animal

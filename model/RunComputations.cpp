@@ -47,19 +47,18 @@ void runSteps(SimulationState& s) {
 }
 #undef KESTRAV_STEP
 
-// Everything a run may write, as it was before the run. Kept between runs so that assigning into it
+// Everything a run may write, as it was before the run; the total intake is not among it, since a
+// run only ever sets it to the sum of the amounts. Kept between runs so that assigning into it
 // reuses the strings' storage: a run allocates nothing once the first one is done.
 struct RunBackup {
     ModelResults results;
     int16_t daysPregnant = 0;
-    float totalDMI = 0;
     std::size_t feedCount = 0;
     std::array<std::array<float, FEED_OUTPUTS.size()>, MAX_FEEDS> feeds{};
 
     void capture(const SimulationState& s) {
         results = s.Results;
         daysPregnant = s.DaysPregnant;
-        totalDMI = s.TotalDMI;
         feedCount = s.Feeds.size();
         for (std::size_t i = 0; i < feedCount; ++i)
             for (std::size_t k = 0; k < FEED_OUTPUTS.size(); ++k)
@@ -70,7 +69,6 @@ struct RunBackup {
     void restore(SimulationState& s) noexcept {
         s.Results = std::move(results);
         s.DaysPregnant = daysPregnant;
-        s.TotalDMI = totalDMI;
         for (std::size_t i = 0; i < feedCount && i < s.Feeds.size(); ++i)
             for (std::size_t k = 0; k < FEED_OUTPUTS.size(); ++k)
                 s.Feeds[i].*FEED_OUTPUTS[k].member = feeds[i][k];

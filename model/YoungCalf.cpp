@@ -146,9 +146,7 @@ void CalcYoungCalf(SimulationState& s) {
     r.CalfMilkDMI = r.CalfStarterDMI = r.CalfDietNEm = r.CalfDietME = r.CalfDietNEg = 0;
     if (s.NumFeeds == 0) return;
 
-    s.TotalDMI = 0;
-    for (int f = 1; f <= s.NumFeeds; ++f)
-        s.TotalDMI = storeFloat(static_cast<double>(s.TotalDMI) + s.feed(f).Amount);
+    s.TotalDMI = s.amountsTotal();
     if (s.TotalDMI == 0) return;
 
     CalcFeedEnergyValues(s);

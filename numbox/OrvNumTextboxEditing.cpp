@@ -142,10 +142,12 @@ void OrvNumTextbox::showRangeMessage(float savedValue) {
     const bool canReturn = isVisible() && m_txtValue->isEnabled();
     // The message box and the host's handler run other events; the box may be gone after them.
     const QPointer<OrvNumTextbox> self(this);
+    QString message = "Value must be between " + QString::fromStdString(textForm(m_MinValue)) + " and " +
+                      QString::fromStdString(textForm(m_MaxValue)) + ".";
+    if (m_events.RangeRefused) m_events.RangeRefused(message);
+    if (!self) return;
     if (canReturn) {
-        showCriticalMessage(window(), "Invalid Entry",
-                            "Value must be between " + QString::fromStdString(textForm(m_MinValue)) +
-                                " and " + QString::fromStdString(textForm(m_MaxValue)) + ".");
+        showCriticalMessage(window(), "Invalid Entry", message);
         if (!self) return;
     }
     SavedValue = savedValue;

@@ -46,6 +46,10 @@ struct OrvNumTextboxEvents {
     // not a focus change.
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
+    // A typed number outside the limits is refused, with the message `message` ("Value must be
+    // between 0 and 100."), which the host may rewrite (to name the unit it shows, say). Raised
+    // before the message is shown; LostFocus follows once the saved value is back.
+    std::function<void(QString& message)> RangeRefused;
     // A property was set; the host marks its stored properties out of date.
     std::function<void(const QString& propertyName)> PropertyChanged;
 };

@@ -4,7 +4,6 @@
 #include "common/NumberText.h"
 #include "model/Model.h"
 #include "state/ErrorReport.h"
-#include "state/UnitFactors.h"
 #include "state/Units.h"
 #include "state/Vocabulary.h"
 
@@ -52,7 +51,7 @@ std::string RationSheet::unitText() const {
 }
 
 float RationSheet::displayFactor() const {
-    return m_state.MetricUnits ? 1.0f : KG_TO_LBS_FLOAT;
+    return factorToDisplay(Quantity::DailyAmount, m_state.MetricUnits);
 }
 
 float RationSheet::boxTotal() const {
@@ -65,15 +64,9 @@ std::optional<float> RationSheet::cellNumber(int row, int col) const {
     return parseNumber(RemoveUnits(text));
 }
 
-bool RationSheet::showsFilledQuantity(int feedIndex) const {
-    const auto index = static_cast<std::size_t>(feedIndex - 1);
-    if (index >= m_filledQuantities.size()) return false;
-    const std::string& filled = m_filledQuantities[index];
-    const std::string now = m_view.cellText(feedRow(feedIndex), QUANTITY_COLUMN);
-    if (now == filled) return true;
-    // Leaving a cell writes its number again in the cell's own form.
-    const std::optional<float> filledNumber = parseNumber(RemoveUnits(filled));
-    return filledNumber && cellNumber(feedRow(feedIndex), QUANTITY_COLUMN) == filledNumber;
+void RationSheet::touchQuantity(int row) {
+    const auto index = static_cast<std::size_t>(row - 2);
+    if (index < m_quantityTouched.size()) m_quantityTouched[index] = true;
 }
 
 float RationSheet::quantitySum() const {
@@ -84,8 +77,7 @@ float RationSheet::quantitySum() const {
 }
 
 double RationSheet::storedAmount(int row, double quantity) const {
-    const float factor = m_state.MetricUnits ? 1.0f : LBS_TO_KG_FLOAT;
-    double amount = quantity * double(factor);
+    double amount = quantity * double(factorBack(Quantity::DailyAmount, m_state.MetricUnits));
     if (!m_state.DryMatterBasis) amount *= double(dryMatterPercent(feedOfRow(row))) / 100.0;
     return amount;
 }
@@ -144,13 +136,14 @@ bool RationSheet::runAndShow(bool onlyWithIntake) {
         } catch (...) {
             // Any fault of the run, not only the model's own, is reported here and the panel stays
             // as it was: with the last run's results, or without any.
-            m_view.showError("Error",
-                             errorReportText(asRuntimeError(std::current_exception()),
-                                             m_resultsShown ? "The results shown are those of the last run."
-                                                            : "No results are shown."));
+            const std::string text = errorReportText(
+                asRuntimeError(std::current_exception()),
+                m_resultsShown ? "The results shown are those of the last run." : "No results are shown.");
+            if (m_faults->isNews(text, m_state)) m_view.showError("Error", text);
             m_runFailed = true;
             return false;
         }
+        m_faults->forget();
     }
     showPanel();
     return true;
@@ -168,7 +161,7 @@ void RationSheet::FillRationInput() {
     for (int c = 0; c < 3; ++c)
         m_view.setCellText(1, c, "");
 
-    m_filledQuantities.assign(static_cast<std::size_t>(n), {});
+    m_quantityTouched.assign(static_cast<std::size_t>(n), false);
     for (int i = 1; i <= n; ++i) {
         const FeedRecord& feed = s.feed(i);
         const int row = feedRow(i);
@@ -184,7 +177,6 @@ void RationSheet::FillRationInput() {
             m_view.setCellText(row, QUANTITY_COLUMN,
                                quantityText(row, double(shown) / (double(dryMatterPercent(feed)) / 100.0)));
         }
-        m_filledQuantities[static_cast<std::size_t>(i - 1)] = m_view.cellText(row, QUANTITY_COLUMN);
     }
 
     m_gridTotal = quantitySum();
@@ -200,16 +192,13 @@ void RationSheet::FillRationInput() {
 }
 
 void RationSheet::RetrieveRation() {
-    SimulationState& s = m_state;
     for (int i = 1; i <= feedCount(); ++i) {
-        FeedRecord& feed = s.feed(i);
-        if (showsFilledQuantity(i)) {
-            // Left as filled: the stored amount keeps its digits.
-        } else if (const std::optional<float> quantity = cellNumber(feedRow(i), QUANTITY_COLUMN)) {
-            feed.Amount = toFloat(storedAmount(feedRow(i), *quantity));
-        }
+        const auto index = static_cast<std::size_t>(i - 1);
+        // Left as filled: the stored amount keeps its digits.
+        if (index >= m_quantityTouched.size() || !m_quantityTouched[index]) continue;
+        if (const std::optional<float> quantity = cellNumber(feedRow(i), QUANTITY_COLUMN))
+            m_state.setAmount(i, toFloat(storedAmount(feedRow(i), *quantity)));
     }
-    s.TotalDMI = s.amountsTotal();
     runAndShow();
 }
 
@@ -263,6 +252,8 @@ bool RationSheet::ValidateEdit(int row, int col, const std::string& editText) {
 }
 
 void RationSheet::AfterEdit(int row, int col) {
+    // Typed as a quantity, or worked out from a typed percent.
+    touchQuantity(row);
     const float total = boxTotal();
     const float typed = cellNumber(row, col).value_or(0.0f);
     if (col == PERCENT_COLUMN) {
@@ -293,9 +284,9 @@ void RationSheet::LeaveCell(int row, int col) {
     }
 }
 
-void RationSheet::ApplyTotalIntake() {
+bool RationSheet::ApplyTotalIntake() {
     // A message box of a model run takes the focus from the box; that is no new total.
-    if (m_applyingTotal) return;
+    if (m_applyingTotal) return true;
     m_applyingTotal = true;
     struct Reset {
         bool& flag;
@@ -307,7 +298,7 @@ void RationSheet::ApplyTotalIntake() {
         for (int i = 1; i <= feedCount(); ++i)
             m_view.setCellText(feedRow(i), PERCENT_COLUMN, NOT_AVAILABLE);
         m_view.setCellText(totalsRow(), PERCENT_COLUMN, NOT_AVAILABLE);
-        return;
+        return true;
     }
     // The percent column drives while it shows percents: a new total rescales the quantities.
     bool percentDriven = false;
@@ -319,17 +310,42 @@ void RationSheet::ApplyTotalIntake() {
     if (!percentDriven) {
         writePercents(total, "0.0", "%");
         UpdateRationTotals();
-        return;
+        return true;
     }
+    // Percents above 100 % may add up to far more than the total: the quantities they give are
+    // refused together when their amounts make a ration that no run takes.
+    std::vector<std::optional<std::string>> quantities(static_cast<std::size_t>(feedCount()));
+    double rescaled = 0; // kg DM/day of the feeds the total rescales
+    double kept = 0;     // and of those without a percent
     for (int i = 1; i <= feedCount(); ++i) {
         const int row = feedRow(i);
-        if (const std::optional<float> percent = cellNumber(row, PERCENT_COLUMN))
-            m_view.setCellText(row, QUANTITY_COLUMN,
-                               quantityText(row, double(total) * (double(*percent) / 100.0)));
+        const std::optional<float> percent = cellNumber(row, PERCENT_COLUMN);
+        if (!percent) {
+            kept += m_state.feed(i).Amount;
+            continue;
+        }
+        const std::string text = quantityText(row, double(total) * (double(*percent) / 100.0));
+        rescaled += storedAmount(row, parseNumber(text).value_or(0.0f));
+        quantities[static_cast<std::size_t>(i - 1)] = text;
     }
+    if (rescaled + kept > double(MAX_TOTAL_INTAKE)) {
+        const double most = std::max(0.0, double(MAX_TOTAL_INTAKE) - kept) / rescaled * double(total);
+        m_view.showError("Invalid Entry", totalRangeMessage(most));
+        return false;
+    }
+    for (int i = 1; i <= feedCount(); ++i)
+        if (const std::optional<std::string>& text = quantities[static_cast<std::size_t>(i - 1)]) {
+            m_view.setCellText(feedRow(i), QUANTITY_COLUMN, *text);
+            touchQuantity(feedRow(i));
+        }
     UpdateRationTotals();
     RetrieveRation();
     if (!m_runFailed && m_state.TotalDMI > 0) runAndShow();
+    return true;
+}
+
+std::string RationSheet::totalRangeMessage(double most) const {
+    return "Value must be between 0 and " + generalTextAsFloat(most) + " " + unitText() + ".";
 }
 
 void RationSheet::TotalIntakeGotFocus() {
@@ -344,6 +360,8 @@ void RationSheet::TotalIntakeGotFocus() {
 
 void RationSheet::EstimateIntake() {
     SimulationState& s = m_state;
+    // Asked for by the user: a run that fails says why, also when it said so before.
+    m_faults->forget();
     RetrieveRation();
     if (m_runFailed) return;
     // Without a ration the model predicts nothing new: the last prediction belongs to another ration.
@@ -356,8 +374,9 @@ void RationSheet::EstimateIntake() {
     const float predicted = s.Results.PredictedDMI;
     const float shown = predicted * displayFactor();
     if (s.DryMatterBasis) {
+        const std::string before = m_view.boxText();
         setBoxTotal(shown, "0.000");
-        ApplyTotalIntake();
+        if (!ApplyTotalIntake()) m_view.setBoxText(before);
         return;
     }
     // The prediction is a dry matter total: apply it on the dry matter basis, then show the result

@@ -2,9 +2,11 @@
 
 #include "common/RuntimeError.h"
 #include "ration/ResultsPanel.h"
+#include "ration/RunFaultNotice.h"
 #include "state/SimulationState.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +44,10 @@ inline int feedRow(int feedIndex) {
 
 class RationSheet {
   public:
-    RationSheet(SimulationState& s, RationView& view) : m_state(s), m_view(view) {}
+    // A run's fault is shown unless `faults` has shown it for the same simulation already.
+    RationSheet(SimulationState& s, RationView& view,
+                std::shared_ptr<RunFaultNotice> faults = std::make_shared<RunFaultNotice>())
+        : m_state(s), m_view(view), m_faults(std::move(faults)) {}
 
     // The model run after every fill and read-back; tests count runs through it.
     std::function<void(SimulationState&)> m_runModel;
@@ -60,12 +65,17 @@ class RationSheet {
     void AfterEdit(int row, int col);
     void LeaveCell(int row, int col);
 
-    // Total intake box and buttons.
-    void ApplyTotalIntake();
+    // Total intake box and buttons. A total whose quantities make a ration that no run takes is
+    // refused with a message and changes nothing: ApplyTotalIntake then returns false.
+    bool ApplyTotalIntake();
     void TotalIntakeGotFocus();
-    void TotalIntakeLostFocus() { ApplyTotalIntake(); }
+    bool TotalIntakeLostFocus() { return ApplyTotalIntake(); }
     void EstimateIntake();
     void ResetIntake();
+
+    // The refusal of a total intake above `most`, in the box's unit: "Value must be between 0 and
+    // 10000 kg/day."
+    std::string totalRangeMessage(double most) const;
 
     // The quantity column's total as last taken into the box, in display units and basis.
     float GridTotal() const { return m_gridTotal; }
@@ -91,8 +101,8 @@ class RationSheet {
     // The same in a cell of the row, in its unit and basis: as a quantity or as a percent of the
     // box's total.
     double mostAccepted(int row, int col) const;
-    // Whether feed `feedIndex`'s quantity cell still shows the number it was filled with.
-    bool showsFilledQuantity(int feedIndex) const;
+    // Marks the quantity of the feed in `row` as typed or written by a command since the fill.
+    void touchQuantity(int row);
     void setBoxTotal(float total, const char* pattern);
     std::string quantityText(int row, double quantity) const;
     void writePercents(float total, const char* pattern, const char* suffix);
@@ -105,9 +115,12 @@ class RationSheet {
     SimulationState& m_state;
     RationView& m_view;
     float m_gridTotal = 0;
-    // The quantity each feed's cell was filled with: a cell that still shows it leaves the amount
-    // as stored, not rounded to the digits shown.
-    std::vector<std::string> m_filledQuantities;
+    // Whether each feed's quantity has been typed, or written by a command, since the window was
+    // filled: those are read back as they stand, even when they read as the fill wrote them. A
+    // quantity nobody touched keeps its amount with every digit, not rounded to the digits shown,
+    // however leaving its cell has reformatted it.
+    std::vector<bool> m_quantityTouched;
+    std::shared_ptr<RunFaultNotice> m_faults;
     bool m_applyingTotal = false;
     bool m_runFailed = false;    // the last run of the model raised a fault
     bool m_resultsShown = false; // the panel shows the results of a run

@@ -19,6 +19,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <utility>
 
 namespace kestrav::ration {
 
@@ -49,8 +50,9 @@ QLabel* makeLabel(const QString& text, const QFont& font, QWidget* parent) {
 
 } // namespace
 
-frmRation::frmRation(const duvex::DuvexLibrary& duvex, QWidget* parent)
-    : WorkWindow(shell::RATION_KEY, parent), m_sheet(state(), *this) {
+frmRation::frmRation(const duvex::DuvexLibrary& duvex, std::shared_ptr<RunFaultNotice> faults,
+                     QWidget* parent)
+    : WorkWindow(shell::RATION_KEY, parent), m_sheet(state(), *this, std::move(faults)) {
     setWindowTitle(QStringLiteral(" "));
     // The caption stays blank; assistive technology still needs the window's name.
     setAccessibleName(QStringLiteral("Ration"));
@@ -158,14 +160,24 @@ void frmRation::connectEvents() {
         runCommand([&] { cancel = !m_sheet.BeforeEdit(row, col); });
     };
     m_grid->ValidateEdit = [this](int row, int col, bool& cancel) {
+        const auto* line = qobject_cast<const QLineEdit*>(m_grid->openEditor());
+        m_editUntyped = line && !line->isModified();
         // A fault refuses the text.
         cancel = true;
         runCommand([&] { cancel = !m_sheet.ValidateEdit(row, col, m_grid->EditText().toStdString()); });
     };
-    m_grid->AfterEdit = guarded([this](int row, int col) { m_sheet.AfterEdit(row, col); });
+    m_grid->AfterEdit = guarded([this](int row, int col) {
+        // An editor opened and closed again leaves the amount as it was, with all its digits.
+        if (std::exchange(m_editUntyped, false)) return;
+        m_sheet.AfterEdit(row, col);
+    });
     m_grid->LeaveCell = guarded([this] { m_sheet.LeaveCell(m_grid->Row(), m_grid->Col()); });
     m_totalIntake->events().GotFocus = guarded([this] { totalIntakeGotFocus(); });
     m_totalIntake->events().LostFocus = guarded([this] { totalIntakeLostFocus(); });
+    m_totalIntake->events().RangeRefused = [this](QString& message) {
+        m_totalRefused = true;
+        message = QString::fromStdString(m_sheet.totalRangeMessage(m_totalIntake->MaxValue()));
+    };
     connect(m_estimate, &QPushButton::clicked, this, guarded([this] { m_sheet.EstimateIntake(); }));
     connect(m_reset, &QPushButton::clicked, this, guarded([this] { m_sheet.ResetIntake(); }));
 }
@@ -187,6 +199,7 @@ void frmRation::Form_Unload() {
     // Closing moves the focus through the controls; nothing may change the stored ration after this.
     m_totalIntake->events().GotFocus = nullptr;
     m_totalIntake->events().LostFocus = nullptr;
+    m_totalIntake->events().RangeRefused = nullptr;
     m_grid->BeforeEdit = nullptr;
     m_grid->ValidateEdit = nullptr;
     m_grid->AfterEdit = nullptr;
@@ -211,7 +224,9 @@ void frmRation::totalIntakeGotFocus() {
     m_sheet.TotalIntakeGotFocus();
     // A total the sheet took from the grid just now is new: leaving the box applies it.
     m_totalOnEntry = m_totalIntake->Text() == shown ? shown : QString();
+    m_totalBeforeTyping = m_totalIntake->ClearUnits(m_totalIntake->Text());
     m_totalEdited = false;
+    m_totalRefused = false;
     // The box shows its number selected for typing over, also after the sheet rewrote it.
     const QString number = m_totalIntake->ClearUnits(m_totalIntake->Text());
     m_totalIntake->SetSelStart(0);
@@ -219,11 +234,17 @@ void frmRation::totalIntakeGotFocus() {
 }
 
 void frmRation::totalIntakeLostFocus() {
-    if (!m_totalEdited && !m_totalOnEntry.isEmpty()) {
-        m_totalIntake->SetText(m_totalOnEntry + ' ' + m_totalIntake->Units());
+    const QString unit = m_totalIntake->Units();
+    // A total the box refused changes nothing: it shows the total as before the typing.
+    if (std::exchange(m_totalRefused, false)) {
+        m_totalIntake->SetText(m_totalBeforeTyping + ' ' + unit);
         return;
     }
-    m_sheet.TotalIntakeLostFocus();
+    if (!m_totalEdited && !m_totalOnEntry.isEmpty()) {
+        m_totalIntake->SetText(m_totalOnEntry + ' ' + unit);
+        return;
+    }
+    if (!m_sheet.TotalIntakeLostFocus()) m_totalIntake->SetText(m_totalBeforeTyping + ' ' + unit);
 }
 
 void frmRation::setRowCount(int rows) {
@@ -298,7 +319,10 @@ void frmRation::showError(const std::string& title, const std::string& text) {
 bool registerRationWindow(const QString& duvexFolder) {
     auto library = std::make_shared<duvex::DuvexLibrary>(duvexFolder);
     if (!library->isLoaded()) return false;
-    shell::registerWorkWindow(shell::RATION_KEY, [library] { return new frmRation(*library); });
+    // One notice for every ration window of the program run: a window is made anew at each opening.
+    auto faults = std::make_shared<RunFaultNotice>();
+    shell::registerWorkWindow(shell::RATION_KEY,
+                              [library, faults] { return new frmRation(*library, faults); });
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "shell/WorkWindow.h"
 
 #include <array>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -27,8 +28,10 @@ namespace kestrav::ration {
 class frmRation : public shell::WorkWindow, private RationView {
     Q_OBJECT
   public:
-    // The total intake box comes from `duvex`.
-    explicit frmRation(const duvex::DuvexLibrary& duvex, QWidget* parent = nullptr);
+    // The total intake box comes from `duvex`; `faults` tells which run faults were shown already.
+    explicit frmRation(const duvex::DuvexLibrary& duvex,
+                       std::shared_ptr<RunFaultNotice> faults = std::make_shared<RunFaultNotice>(),
+                       QWidget* parent = nullptr);
     ~frmRation() override;
 
     void Form_Load() override;
@@ -75,6 +78,12 @@ class frmRation : public shell::WorkWindow, private RationView {
     // since: a total left as it was is put back whole, not rounded to the box's digits and applied.
     QString m_totalOnEntry;
     bool m_totalEdited = false;
+    // The total as the box showed it once the window had taken the focus, which a refused entry
+    // puts back, and whether the box has refused the entry being left.
+    QString m_totalBeforeTyping;
+    bool m_totalRefused = false;
+    // The grid's editor closes without a key typed into it: no edit, and nothing to store.
+    bool m_editUntyped = false;
     QPushButton* m_estimate = nullptr;
     QPushButton* m_reset = nullptr;
     QLabel* m_basisLabel = nullptr;

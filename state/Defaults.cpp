@@ -27,7 +27,6 @@ void applyFactoryDefaultSimulation(SimulationState& s) {
     for (const InputField& field : INPUT_FIELDS)
         applyFactoryDefault(s, field);
     s.resetFeeds(0);
-    s.TotalDMI = 0;
 }
 
 void SetDefaultProgramSettings(SimulationState& s) {

@@ -83,6 +83,11 @@ std::string readableFileText(const Owner& owner, const FieldMember<Owner>& field
     return text;
 }
 
+// Whether two records hold the same value of the member.
+template <typename Owner> bool sameMember(const Owner& a, const Owner& b, const FieldMember<Owner>& field) {
+    return std::visit([&](auto m) { return a.*m == b.*m; }, field);
+}
+
 // Moves the member's value from one record to another.
 template <typename Owner> void moveMember(Owner& to, Owner& from, const FieldMember<Owner>& field) {
     std::visit([&](auto m) { to.*m = std::move(from.*m); }, field);

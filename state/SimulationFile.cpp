@@ -10,9 +10,11 @@
 #include "state/ErrorReport.h"
 #include "state/FeedFields.h"
 #include "state/InputFields.h"
+#include "state/Units.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <new>
 #include <vector>
 
@@ -74,6 +76,36 @@ template <typename Lines> std::string readComments(Lines& in) {
     return comments;
 }
 
+// No run takes a total intake (kg DM/day) beyond MAX_TOTAL_INTAKE, and the ration window would show
+// one beyond a float as "Infinity". (A negative amount is the run's to name, feed by feed.)
+bool takesTotalIntake(float total) {
+    return std::isfinite(total) && total <= MAX_TOTAL_INTAKE;
+}
+
+// The sum of the amounts times `factor`, worked out in double so that a sum beyond a float shows
+// in full; one just beyond the limit gets the digits that show why it is refused.
+std::string totalIntakeText(const SimulationState& s, double factor) {
+    double sum = 0;
+    for (const FeedRecord& feed : s.Feeds)
+        sum += feed.Amount;
+    sum *= factor;
+    const std::string text = generalTextAsFloat(sum);
+    return sum > MAX_TOTAL_INTAKE * factor && parseDouble(text) <= MAX_TOTAL_INTAKE * factor
+               ? generalText(sum)
+               : text;
+}
+
+// Refuses a ration whose total no run takes, naming it as the ration window shows amounts.
+void checkTotalIntake(const SimulationState& s) {
+    if (takesTotalIntake(s.TotalDMI)) return;
+    const double factor = factorToDisplay(Quantity::DailyAmount, s.MetricUnits);
+    const std::string unit(unitLabel(Quantity::DailyAmount, s.MetricUnits));
+    throw RuntimeError(ErrorNumber::InvalidCall, "Total Intake is " + totalIntakeText(s, factor) + " " +
+                                                     unit + "; it must be between 0 and " +
+                                                     generalTextAsFloat(MAX_TOTAL_INTAKE * factor) + " " +
+                                                     unit + ".");
+}
+
 template <typename Lines> void readSimulation(Lines& in, SimulationState& staged) {
     expectLine(in.readLine(), FIRST_LINE);
     for (std::string& item : staged.ReportHeaders)
@@ -92,10 +124,11 @@ template <typename Lines> void readSimulation(Lines& in, SimulationState& staged
             readFileText(feed, field, FileForm::ByType, in.readLine());
         staged.appendFeed(std::move(feed));
     }
-    // The total line must hold a number, but the total is the sum of the amounts: a hand-edited
-    // total that disagrees would scale every figure per kg of intake.
+    // The total line must hold a number, but the total is the sum of the amounts (which the feeds
+    // appended make it): a hand-edited total that disagrees would scale every figure per kg of
+    // intake.
     parseFloat(in.readLine());
-    staged.TotalDMI = staged.amountsTotal();
+    checkTotalIntake(staged);
     expectLine(in.readLine(), LAST_LINE);
 }
 
@@ -135,6 +168,7 @@ template <typename Read>
 bool loadSimulation(SimulationState& s, FileMessageSink& sink, const std::string& lastLine, Read read) {
     try {
         SimulationState staged;
+        staged.MetricUnits = s.MetricUnits; // the units of a refusal
         read(staged);
         commitSimulation(s, staged);
         return true;
@@ -195,13 +229,16 @@ void SaveSimulationDataFile(const SimulationState& s, const std::string& path) {
                     return feedLineName(line, feed) + " is " + fileText(feed, FEED_FILE_LINES[line - 1]);
                 }));
     }
+    // The total written is the sum of the amounts, whatever the member holds.
     out.writeLine(readableLine(
         [&] {
-            const std::string total = printedText(s.TotalDMI) + " ";
-            (void)parseFloat(total);
-            return total;
+            const float total = s.amountsTotal();
+            if (!takesTotalIntake(total)) throw RuntimeError(ErrorNumber::InvalidCall);
+            const std::string text = printedText(total) + " ";
+            (void)parseFloat(text);
+            return text;
         },
-        [&] { return "Total Intake is " + generalText(s.TotalDMI); }));
+        [&] { return "Total Intake is " + totalIntakeText(s, 1); }));
     out.writeLine(LAST_LINE);
     out.commit();
 }

@@ -18,18 +18,26 @@ void SimulationState::resetFeeds(int count) {
     if (count < 0 || count > MAX_FEEDS) throw RuntimeError(ErrorNumber::Overflow);
     Feeds.assign(static_cast<std::size_t>(count), FeedRecord{});
     NumFeeds = static_cast<uint8_t>(count);
+    TotalDMI = amountsTotal();
 }
 
 void SimulationState::appendFeed(FeedRecord record) {
     if (NumFeeds >= MAX_FEEDS) throw RuntimeError(ErrorNumber::Overflow);
     Feeds.push_back(std::move(record));
     NumFeeds = static_cast<uint8_t>(Feeds.size());
+    TotalDMI = amountsTotal();
 }
 
 void SimulationState::removeFeed(int index) {
     feed(index);
     Feeds.erase(Feeds.begin() + (index - 1));
     NumFeeds = static_cast<uint8_t>(Feeds.size());
+    TotalDMI = amountsTotal();
+}
+
+void SimulationState::setAmount(int index, float amount) {
+    feed(index).Amount = amount;
+    TotalDMI = amountsTotal();
 }
 
 float SimulationState::amountsTotal() const {

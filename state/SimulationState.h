@@ -58,7 +58,8 @@ struct SimulationState {
     // Exactly NumFeeds elements; feed(i) maps the one-based index i onto it.
     std::vector<FeedRecord> Feeds;
     uint8_t NumFeeds = 0;
-    float TotalDMI = 0;       // kg DM/day, the sum of the feeds' Amount
+    // kg DM/day, the sum of the feeds' Amount: the members below that change the ration keep it so.
+    float TotalDMI = 0;
     uint8_t NewFeedIndex = 0; // feed added last by the feed selection dialog
 
     // --- Simulation texts ---
@@ -108,6 +109,8 @@ struct SimulationState {
     void appendFeed(FeedRecord record);
     // Removes feed `index` (one-based) and closes the gap.
     void removeFeed(int index);
+    // Sets the Amount of feed `index` (one-based), kg DM/day.
+    void setAmount(int index, float amount);
     // The sum of the feeds' Amount in feed order, in 32-bit floats: what TotalDMI holds.
     float amountsTotal() const;
 

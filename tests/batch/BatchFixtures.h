@@ -45,11 +45,8 @@ inline FeedRecord batchFeed(const std::string& name, float amount, bool forage =
 inline SimulationState cowEating(std::vector<FeedRecord> feeds) {
     SimulationState s = makeLactatingCow();
     s.resetFeeds(0);
-    s.TotalDMI = 0;
-    for (FeedRecord& f : feeds) {
-        s.TotalDMI += f.Amount;
+    for (FeedRecord& f : feeds)
         s.appendFeed(std::move(f));
-    }
     return s;
 }
 

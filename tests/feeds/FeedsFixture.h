@@ -41,11 +41,8 @@ class FeedsWindowTest : public ShellTest {
     feeds::frmFeeds& openWith(std::initializer_list<FeedRecord> feeds) {
         SimulationState& s = state();
         s.resetFeeds(0);
-        s.TotalDMI = 0;
-        for (const FeedRecord& f : feeds) {
+        for (const FeedRecord& f : feeds)
             s.appendFeed(f);
-            s.TotalDMI += f.Amount;
-        }
         openMainWindow(shell::FEEDS_KEY);
         feeds::frmFeeds* window = feeds::frmFeeds::current();
         EXPECT_NE(window, nullptr);

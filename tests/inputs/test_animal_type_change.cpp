@@ -106,6 +106,7 @@ TEST_F(AnimalTypeChangeTest, ToYoungCalfEmptiesTheRationOrCancelKeepsEverything)
         EXPECT_EQ(widget<QComboBox>("cboAnimalType")->currentText(), "Lactating Cow");
         EXPECT_EQ(state().AnimalType, "Lactating Cow");
         EXPECT_EQ(state().NumFeeds, 3);
+        EXPECT_FLOAT_EQ(state().TotalDMI, totalIntake);
         EXPECT_EQ(state().Age, 65);
         EXPECT_EQ(text("txtAge"), " 65 months");
 
@@ -113,7 +114,8 @@ TEST_F(AnimalTypeChangeTest, ToYoungCalfEmptiesTheRationOrCancelKeepsEverything)
         choose("cboAnimalType", "Young Calf");
         EXPECT_EQ(state().NumFeeds, 0);
         EXPECT_TRUE(state().Feeds.empty());
-        EXPECT_FLOAT_EQ(state().TotalDMI, totalIntake);
+        // The total intake is the sum of the amounts: an emptied ration has none.
+        EXPECT_EQ(state().TotalDMI, 0);
         for (const char* name : COW_BOXES) {
             EXPECT_EQ(text(name), "N/A") << name;
             EXPECT_FALSE(enabled(name)) << name;

@@ -3,6 +3,7 @@
 // either finishes with finite results or is refused with a message that names the value; and what
 // a run does not compute with changes no result.
 #include "FiniteResults.h"
+#include "RandomSimulation.h"
 #include "SampleSimulations.h"
 #include "common/NumberParse.h"
 #include "common/NumberText.h"
@@ -119,27 +120,26 @@ TEST(InputCheck, AnyFeedValueOrTotalAHandEditedFileHoldsEndsFiniteOrIsNamed) {
 }
 
 // A file's total line does not stand for the amounts: the most feeds a file holds, each at 40 kg
-// DM/day, make 10200 kg DM/day whatever the line says, and the run refuses that total by name.
+// DM/day, make 10200 kg DM/day whatever the line says (here 25), and the reader refuses that total
+// by name as no run would take it.
 TEST(InputCheck, AFileWhoseAmountsAddUpBeyondTheLimitIsRefusedWhateverItsTotalLine) {
     SimulationState s = loadSample("lactating-cow");
-    const FeedRecord feed = s.feed(1);
+    FeedRecord feed = s.feed(1);
+    feed.Amount = 40;
     s.resetFeeds(0);
-    for (int i = 0; i < MAX_FEEDS; ++i) {
+    for (int i = 0; i < MAX_FEEDS; ++i)
         s.appendFeed(feed);
-        s.Feeds.back().Amount = 40;
-    }
     s.TotalDMI = 25;
     const TempFolder folder;
-    SaveSimulationDataFile(s, folder.file("many.orv"));
+    writeBytes(folder.file("many.orv"), simulationFileText(s));
     SimulationState loaded = loadSample("lactating-cow");
     RecordingSink sink;
-    ASSERT_TRUE(LoadSimulationDataFile(loaded, folder.file("many.orv"), sink));
-    try {
-        RunComputations(loaded);
-        ADD_FAILURE() << "ran";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.description(), "Total Intake is 10200 kg/day; it must be between 0 and 10000 kg/day.");
-    }
+    EXPECT_FALSE(LoadSimulationDataFile(loaded, folder.file("many.orv"), sink));
+    ASSERT_EQ(sink.m_messages.size(), 1u);
+    EXPECT_NE(sink.m_messages[0].text.find("Error Description :  Total Intake is 10200 kg/day; it must be "
+                                           "between 0 and 10000 kg/day."),
+              std::string::npos)
+        << sink.m_messages[0].text;
 }
 
 // A value the composition grid works out from other rows is held to what it works out (or to a

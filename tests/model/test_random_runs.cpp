@@ -119,7 +119,14 @@ TEST(RandomRuns, GeneratedSimulationFiles) {
         RecordingSink sink;
         const bool loaded = LoadSimulationDataFile(s, path, sink);
         std::remove(path.c_str());
-        ASSERT_TRUE(loaded);
+        if (!loaded) {
+            // Amounts that add up to a total no run takes are refused by name as the file is read.
+            ASSERT_EQ(sink.m_messages.size(), 1u);
+            EXPECT_NE(sink.m_messages[0].text.find("Error Description :  Total Intake is "),
+                      std::string::npos);
+            ++outcome.refused;
+            continue;
+        }
         ASSERT_EQ(s.NumFeeds, generated.NumFeeds);
         runOne(s, outcome);
         if (HasFailure()) break;

@@ -120,7 +120,6 @@ TEST(RunComputations, FaultLeavesTheStateWhole) {
             run.Results.MineralTable[1].Balance = -3;
             run.Results.FeedKp.reset(1);
             run.DaysPregnant = 279;
-            run.TotalDMI = 17;
             run.feed(1).TDN = 70;
             run.feed(2).cDigestibleCP = 9;
             if (procedure == faulty) throw RuntimeError(ErrorNumber::DivisionByZero);

@@ -5,7 +5,9 @@
 #include "model/Model.h"
 #include "numbox/OrvNumTextboxInterface.h"
 #include "ration/frmRation.h"
+#include "state/SimulationFile.h"
 #include "support/GridScrolling.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/StateBuilders.h"
 #include "widgets/Grid.h"
 
@@ -45,6 +47,21 @@ class RationWindowTest : public ShellTest {
         };
         m_runs = 0;
         return *m_window;
+    }
+
+    // The main window, active on the inputs window, with `s` saved as a file in the test's folder
+    // and loaded through the File menu, the file dialog's answer scripted in `files`: a hand-edited
+    // file as the user opens it. Returns the file's path.
+    std::string loadThroughFileMenu(const SimulationState& s, ScriptedFileDialogs& files) {
+        const std::string path = m_folder.path().toStdString() + "/hand-edited.orv";
+        SaveSimulationDataFile(s, path);
+        shell::frmParent& main = openMainWindow(shell::INPUTS_KEY);
+        main.show();
+        main.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+        files.choose(path);
+        main.mnuLoadSimulation->trigger();
+        return path;
     }
 
     widgets::Grid& grid() const { return *m_window->grdRation(); }

@@ -398,15 +398,9 @@ TEST_F(RationWindowTest, AFaultInACommandIsReportedAndTheWindowGoesOn) {
 TEST_F(RationWindowTest, AFirstRunThatFailsSaysNoResultsAreShown) {
     SimulationState edited = cowWith({HAY, CORN});
     edited.ConditionScore = 0;
-    const std::string path = m_folder.path().toStdString() + "/hand-edited.orv";
-    SaveSimulationDataFile(edited, path);
-    shell::frmParent& main = openMainWindow(shell::INPUTS_KEY);
-    main.show();
-    main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     ScriptedFileDialogs files;
-    files.choose(path);
-    main.mnuLoadSimulation->trigger();
+    loadThroughFileMenu(edited, files);
+    shell::frmParent& main = m_session->mainWindow();
     ASSERT_EQ(state().ConditionScore, 0);
 
     m_messages.expect("Error");

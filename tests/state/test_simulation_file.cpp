@@ -418,6 +418,53 @@ TEST_F(SimulationFileTest, TheTotalIsTheSumOfTheAmountsWhateverItsLineHolds) {
     EXPECT_EQ(m_sink.m_messages[0].title, "Corrupted File");
 }
 
+// The line written is the sum of the amounts, whatever the member holds.
+TEST_F(SimulationFileTest, TheTotalWrittenIsTheSumOfTheAmounts) {
+    SimulationState s = withFeeds(makeLactatingCow(), {makeFeed("Hay", "Grass/Legume Forage", 0.1f),
+                                                       makeFeed("Corn", "Energy Source", 12.2f)});
+    s.TotalDMI = 25;
+    EXPECT_NE(saved(s).find("\r\n 12.3 \r\nOrv Davur Cattle Simulation Data File - END"), std::string::npos);
+}
+
+// Amounts that add up to a total no run takes are refused by name as the file is read, in the
+// units in force, and the factory default takes the file's place: two of 3E+38 make a total beyond
+// a float, which the ration window would show as "Infinity", and one just beyond the limit is named
+// with the digits that show why.
+TEST_F(SimulationFileTest, AmountsAddingUpBeyondWhatARunTakesAreRefusedByName) {
+    struct Case {
+        const char* name;
+        const char* first;
+        const char* second;
+        bool metric;
+        std::string description;
+    };
+    const Case cases[] = {
+        {"beyond a float", "3E+38", "3E+38", true,
+         "Total Intake is 6.00000001099551E+38 kg/day; it must be between 0 and 10000 kg/day."},
+        {"in pounds", "6000", "5000", false,
+         "Total Intake is 24250.82 lbs/day; it must be between 0 and 22046.2 lbs/day."},
+        {"just beyond", "5000", "5000.001", true,
+         "Total Intake is 10000.0009765625 kg/day; it must be between 0 and 10000 kg/day."},
+    };
+    const SimulationState written = withFeeds(makeLactatingCow(), {makeFeed("Hay", "Grass/Legume Forage", 1),
+                                                                   makeFeed("Corn", "Energy Source", 2)});
+    std::vector<std::string> lines = textLines(saved(written));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A feed's amount is the last line of its block of 79.
+        lines[NUM_FEEDS_LINE + 79] = c.first;
+        lines[NUM_FEEDS_LINE + 2 * 79] = c.second;
+        SimulationState s = withFeeds(makeLactatingCow(), {makeFeed("Soy", "Plant Protein", 3)});
+        s.MetricUnits = c.metric;
+        m_sink.m_messages.clear();
+        EXPECT_FALSE(load(s, crlfLines(lines)));
+        m_sink.expectOnly({"Error", MessageIcon::Critical,
+                           "Error Number :   5\rError Description :  " + c.description +
+                               "\r\rCannot Load Default Data File.  Creating a new simulation instead."});
+        EXPECT_EQ(saved(s), crlfLines(FACTORY_DEFAULT_LINES));
+    }
+}
+
 TEST_F(SimulationFileTest, NoFeedsEmptiesTheRation) {
     SimulationState s = withFeeds(makeLactatingCow(), {makeFeed("Hay", "Grass/Legume Forage", 10)});
     EXPECT_TRUE(load(s, crlfLines(FACTORY_DEFAULT_LINES)));
@@ -576,8 +623,15 @@ TEST_F(SimulationFileTest, AValueTheReaderRefusesFailsTheSaveAndKeepsTheOldFile)
          "Body Weight is Infinity, which a simulation file cannot hold."},
         {"whole number beyond 16 bits", [](SimulationState& s) { s.Distance = 40000; }, 6,
          "Distance is 40000, which a simulation file cannot hold."},
-        {"infinite total", [inf](SimulationState& s) { s.TotalDMI = inf; }, 13,
-         "Total Intake is Infinity, which a simulation file cannot hold."},
+        {"amounts adding up beyond a float",
+         [](SimulationState& s) { s.feed(1).Amount = s.feed(2).Amount = 3e38f; }, 5,
+         "Total Intake is 6.00000001099551E+38, which a simulation file cannot hold."},
+        {"amounts adding up beyond a run",
+         [](SimulationState& s) {
+             s.feed(1).Amount = 6000;
+             s.feed(2).Amount = 5000;
+         },
+         5, "Total Intake is 11000, which a simulation file cannot hold."},
     };
     const std::string path = m_folder.file("cow.orv");
     SaveSimulationDataFile(makeLactatingCow(), path);

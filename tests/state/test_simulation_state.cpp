@@ -80,6 +80,24 @@ TEST(SimulationState, RemovingAFeedClosesTheGap) {
     EXPECT_EQ(errorOf([&] { s.removeFeed(3); }), 9);
 }
 
+// The total intake in force is the sum of the amounts after every change of the ration, whatever
+// the member held before: a ration emptied and given a feed at 0 has no intake.
+TEST(SimulationState, EveryChangeOfTheRationKeepsTheTotalTheSumOfTheAmounts) {
+    SimulationState s = withFeeds(SimulationState{}, {makeFeed("A", "Fat", 1.5f), makeFeed("B", "Fat", 2)});
+    s.TotalDMI = 25;
+    s.appendFeed(makeFeed("C", "Fat", 3));
+    EXPECT_EQ(s.TotalDMI, 6.5f);
+    s.setAmount(1, 0.25f);
+    EXPECT_EQ(s.TotalDMI, 5.25f);
+    s.removeFeed(3);
+    EXPECT_EQ(s.TotalDMI, 2.25f);
+    s.TotalDMI = 25;
+    s.resetFeeds(0);
+    EXPECT_EQ(s.TotalDMI, 0);
+    s.appendFeed(makeFeed("D", "Fat", 0));
+    EXPECT_EQ(s.TotalDMI, 0);
+}
+
 TEST(Vocabulary, ComparisonsAreExact) {
     EXPECT_TRUE(isAnimalType("Young Calf"));
     EXPECT_FALSE(isAnimalType("lactating cow"));

@@ -42,11 +42,8 @@ inline void leaveMatureWeightToBreed(SimulationState& s, const std::string& bree
 
 inline SimulationState withFeeds(SimulationState s, std::initializer_list<FeedRecord> feeds) {
     s.resetFeeds(0);
-    s.TotalDMI = 0;
-    for (const FeedRecord& f : feeds) {
+    for (const FeedRecord& f : feeds)
         s.appendFeed(f);
-        s.TotalDMI += f.Amount;
-    }
     return s;
 }
 
