@@ -1,8 +1,9 @@
 // The feeds window's library upkeep over a library of 10,000 records (the shipped default feeds and
 // the user's own up to that count, every field filled): the whole "Save Feed in Feed Library"
 // command answered Yes to "Replace Feed Record?", and "Remove Feed from Feed Library" answered
-// Cancel to "Confirm Delete"; then their parts on their own: opening the library (its key is
-// derived from the password at every opening), the search for the feed's record, and the write.
+// Cancel to "Confirm Delete"; then their parts on their own: opening the library (with its page key
+// derived from the password at the first opening of the run), the search for the feed's record, and
+// the write.
 #include "feeds/FeedLibraryUpkeep.h"
 #include "feedstore/FeedLibrary.h"
 #include "feedstore/FeedLibraryFields.h"

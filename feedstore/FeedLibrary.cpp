@@ -3,6 +3,7 @@
 #include "common/NumberParse.h"
 #include "common/NumberText.h"
 #include "feedstore/FeedLibraryFields.h"
+#include "feedstore/LibraryKeyCache.h"
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
@@ -294,11 +295,29 @@ struct FeedLibrary::Impl {
 
     ~Impl() { closeAll(); }
 
-    void closeAll() {
-        if (db) {
-            sqlite3_close_v2(db);
-            db = nullptr;
+    // Opens the engine's connection keyed with `key` and reads the file's schema, the first read
+    // of the file, which shows whether the key fits; returns the result of that read.
+    int connect(const std::string& path, std::string_view key) {
+        const int flags = (how.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+        const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+        if (rc != SQLITE_OK) {
+            if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) failNotFound(path);
+            failEngine(rc);
         }
+        applyKey(db, key);
+        // Programs that only know the engine's own locking are kept out as well: the engine holds
+        // its locks until the file is closed.
+        if (how.exclusive) execute(db, "PRAGMA locking_mode = EXCLUSIVE");
+        return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+
+    void disconnect() {
+        sqlite3_close_v2(db);
+        db = nullptr;
+    }
+
+    void closeAll() {
+        if (db) disconnect();
         // After the engine has let go of the file: closing another descriptor of it earlier would
         // drop the engine's own locks.
         if (lockFd >= 0) {
@@ -452,17 +471,19 @@ FeedLibrary FeedLibrary::openWithKey(const std::string& path, FeedLibraryOpening
     // Other processes: an advisory lock on the whole file.
     if (::flock(impl->lockFd, (how.exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) failInUse();
 
-    const int flags = (how.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
-    const int rc = sqlite3_open_v2(path.c_str(), &impl->db, flags, nullptr);
+    // The page key, derived from the password once per file salt in this run, goes to the engine
+    // as is; where it does not read the file, the password does, as it always has.
+    const std::optional<LibrarySalt> salt = key.empty() ? std::nullopt : readLibrarySalt(impl->lockFd);
+    std::optional<RawKeyText> rawKey = salt ? libraryKeyCache().rawKey(key, *salt) : std::nullopt;
+    const bool withRawKey = rawKey.has_value();
+    int rc = withRawKey ? impl->connect(path, rawKey->text()) : SQLITE_ERROR;
+    rawKey.reset();
     if (rc != SQLITE_OK) {
-        if (::access(path.c_str(), F_OK) != 0 && errno == ENOENT) failNotFound(path);
-        failEngine(rc);
+        impl->disconnect();
+        rc = impl->connect(path, key);
+        if (rc != SQLITE_OK) failEngine(rc);
+        if (withRawKey) libraryKeyCache().refuse(key, *salt);
     }
-    applyKey(impl->db, key);
-    // Programs that only know the engine's own locking are kept out as well: the engine holds its
-    // locks until the file is closed.
-    if (how.exclusive) execute(impl->db, "PRAGMA locking_mode = EXCLUSIVE");
-    execute(impl->db, "SELECT count(*) FROM sqlite_master");
     // A file without the table is no library: it is refused before anything could be written.
     impl->openTable();
     if (how.exclusive && !how.readOnly) {
