@@ -76,21 +76,6 @@ std::optional<char32_t> nextCharacter(std::string_view utf8, std::size_t& i) {
     return cp;
 }
 
-// Converts each character of `utf8` through `put`; a NUL and each byte that is not part of a valid
-// character become "?".
-template <typename Put> std::string convertCharacters(std::string_view utf8, Put put) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const std::optional<char32_t> cp = nextCharacter(utf8, i);
-        if (cp && *cp != 0)
-            put(out, *cp);
-        else
-            out += '?';
-    }
-    return out;
-}
-
 } // namespace
 
 std::string cp1252ToUtf8(std::string_view cp1252) {
@@ -108,7 +93,13 @@ std::string cp1252ToUtf8(std::string_view cp1252) {
 }
 
 std::string utf8ToCp1252(std::string_view utf8) {
-    return convertCharacters(utf8, [](std::string& out, char32_t cp) { out += byteFor(cp); });
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::optional<char32_t> cp = nextCharacter(utf8, i);
+        out += cp && *cp != 0 ? byteFor(*cp) : '?';
+    }
+    return out;
 }
 
 std::string codePageText(std::string_view utf8) {

@@ -228,9 +228,8 @@ void frmRation::totalIntakeGotFocus() {
     m_totalEdited = false;
     m_totalRefused = false;
     // The box shows its number selected for typing over, also after the sheet rewrote it.
-    const QString number = m_totalIntake->ClearUnits(m_totalIntake->Text());
     m_totalIntake->SetSelStart(0);
-    m_totalIntake->SetSelLength(static_cast<int32_t>(number.size()));
+    m_totalIntake->SetSelLength(static_cast<int32_t>(m_totalBeforeTyping.size()));
 }
 
 void frmRation::totalIntakeLostFocus() {
