@@ -580,7 +580,7 @@ void frmFeeds::cmdMoveUp_Click() {
     const int i = selectedListPosition();
     if (s.NumFeeds == 0 || i <= 0) return;
     storeShownFeed();
-    std::swap(s.feed(i), s.feed(i + 1));
+    s.swapFeeds(i, i + 1);
     SetUpFeeds(static_cast<int16_t>(i));
 }
 
@@ -590,7 +590,7 @@ void frmFeeds::cmdMoveDown_Click() {
     // Signed: no selection (-1) and the last feed both stop here.
     if (s.NumFeeds == 0 || i < 0 || i >= static_cast<int>(s.NumFeeds) - 1) return;
     storeShownFeed();
-    std::swap(s.feed(i + 1), s.feed(i + 2));
+    s.swapFeeds(i + 1, i + 2);
     SetUpFeeds(static_cast<int16_t>(i + 2));
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/RuntimeError.h"
 
+#include <utility>
+
 namespace kestrav {
 
 FeedRecord& SimulationState::feed(int index) {
@@ -37,6 +39,11 @@ void SimulationState::removeFeed(int index) {
 
 void SimulationState::setAmount(int index, float amount) {
     feed(index).Amount = amount;
+    TotalDMI = amountsTotal();
+}
+
+void SimulationState::swapFeeds(int a, int b) {
+    std::swap(feed(a), feed(b));
     TotalDMI = amountsTotal();
 }
 

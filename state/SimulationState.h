@@ -111,6 +111,9 @@ struct SimulationState {
     void removeFeed(int index);
     // Sets the Amount of feed `index` (one-based), kg DM/day.
     void setAmount(int index, float amount);
+    // Swaps feeds `a` and `b` (one-based); the total is summed again in the new order, which a float
+    // sum depends on.
+    void swapFeeds(int a, int b);
     // The sum of the feeds' Amount in feed order, in 32-bit floats: what TotalDMI holds.
     float amountsTotal() const;
 

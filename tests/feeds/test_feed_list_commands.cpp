@@ -3,6 +3,7 @@
 #include "feedstore/FeedLibrary.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace kestrav::testing {
@@ -114,6 +115,20 @@ TEST_F(FeedsWindowTest, AMovedFeedStaysSelected) {
     EXPECT_EQ(ration(), (std::vector<std::string>{"A", "C", "B"}));
     EXPECT_EQ(selected(), 2);
     EXPECT_EQ(state().DisplayedFeed, 3);
+}
+
+// A float sum depends on its order: after a move the total is the sum of the amounts as they now
+// stand (1 + 4E-08 + 4E-08 is 1, 4E-08 + 4E-08 + 1 is not).
+TEST_F(FeedsWindowTest, AMoveSumsTheTotalInTheNewOrder) {
+    openWith({makeHay("A", 1.0f), makeHay("B", 4e-8f), makeHay("C", 4e-8f)});
+    ASSERT_EQ(state().TotalDMI, 1.0f);
+    QListWidget* list = window().lstFeeds;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QTest::mouseClick(window().cmdMoveDown, Qt::LeftButton);
+    QTest::mouseClick(window().cmdMoveDown, Qt::LeftButton);
+    EXPECT_EQ(ration(), (std::vector<std::string>{"B", "C", "A"}));
+    EXPECT_EQ(state().TotalDMI, 8e-8f + 1.0f);
+    EXPECT_NE(state().TotalDMI, 1.0f);
 }
 
 // Typed values are stored before a command refills the grid, an open editor's text included.
