@@ -82,28 +82,24 @@ bool takesTotalIntake(float total) {
     return std::isfinite(total) && total <= MAX_TOTAL_INTAKE;
 }
 
-// The sum of the amounts times `factor`, worked out in double so that a sum beyond a float shows
-// in full; one just beyond the limit gets the digits that show why it is refused.
-std::string totalIntakeText(const SimulationState& s, double factor) {
+// The sum of the amounts times `factor` and its limit as a refusal shows them: the sum worked out in
+// double, so that one beyond a float shows in full, with the digits that tell it from the limit.
+RefusedNumberTexts totalIntakeTexts(const SimulationState& s, double factor) {
     double sum = 0;
     for (const FeedRecord& feed : s.Feeds)
         sum += feed.Amount;
-    sum *= factor;
-    const std::string text = generalTextAsFloat(sum);
-    return sum > MAX_TOTAL_INTAKE * factor && parseDouble(text) <= MAX_TOTAL_INTAKE * factor
-               ? generalText(sum)
-               : text;
+    return refusedNumberTexts(sum * factor, 0, MAX_TOTAL_INTAKE * factor);
 }
 
 // Refuses a ration whose total no run takes, naming it as the ration window shows amounts.
 void checkTotalIntake(const SimulationState& s) {
     if (takesTotalIntake(s.TotalDMI)) return;
-    const double factor = factorToDisplay(Quantity::DailyAmount, s.MetricUnits);
+    const RefusedNumberTexts texts =
+        totalIntakeTexts(s, factorToDisplay(Quantity::DailyAmount, s.MetricUnits));
     const std::string unit(unitLabel(Quantity::DailyAmount, s.MetricUnits));
-    throw RuntimeError(ErrorNumber::InvalidCall, "Total Intake is " + totalIntakeText(s, factor) + " " +
-                                                     unit + "; it must be between 0 and " +
-                                                     generalTextAsFloat(MAX_TOTAL_INTAKE * factor) + " " +
-                                                     unit + ".");
+    throw RuntimeError(ErrorNumber::InvalidCall, "Total Intake is " + texts.value + " " + unit +
+                                                     "; it must be between " + texts.low + " and " +
+                                                     texts.high + " " + unit + ".");
 }
 
 template <typename Lines> void readSimulation(Lines& in, SimulationState& staged) {
@@ -238,7 +234,7 @@ void SaveSimulationDataFile(const SimulationState& s, const std::string& path) {
             (void)parseFloat(text);
             return text;
         },
-        [&] { return "Total Intake is " + totalIntakeText(s, 1); }));
+        [&] { return "Total Intake is " + totalIntakeTexts(s, 1).value; }));
     out.writeLine(LAST_LINE);
     out.commit();
 }

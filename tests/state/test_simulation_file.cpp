@@ -444,7 +444,7 @@ TEST_F(SimulationFileTest, AmountsAddingUpBeyondWhatARunTakesAreRefusedByName) {
         {"in pounds", "6000", "5000", false,
          "Total Intake is 24250.82 lbs/day; it must be between 0 and 22046.2 lbs/day."},
         {"just beyond", "5000", "5000.001", true,
-         "Total Intake is 10000.0009765625 kg/day; it must be between 0 and 10000 kg/day."},
+         "Total Intake is 10000.001 kg/day; it must be between 0 and 10000 kg/day."},
     };
     const SimulationState written = withFeeds(makeLactatingCow(), {makeFeed("Hay", "Grass/Legume Forage", 1),
                                                                    makeFeed("Corn", "Energy Source", 2)});
