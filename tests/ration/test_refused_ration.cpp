@@ -31,7 +31,9 @@ TEST_F(RationWindowTest, ARefusedRationIsShownOncePerChange) {
     // The same file loaded again, and an exit not confirmed: the window is read back, closed and
     // opened again, and nothing has changed.
     files.choose(path);
-    main.mnuLoadSimulation->trigger();
+    const std::size_t dialogsBefore = files.shown().size();
+    QTest::keyClick(&main, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_EQ(files.shown().size(), dialogsBefore + 1) << "Ctrl+L did not load";
     m_messages.expect("Exit Program?", MessageAnswer::No);
     main.mnuExitProgram->trigger();
     ASSERT_NE(ration(), nullptr);
@@ -49,7 +51,7 @@ TEST_F(RationWindowTest, ARefusedRationIsShownOncePerChange) {
     // Another refusal of the same ration is news.
     state().BodyWeight = 9000;
     m_messages.expect("Error");
-    main.mnuRation->trigger();
+    QTest::keyClick(&main, Qt::Key_F8);
     ASSERT_EQ(m_messages.shown().size(), 5u);
     EXPECT_NE(m_messages.shown().back().text.find("Body Weight is 9000"), std::string::npos)
         << m_messages.shown().back().text;
